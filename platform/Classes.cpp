@@ -1,0 +1,135 @@
+#include "platform/Classes.h"
+
+#include <QMetaMethod>
+#include <map>
+
+#include "platform/Forms.h"
+
+TNotifyEvent::TNotifyEvent(TObject* Data, const String& MethodName) : FData(Data)
+{
+    const QMetaObject* Meta = Data->metaObject();
+    const QByteArray Signature = QByteArray::fromStdString(MethodName) + "(TObject*)";
+    FIndex = Meta->indexOfMethod(Signature.constData());
+    if (FIndex < 0)
+        throw Exception("Method '" + MethodName + "' not found in " + Meta->className());
+}
+
+String TNotifyEvent::MethodName() const
+{
+    if (!*this) return {};
+    return FData->metaObject()->method(FIndex).name().toStdString();
+}
+
+void TNotifyEvent::operator()(TObject* Sender) const
+{
+    if (!*this) return;
+    // qt_metacall runs the generated dispatch of our own classes, so no Qt frame lies between
+    // the caller and the handler and an exception reaches the caller intact.
+    void* Args[] = {nullptr, &Sender};
+    FData->qt_metacall(QMetaObject::InvokeMetaMethod, FIndex, Args);
+}
+
+TComponent::TComponent(TComponent* AOwner) : QObject(AOwner)
+{
+    if (AOwner && AOwner->ComponentState().Contains(csDesigning))
+        FComponentState.Include(csDesigning);
+}
+
+TComponent::~TComponent() = default;
+
+TComponent* TComponent::Owner() const { return qobject_cast<TComponent*>(parent()); }
+
+String TComponent::GetName() const { return objectName().toStdString(); }
+
+void TComponent::SetName(const String& Value) { setObjectName(QString::fromStdString(Value)); }
+
+void TComponent::SetDesigning(bool Value)
+{
+    if (Value)
+        FComponentState.Include(csDesigning);
+    else
+        FComponentState.Exclude(csDesigning);
+    for (int i = 0; i < ComponentCount(); ++i) Components(i)->SetDesigning(Value);
+}
+
+void TComponent::SetLoading(bool Value)
+{
+    if (Value)
+        FComponentState.Include(csLoading);
+    else
+        FComponentState.Exclude(csLoading);
+}
+
+int TComponent::ComponentCount() const
+{
+    int Count = 0;
+    for (QObject* Child : children())
+        if (qobject_cast<TComponent*>(Child)) ++Count;
+    return Count;
+}
+
+TComponent* TComponent::Components(int Index) const
+{
+    for (QObject* Child : children())
+        if (auto* C = qobject_cast<TComponent*>(Child))
+            if (Index-- == 0) return C;
+    return nullptr;
+}
+
+TComponent* TComponent::FindComponent(const String& AName) const
+{
+    const QString Wanted = QString::fromStdString(AName);
+    for (QObject* Child : children())
+        if (auto* C = qobject_cast<TComponent*>(Child))
+            if (C->objectName().compare(Wanted, Qt::CaseInsensitive) == 0) return C;
+    return nullptr;
+}
+
+void TComponent::SetParentComponent(TComponent*) {}
+
+void TComponent::Loaded() {}
+
+void SafeCall(const std::function<void()>& Fn)
+{
+    try {
+        Fn();
+    } catch (const std::exception& E) {
+        Application->HandleException(E);
+    } catch (...) {
+        Application->HandleException(Exception("Unknown exception"));
+    }
+}
+
+void CallEvent(const TNotifyEvent& Event, TObject* Sender)
+{
+    if (Event) SafeCall([&] { Event(Sender); });
+}
+
+namespace {
+std::map<String, const QMetaObject*>& ClassTable()
+{
+    static std::map<String, const QMetaObject*> Table;
+    return Table;
+}
+}  // namespace
+
+void RegisterClass(const QMetaObject& Meta) { ClassTable()[Meta.className()] = &Meta; }
+
+const QMetaObject* FindClass(const String& ClassName)
+{
+    auto It = ClassTable().find(ClassName);
+    return It == ClassTable().end() ? nullptr : It->second;
+}
+
+TComponent* CreateComponent(const String& ClassName, TComponent* AOwner)
+{
+    const QMetaObject* Meta = FindClass(ClassName);
+    if (!Meta) throw Exception("Class " + ClassName + " not found");
+    QObject* Made = Meta->newInstance(Q_ARG(TComponent*, AOwner));
+    auto* Component = qobject_cast<TComponent*>(Made);
+    if (!Component) {
+        delete Made;
+        throw Exception("Class " + ClassName + " cannot be created");
+    }
+    return Component;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Components, events, class registration and the error boundary.
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+#include "platform/runtime/SysUtils.h"
+
+using TObject = QObject;
+class TComponent;
+
+enum TComponentStateItem { csLoading = 1, csDesigning = 2 };
+
+class TComponentState {
+public:
+    bool Contains(TComponentStateItem Item) const { return (FBits & Item) != 0; }
+    void Include(TComponentStateItem Item) { FBits |= Item; }
+    void Exclude(TComponentStateItem Item) { FBits &= ~unsigned(Item); }
+
+private:
+    unsigned FBits = 0;
+};
+
+// A method pointer: a published method of Data, called with the sender.
+// Held by name so that the writer can store it again.
+class TNotifyEvent {
+public:
+    TNotifyEvent() = default;
+    // Throws Exception when Data has no published method of that name taking a TObject*.
+    TNotifyEvent(TObject* Data, const String& MethodName);
+    explicit operator bool() const { return FData && FIndex >= 0; }
+    TObject* Data() const { return FData; }
+    String MethodName() const;
+    // Calls the method directly; exceptions pass to the caller.
+    void operator()(TObject* Sender) const;
+    bool operator==(const TNotifyEvent& O) const { return FData == O.FData && FIndex == O.FIndex; }
+
+private:
+    QPointer<TObject> FData;
+    int FIndex = -1;
+};
+Q_DECLARE_METATYPE(TNotifyEvent)
+
+class TComponent : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(String Name READ GetName WRITE SetName STORED false)
+
+public:
+    // The virtual constructor: every registered class declares one Q_INVOKABLE like it.
+    Q_INVOKABLE explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+
+    TComponent* Owner() const;
+    String GetName() const;
+    void SetName(const String& Value);
+    const TComponentState& ComponentState() const { return FComponentState; }
+    // What the form designer would do: marks this component and those it owns as designed.
+    void SetDesigning(bool Value);
+    void SetLoading(bool Value);
+
+    int ComponentCount() const;
+    TComponent* Components(int Index) const;
+    TComponent* FindComponent(const String& AName) const;
+
+    // The stored layout's nesting: a nested object is handed its enclosing object.
+    virtual void SetParentComponent(TComponent* Value);
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+    // Called on every component of a layout once all of it has been read.
+    virtual void Loaded();
+
+protected:
+    TComponentState FComponentState;
+};
+
+// Calls Fn; an exception goes to Application->HandleException. Every entry point from Qt uses it.
+void SafeCall(const std::function<void()>& Fn);
+// Calls an event inside the error boundary when it is assigned.
+void CallEvent(const TNotifyEvent& Event, TObject* Sender);
+
+// Registration of classes by name for the layout reader. Each library has one function that
+// registers its classes; the program calls them at start.
+void RegisterClass(const QMetaObject& Meta);
+template <class... T>
+void RegisterClasses() { (RegisterClass(T::staticMetaObject), ...); }
+// nullptr when unknown.
+const QMetaObject* FindClass(const String& ClassName);
+// Creates a registered class through its virtual constructor. Throws Exception when unknown.
+TComponent* CreateComponent(const String& ClassName, TComponent* AOwner);
+
+// Registers the platform's own classes (controls, forms, menus, the calendar grid).
+void RegisterPlatformClasses();

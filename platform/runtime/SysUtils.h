@@ -1,0 +1,61 @@
+#pragma once
+// The runtime: exceptions, decimal conversions, dates and the clock. Knows nothing of Qt.
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+using String = std::string;  // UTF-8 text
+using Smallint = int16_t;    // 16-bit property values
+using Integer = int32_t;
+using Word = uint16_t;
+
+// Assigning a 32-bit value to a 16-bit property keeps its low 16 bits.
+constexpr Smallint LowWord(Integer v) { return static_cast<Smallint>(static_cast<uint16_t>(static_cast<uint32_t>(v) & 0xFFFFu)); }
+
+class Exception : public std::exception {
+public:
+    explicit Exception(String Msg) : FMessage(std::move(Msg)) {}
+    const String& Message() const { return FMessage; }
+    const char* what() const noexcept override { return FMessage.c_str(); }
+    // Name of the class, for messages and tests.
+    virtual const char* ClassName() const { return "Exception"; }
+
+private:
+    String FMessage;
+};
+
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EConvertError"; }
+};
+
+// Text to integer: leading spaces, optional sign, decimal digits or '$' and hex digits,
+// nothing after. Throws EConvertError "'%s' is not a valid integer value".
+Integer StrToInt(const String& S);
+// Same rules; false instead of an exception.
+bool TryStrToInt(const String& S, Integer& Value);
+String IntToStr(int64_t Value);
+
+// A count of days in the proleptic Gregorian calendar: 1.0 is 1 January of year 1, one day
+// is 1.0, the fraction is the time of day.
+using TDateTime = double;
+
+bool IsLeapYear(int Year);
+// Days of the month; 0 outside months 1 to 12.
+int DaysInMonth(int Year, int Month);
+// Throws EConvertError "Invalid argument to date encode" outside 1..9999, 1..12, 1..month length.
+TDateTime EncodeDate(int Year, int Month, int Day);
+bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Date);
+// Drops the time of day. Below 1.0 gives 0, 0, 0; past 31 December 9999 goes on into year 10000.
+void DecodeDate(TDateTime Date, int& Year, int& Month, int& Day);
+// Day of the week, 0 Sunday to 6 Saturday; the date must be at least 1.0.
+int DayOfWeek0(TDateTime Date);
+
+// The system clock in local time, or a clock a test has set.
+TDateTime Now();   // date and time of day
+TDateTime Date();  // today at midnight
+using TClock = std::function<TDateTime()>;
+// Replaces the clock (nullptr restores the system clock).
+void SetClock(TClock Clock);

@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/Forms.h"
+
+int main(int argc, char** argv)
+{
+    // gtest_discover_tests runs this binary at build time without the test's environment.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    testing::InitGoogleTest(&argc, argv);
+    Application->Initialize(argc, argv);
+    return RUN_ALL_TESTS();
+}
