@@ -1,0 +1,19 @@
+#pragma once
+// Conversions between the platform's types and Qt's, for platform/ sources only.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "platform/Controls.h"
+
+inline QString ToQ(const String& S) { return QString::fromStdString(S); }
+inline String FromQ(const QString& S) { return S.toStdString(); }
+
+// The class library's font names mapped to fonts every machine set up by the README has.
+QFont ToQFont(const TFont& Font);
+// 0x00BBGGRR, or a system colour through the application's palette.
+QColor ToQColor(TColor Color);
+// The string with '&' access keys as Qt writes them (the same marker).
+inline QString ToQCaption(const String& S) { return ToQ(S); }
+// Texts hold at most 255 characters (counted as characters, not bytes).
+String Truncate255(const String& S);
