@@ -171,3 +171,14 @@ TDateTime Now() {
 }
 
 TDateTime Date() { return std::floor(Now()); }
+
+String ShortText(const String& S)
+{
+    size_t Chars = 0;
+    for (size_t i = 0; i < S.size(); ++i) {
+        // Count lead bytes only, so a character is never cut in half.
+        if ((static_cast<unsigned char>(S[i]) & 0xC0) != 0x80 && Chars++ == MaxTextLength)
+            return S.substr(0, i);
+    }
+    return S;
+}

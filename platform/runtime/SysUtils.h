@@ -38,6 +38,10 @@ Integer StrToInt(const String& S);
 bool TryStrToInt(const String& S, Integer& Value);
 String IntToStr(int64_t Value);
 
+// A text property holds at most 255 characters (UTF-8 code points); the rest is dropped.
+constexpr size_t MaxTextLength = 255;
+String ShortText(const String& S);
+
 // A count of days in the proleptic Gregorian calendar: 1.0 is 1 January of year 1, one day
 // is 1.0, the fraction is the time of day.
 using TDateTime = double;

@@ -76,3 +76,13 @@ TEST(LowWord, KeepsLow16BitsAsSigned) {
 }
 
 }  // namespace
+
+TEST(ShortText, KeepsAtMost255Characters)
+{
+    EXPECT_EQ(ShortText(String(300, 'a')), String(255, 'a'));
+    EXPECT_EQ(ShortText("abc"), "abc");
+    // Two-byte characters are counted as characters and never split.
+    String Umlauts;
+    for (int i = 0; i < 256; ++i) Umlauts += "\xC3\xA4";
+    EXPECT_EQ(ShortText(Umlauts).size(), 510u);
+}
