@@ -1,0 +1,45 @@
+#pragma once
+// Push buttons with a picture.
+#include "platform/Graphics.h"
+#include "platform/StdCtrls.h"
+
+class TBitBtn : public TButton {
+    Q_OBJECT
+    Q_PROPERTY(String Glyph READ GetGlyph WRITE SetGlyph)
+    Q_PROPERTY(int NumGlyphs READ GetNumGlyphs WRITE SetNumGlyphs)
+    Q_PROPERTY(Vcl::TBitBtnKind Kind READ GetKind WRITE SetKind)
+    Q_PROPERTY(int Margin READ GetMargin WRITE SetMargin)
+    Q_PROPERTY(int Spacing READ GetSpacing WRITE SetSpacing)
+
+public:
+    Q_INVOKABLE explicit TBitBtn(TComponent* AOwner);
+
+    // The picture's name (see TBitmap); empty for none. Throws Exception when it cannot be read.
+    String GetGlyph() const { return FGlyphName; }
+    void SetGlyph(const String& Value);
+    // 1, or 2 for a strip of the normal and the disabled image.
+    int GetNumGlyphs() const { return FNumGlyphs; }
+    void SetNumGlyphs(int Value);
+    // A standard kind sets caption, picture, modal result and Default/Cancel at once; properties
+    // set afterwards override them. Those stay stored, so a layout reads back the same.
+    TBitBtnKind GetKind() const { return FKind; }
+    void SetKind(TBitBtnKind Value);
+    // Pixels from the left edge to the picture; -1 centres picture and caption together.
+    int GetMargin() const { return FMargin; }
+    void SetMargin(int Value);
+    // Pixels between picture and caption; -1 centres the caption in the space that is left.
+    int GetSpacing() const { return FSpacing; }
+    void SetSpacing(int Value);
+
+    const TBitmap& GlyphBitmap() const { return FGlyph; }
+
+private:
+    void Changed();
+    String FGlyphName;
+    TBitmap FGlyph;
+    int FNumGlyphs = 1;
+    TBitBtnKind FKind = bkCustom;
+    int FMargin = -1;
+    int FSpacing = 4;
+    friend class BitBtnWidget;
+};

@@ -1,0 +1,167 @@
+#pragma once
+// Labels, edit boxes, push buttons and memos.
+#include <vector>
+
+#include "platform/Controls.h"
+
+// A list of text lines. A memo's Lines shows what the list holds.
+class TStrings : public QObject {
+    Q_OBJECT
+    // The lines, each ended by a line break.
+    Q_PROPERTY(String Text READ GetText WRITE SetText)
+
+public:
+    TStrings();
+    // Returns the index of the new line.
+    int Add(const String& S);
+    void Clear();
+    int Count() const { return int(FLines.size()); }
+    // Throws Exception when Index is out of range.
+    String Strings(int Index) const;
+    String operator[](int Index) const { return Strings(Index); }
+    String GetText() const;
+    // Splits at line breaks ("\n" or "\r\n"); a final line break ends the last line.
+    void SetText(const String& Value);
+    // Called after every change.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+    std::vector<String> FLines;
+    friend class TMemo;
+};
+
+class TLabel : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
+    Q_PROPERTY(Vcl::TAlignment Alignment READ GetAlignment WRITE SetAlignment)
+    Q_PROPERTY(bool AutoSize READ GetAutoSize WRITE SetAutoSize)
+    Q_PROPERTY(bool WordWrap READ GetWordWrap WRITE SetWordWrap)
+    Q_PROPERTY(bool Transparent READ GetTransparent WRITE SetTransparent)
+
+public:
+    Q_INVOKABLE explicit TLabel(TComponent* AOwner);
+
+    String GetCaption() const { return FCaption; }
+    // At most 255 characters are kept. An '&' marks the access key and is not shown;
+    // "&&" shows one '&'.
+    void SetCaption(const String& Value);
+    TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+    // With AutoSize the label fits its text (with WordWrap, only its height follows).
+    bool GetAutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+    bool GetWordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
+    // An opaque label fills its rectangle with the parent's colour.
+    bool GetTransparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+
+    void Loaded() override;
+
+protected:
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+    String FCaption;
+    TAlignment FAlignment = taLeftJustify;
+    bool FAutoSize = true;
+    bool FWordWrap = false;
+    bool FTransparent = false;
+};
+
+class TEdit : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(String Text READ GetText WRITE SetText)
+    Q_PROPERTY(int MaxLength READ GetMaxLength WRITE SetMaxLength)
+    Q_PROPERTY(bool ReadOnly READ GetReadOnly WRITE SetReadOnly)
+    Q_PROPERTY(TNotifyEvent OnChange MEMBER FOnChange)
+
+public:
+    Q_INVOKABLE explicit TEdit(TComponent* AOwner);
+
+    String GetText() const;
+    void SetText(const String& Value);
+    // Characters, 1..255: a text property holds no more, so nothing typed is silently cut.
+    int GetMaxLength() const;
+    void SetMaxLength(int Value);
+    bool GetReadOnly() const;
+    void SetReadOnly(bool Value);
+    // Fires after every change of the text, typed or set by code.
+    TNotifyEvent FOnChange;
+};
+
+class TButton : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
+    Q_PROPERTY(bool Default READ GetDefault WRITE SetDefault)
+    Q_PROPERTY(bool Cancel READ GetCancel WRITE SetCancel)
+    Q_PROPERTY(int ModalResult READ GetModalResult WRITE SetModalResult)
+    Q_PROPERTY(TNotifyEvent OnClick MEMBER FOnClick)
+
+public:
+    Q_INVOKABLE explicit TButton(TComponent* AOwner);
+
+    String GetCaption() const { return FCaption; }
+    // At most 255 characters; '&' marks the access key (Alt+key clicks the button).
+    void SetCaption(const String& Value);
+    // The default button draws as such; its form clicks it on Enter.
+    bool GetDefault() const { return FDefault; }
+    void SetDefault(bool Value);
+    // Its form clicks the cancel button on Esc.
+    bool GetCancel() const { return FCancel; }
+    void SetCancel(bool Value) { FCancel = Value; }
+    TModalResult GetModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult Value) { FModalResult = Value; }
+
+    // What a mouse click, the access key, Space, or the form's Enter/Esc does: fires OnClick
+    // inside the error boundary, then sets a non-zero ModalResult on the parent form.
+    virtual void Click();
+
+    TNotifyEvent FOnClick;
+
+protected:
+    // For subclasses that draw themselves: Button is a QPushButton made by the subclass.
+    TButton(TComponent* AOwner, QWidget* Button);
+
+private:
+    void Init(QWidget* Button);
+    String FCaption;
+    bool FDefault = false;
+    bool FCancel = false;
+    TModalResult FModalResult = mrNone;
+};
+
+class TMemo : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(TStrings* Lines READ GetLines)
+    Q_PROPERTY(bool ReadOnly READ GetReadOnly WRITE SetReadOnly)
+    Q_PROPERTY(Vcl::TScrollStyle ScrollBars READ GetScrollBars WRITE SetScrollBars)
+    Q_PROPERTY(bool WordWrap READ GetWordWrap WRITE SetWordWrap)
+    Q_PROPERTY(TNotifyEvent OnChange MEMBER FOnChange)
+
+public:
+    Q_INVOKABLE explicit TMemo(TComponent* AOwner);
+
+    // The lines shown; text typed into the memo comes back through them.
+    TStrings* GetLines() { return FLines; }
+    bool GetReadOnly() const;
+    void SetReadOnly(bool Value);
+    TScrollStyle GetScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle Value);
+    // Default true; a horizontal scroll bar turns wrapping off, as in the class library.
+    bool GetWordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
+
+    TNotifyEvent FOnChange;
+
+private:
+    void UpdateWrap();
+    void LinesChanged();
+    void TextEdited();
+    TStrings* FLines;
+    TScrollStyle FScrollBars = ssNone;
+    bool FWordWrap = true;
+    bool FUpdating = false;
+};
