@@ -1,0 +1,68 @@
+#pragma once
+// The calendar dialog: a heading, the month grid, stepping buttons, accept and cancel.
+// The date travels in and out through the captions of four hidden labels.
+#include "platform/Buttons.h"
+#include "platform/Calendar.h"
+#include "platform/ExtCtrls.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+
+class TSorvelBox : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TPanel* Panel1 MEMBER Panel1 STORED false)
+    Q_PROPERTY(TCalendar* Calendar1 MEMBER Calendar1 STORED false)
+    Q_PROPERTY(TLabel* Label1 MEMBER Label1 STORED false)
+    Q_PROPERTY(TButton* PrevMo MEMBER PrevMo STORED false)
+    Q_PROPERTY(TButton* NextMo MEMBER NextMo STORED false)
+    Q_PROPERTY(TButton* PrevYr MEMBER PrevYr STORED false)
+    Q_PROPERTY(TButton* NextYr MEMBER NextYr STORED false)
+    Q_PROPERTY(TButton* Today MEMBER Today STORED false)
+    Q_PROPERTY(TBitBtn* PrevDay MEMBER PrevDay STORED false)
+    Q_PROPERTY(TBitBtn* NextDay MEMBER NextDay STORED false)
+    Q_PROPERTY(TBitBtn* OKBtn MEMBER OKBtn STORED false)
+    Q_PROPERTY(TBitBtn* CancelBtn MEMBER CancelBtn STORED false)
+    Q_PROPERTY(TLabel* DummyMo MEMBER DummyMo STORED false)
+    Q_PROPERTY(TLabel* DummyDay MEMBER DummyDay STORED false)
+    Q_PROPERTY(TLabel* DummyYear MEMBER DummyYear STORED false)
+    Q_PROPERTY(TLabel* DummyOrder MEMBER DummyOrder STORED false)
+
+public:
+    Q_INVOKABLE explicit TSorvelBox(TComponent* AOwner);
+    ~TSorvelBox() override;
+
+    TPanel* Panel1 = nullptr;
+    TCalendar* Calendar1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TButton* PrevMo = nullptr;
+    TButton* NextMo = nullptr;
+    TButton* PrevYr = nullptr;
+    TButton* NextYr = nullptr;
+    TButton* Today = nullptr;
+    TBitBtn* PrevDay = nullptr;
+    TBitBtn* NextDay = nullptr;
+    TBitBtn* OKBtn = nullptr;
+    TBitBtn* CancelBtn = nullptr;
+    TLabel* DummyMo = nullptr;
+    TLabel* DummyDay = nullptr;
+    TLabel* DummyYear = nullptr;
+    TLabel* DummyOrder = nullptr;
+
+    Q_INVOKABLE void PrevDayClick(TObject* Sender);
+    Q_INVOKABLE void FormCreate(TObject* Sender);
+    Q_INVOKABLE void Calendar1Change(TObject* Sender);
+    Q_INVOKABLE void NextDayClick(TObject* Sender);
+    Q_INVOKABLE void PrevMoClick(TObject* Sender);
+    Q_INVOKABLE void NextMoClick(TObject* Sender);
+    Q_INVOKABLE void PrevYrClick(TObject* Sender);
+    Q_INVOKABLE void NextYrClick(TObject* Sender);
+    Q_INVOKABLE void TodayClick(TObject* Sender);
+    Q_INVOKABLE void OKBtnClick(TObject* Sender);
+    Q_INVOKABLE void FormShow(TObject* Sender);
+};
+
+// The dialog being shown; cleared when it is freed.
+extern TSorvelBox* SorvelBox;
+// The date FormShow hands to the grid.
+extern TDateTime SelectedDate;
+// Indexed by month, 1 to 12.
+extern const char* const MonthNames[13];

@@ -1,0 +1,71 @@
+#include "component/SorvelDlg.h"
+
+#include <memory>
+
+#include "component/Sorvel.h"
+#include "component/Sorvelabout.h"
+#include "platform/Forms.h"
+
+namespace {
+const String AboutText = "Click on '...' for About Box";
+}
+
+TSorvelDialog::TSorvelDialog(TComponent* AOwner) : TComponent(AOwner)
+{
+    if (ComponentState().Contains(csDesigning)) {
+        ShowAbout();
+        FAbout = AboutText;
+    }
+}
+
+String TSorvelDialog::GetAbout() const { return AboutText; }
+
+void TSorvelDialog::SetAbout(const String&) { FAbout = AboutText; }
+
+void TSorvelDialog::SetDateDisplayOrder(TDateOrder Value)
+{
+    if (Value != FDateDisplayOrder) FDateDisplayOrder = Value;
+}
+
+bool TSorvelDialog::Execute()
+{
+    // Freed on every way out, so no dialog outlives the call.
+    std::unique_ptr<TSorvelBox> Dialog(new TSorvelBox(Application));
+    SorvelBox = Dialog.get();
+
+    SorvelBox->DummyMo->SetCaption(IntToStr(FMonth));
+    SorvelBox->DummyDay->SetCaption(IntToStr(FDay));
+    SorvelBox->DummyYear->SetCaption(IntToStr(FYear));
+    SorvelBox->DummyOrder->SetCaption(IntToStr(int(FDateDisplayOrder)));
+    SorvelBox->SetCaption(FCaption);
+
+    TControl* const Buttons[] = {SorvelBox->PrevDay, SorvelBox->PrevYr, SorvelBox->PrevMo,
+                                 SorvelBox->NextDay, SorvelBox->NextMo, SorvelBox->NextYr,
+                                 SorvelBox->OKBtn,   SorvelBox->CancelBtn, SorvelBox->Today};
+    for (TControl* Button : Buttons) Button->SetShowHint(FShowHint);
+    SorvelBox->SetHelpContext(FHelpContext);
+    for (TControl* Button : Buttons) Button->SetHelpContext(FHelpContext);
+
+    const TModalResult Result = SorvelBox->ShowModal();
+
+    FMonth = LowWord(StrToInt(SorvelBox->DummyMo->GetCaption()));
+    FDay = LowWord(StrToInt(SorvelBox->DummyDay->GetCaption()));
+    FYear = LowWord(StrToInt(SorvelBox->DummyYear->GetCaption()));
+    FAbout = AboutText;
+    return Result == mrOk;
+}
+
+void ShowAbout()
+{
+    std::unique_ptr<TAboutBox> Box(new TAboutBox(Application));
+    AboutBox = Box.get();
+    AboutBox->ProductName->SetCaption("Sorvel");
+    AboutBox->Version->SetCaption("Version 1.0");
+    AboutBox->Copyright->SetCaption("Free to use in your own programs.");
+    AboutBox->Memo1->GetLines()->Add("This About form appears only during design.");
+    AboutBox->Memo1->GetLines()->Add("Questions and reports go to the maintainers");
+    AboutBox->Memo1->GetLines()->Add("named in the project's README.");
+    AboutBox->ShowModal();
+}
+
+void RegisterSorvelComponents() { RegisterClasses<TSorvelDialog>(); }

@@ -1,0 +1,68 @@
+#pragma once
+// The date-picker component: Execute shows the calendar dialog and returns the date picked.
+#include "platform/Classes.h"
+
+namespace SorvelDlg {
+Q_NAMESPACE
+// The order of the dialog's heading line.
+enum TDateOrder : uint8_t { MonthDayYear, DayMonthYear };
+Q_ENUM_NS(TDateOrder)
+}  // namespace SorvelDlg
+
+using SorvelDlg::TDateOrder;
+using enum SorvelDlg::TDateOrder;
+
+class TSorvelDialog : public TComponent {
+    Q_OBJECT
+    Q_CLASSINFO("Default.DateDisplayOrder", "MonthDayYear")
+    Q_PROPERTY(Smallint Year MEMBER FYear)
+    Q_PROPERTY(Smallint Month MEMBER FMonth)
+    Q_PROPERTY(Smallint Day MEMBER FDay)
+    Q_PROPERTY(bool ShowHint MEMBER FShowHint)
+    Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
+    Q_PROPERTY(Smallint HelpContext MEMBER FHelpContext)
+    Q_PROPERTY(String About READ GetAbout WRITE SetAbout)
+    Q_PROPERTY(SorvelDlg::TDateOrder DateDisplayOrder READ GetDateDisplayOrder WRITE SetDateDisplayOrder)
+
+public:
+    // With an owner in the form designer, shows the About box.
+    Q_INVOKABLE explicit TSorvelDialog(TComponent* AOwner);
+
+    // Shows the dialog modally on Year, Month and Day (or today when they are no date) and
+    // puts the picked date back. True when the user accepted a date.
+    bool Execute();
+
+    Smallint Year() const { return FYear; }
+    void SetYear(Smallint Value) { FYear = Value; }
+    Smallint Month() const { return FMonth; }
+    void SetMonth(Smallint Value) { FMonth = Value; }
+    Smallint Day() const { return FDay; }
+    void SetDay(Smallint Value) { FDay = Value; }
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value) { FShowHint = Value; }
+    String GetCaption() const { return FCaption; }
+    void SetCaption(const String& Value) { FCaption = ShortText(Value); }
+    Smallint HelpContext() const { return FHelpContext; }
+    void SetHelpContext(Smallint Value) { FHelpContext = Value; }
+    // Always the fixed text that the form designer shows; what is written is ignored.
+    String GetAbout() const;
+    void SetAbout(const String& Value);
+    TDateOrder GetDateDisplayOrder() const { return FDateDisplayOrder; }
+    void SetDateDisplayOrder(TDateOrder Value);
+
+private:
+    Smallint FYear = 0;
+    Smallint FMonth = 0;
+    Smallint FDay = 0;
+    bool FShowHint = false;
+    String FCaption;
+    Smallint FHelpContext = 0;
+    String FAbout;
+    TDateOrder FDateDisplayOrder = MonthDayYear;
+};
+
+// Shows the About box modally and frees it.
+void ShowAbout();
+
+// Registers the component's classes for the layout reader; call once at program start.
+void RegisterSorvelComponents();

@@ -1,0 +1,32 @@
+#pragma once
+// The About box that the component shows in the form designer.
+#include "platform/Buttons.h"
+#include "platform/ExtCtrls.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+
+class TAboutBox : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TPanel* Panel1 MEMBER Panel1 STORED false)
+    Q_PROPERTY(TBitBtn* OKButton MEMBER OKButton STORED false)
+    Q_PROPERTY(TImage* ProgramIcon MEMBER ProgramIcon STORED false)
+    Q_PROPERTY(TLabel* ProductName MEMBER ProductName STORED false)
+    Q_PROPERTY(TLabel* Version MEMBER Version STORED false)
+    Q_PROPERTY(TLabel* Copyright MEMBER Copyright STORED false)
+    Q_PROPERTY(TMemo* Memo1 MEMBER Memo1 STORED false)
+
+public:
+    Q_INVOKABLE explicit TAboutBox(TComponent* AOwner);
+    ~TAboutBox() override;
+
+    TPanel* Panel1 = nullptr;
+    TBitBtn* OKButton = nullptr;
+    TImage* ProgramIcon = nullptr;
+    TLabel* ProductName = nullptr;
+    TLabel* Version = nullptr;
+    TLabel* Copyright = nullptr;
+    TMemo* Memo1 = nullptr;
+};
+
+// The box being shown; cleared when it is freed.
+extern TAboutBox* AboutBox;
