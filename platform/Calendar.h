@@ -1,0 +1,55 @@
+#pragma once
+// The calendar grid control: one month, a row of weekday names, the current day selected.
+#include "platform/CalendarGrid.h"
+#include "platform/Controls.h"
+
+class TCalendar : public TWinControl {
+    Q_OBJECT
+    Q_CLASSINFO("Default.StartOfWeek", "0")
+    // The date is today's unless the program sets it, so its elements are never stored.
+    Q_PROPERTY(int Year READ GetYear WRITE SetYear STORED false)
+    Q_PROPERTY(int Month READ GetMonth WRITE SetMonth STORED false)
+    Q_PROPERTY(int Day READ GetDay WRITE SetDay STORED false)
+    Q_PROPERTY(int StartOfWeek READ GetStartOfWeek WRITE SetStartOfWeek)
+    Q_PROPERTY(TNotifyEvent OnChange MEMBER FOnChange)
+    Q_PROPERTY(TNotifyEvent OnDblClick MEMBER FOnDblClick)
+
+public:
+    // Opens on today's date.
+    Q_INVOKABLE explicit TCalendar(TComponent* AOwner);
+    ~TCalendar() override;
+
+    TDateTime CalendarDate() const { return FGrid.GetDate(); }
+    // Fires OnChange even when the value is the same.
+    void SetCalendarDate(TDateTime Value);
+
+    // The writes follow TCalendarGrid's rules; an EConvertError passes to the caller.
+    int GetYear() const { return FGrid.Year(); }
+    void SetYear(int Value);
+    int GetMonth() const { return FGrid.Month(); }
+    void SetMonth(int Value);
+    int GetDay() const { return FGrid.Day(); }
+    void SetDay(int Value);
+    // 0 = Sunday, up to 6; anything else throws Exception.
+    int GetStartOfWeek() const { return FGrid.StartOfWeek(); }
+    void SetStartOfWeek(int Value);
+
+    void NextMonth();
+    void PrevMonth();
+    void NextYear();
+    void PrevYear();
+
+    // Fires after every accepted change of the date, a day picked with the mouse or the keys
+    // included.
+    TNotifyEvent FOnChange;
+    // Fires on a double-click, once the click has made the clicked day current.
+    TNotifyEvent FOnDblClick;
+
+protected:
+    void FontChanged() override;
+
+private:
+    void Changed();
+    TCalendarGrid FGrid;
+    friend class TCalendarView;
+};
