@@ -32,3 +32,4 @@ private:
 
 // The resource path or file a picture name stands for.
 QString PicturePath(const String& Name);
+

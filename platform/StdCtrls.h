@@ -124,6 +124,7 @@ public:
 protected:
     // For subclasses that draw themselves: Button is a QPushButton made by the subclass.
     TButton(TComponent* AOwner, QWidget* Button);
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void Init(QWidget* Button);

@@ -1,0 +1,149 @@
+#include "platform/Buttons.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+
+#include "platform/QtBridge.h"
+
+// Draws itself: the style's bevel, the picture with its background showing the face, the caption.
+class BitBtnWidget : public QPushButton {
+public:
+    explicit BitBtnWidget(TBitBtn* Control) : FControl(Control) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        TPaintScope Scope;
+        SafeCall([this] { Paint(); });
+    }
+
+private:
+    void Paint()
+    {
+        QPainter P(this);
+        QStyleOptionButton Option;
+        initStyleOption(&Option);
+        Option.text.clear();
+        Option.icon = QIcon();
+        style()->drawControl(QStyle::CE_PushButtonBevel, &Option, &P, this);
+
+        const TBitmap& Bitmap = FControl->FGlyph;
+        QPixmap Glyph;
+        if (!Bitmap.Empty()) {
+            const int Count = FControl->FNumGlyphs;
+            if (isEnabled())
+                Glyph = Bitmap.Glyph(Count, 0);
+            else if (Count >= 2)
+                Glyph = Bitmap.Glyph(Count, 1);
+            else
+                Glyph = style()->generatedIconPixmap(QIcon::Disabled, Bitmap.Glyph(Count, 0), &Option);
+        }
+        const QString Caption = ToQCaption(FControl->GetCaption());
+        const int Flags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
+        const int GlyphWidth = Glyph.isNull() ? 0 : Glyph.width();
+        const int TextWidth = Caption.isEmpty() ? 0 : fontMetrics().size(Qt::TextShowMnemonic, Caption).width();
+
+        int Margin = FControl->FMargin;
+        int Spacing = GlyphWidth == 0 || TextWidth == 0 ? 0 : FControl->FSpacing;
+        if (Margin < 0) {
+            if (Spacing < 0) {
+                Margin = Spacing = (width() - GlyphWidth - TextWidth) / 3;
+            } else {
+                Margin = (width() - GlyphWidth - Spacing - TextWidth + 1) / 2;
+            }
+        } else if (Spacing < 0) {
+            Spacing = (width() - Margin - GlyphWidth - TextWidth) / 2;
+        }
+
+        // A pressed button's face moves one pixel down and right.
+        const int Shift = isDown() ? 1 : 0;
+        if (!Glyph.isNull())
+            P.drawPixmap(Margin + Shift, (height() - Glyph.height()) / 2 + Shift, Glyph);
+        if (TextWidth > 0) {
+            const QRect TextRect(Margin + GlyphWidth + Spacing + Shift, Shift,
+                                 TextWidth, height());
+            style()->drawItemText(&P, TextRect, Flags, palette(), isEnabled(), Caption,
+                                  QPalette::ButtonText);
+        }
+        if (hasFocus()) {
+            QStyleOptionFocusRect Focus;
+            Focus.initFrom(this);
+            Focus.rect = rect().adjusted(3, 3, -3, -3);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Focus, &P, this);
+        }
+    }
+
+    TBitBtn* FControl;
+};
+
+namespace {
+struct KindLook {
+    const char* Caption;
+    const char* Glyph;
+    int NumGlyphs;
+    TModalResult ModalResult;
+    bool Default;
+    bool Cancel;
+};
+
+// Indexed by TBitBtnKind. Only the OK kind has a picture of its own.
+const KindLook KindLooks[] = {
+    {"", "", 1, mrNone, false, false},                  // bkCustom
+    {"OK", "okcheck.bmp", 2, mrOk, true, false},        // bkOK
+    {"Cancel", "", 1, mrCancel, false, true},           // bkCancel
+    {"&Help", "", 1, mrNone, false, false},             // bkHelp
+    {"&Yes", "", 1, mrYes, true, false},                // bkYes
+    {"&No", "", 1, mrNo, false, true},                  // bkNo
+    {"&Close", "", 1, mrNone, false, false},            // bkClose
+    {"Abort", "", 1, mrAbort, false, false},            // bkAbort
+    {"&Retry", "", 1, mrRetry, false, false},           // bkRetry
+    {"&Ignore", "", 1, mrIgnore, false, false},         // bkIgnore
+    {"&All", "", 1, mrAll, false, false},               // bkAll
+};
+}  // namespace
+
+TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner, new BitBtnWidget(this)) {}
+
+void TBitBtn::SetGlyph(const String& Value)
+{
+    FGlyph.LoadFromResourceName(Value);
+    FGlyphName = Value;
+    Changed();
+}
+
+void TBitBtn::SetNumGlyphs(int Value)
+{
+    FNumGlyphs = std::clamp(Value, 1, 4);
+    Changed();
+}
+
+void TBitBtn::SetKind(TBitBtnKind Value)
+{
+    FKind = Value;
+    if (Value == bkCustom || size_t(Value) >= std::size(KindLooks)) return;
+    const KindLook& Look = KindLooks[Value];
+    SetCaption(Look.Caption);
+    SetGlyph(Look.Glyph);
+    SetNumGlyphs(Look.NumGlyphs);
+    SetModalResult(Look.ModalResult);
+    SetDefault(Look.Default);
+    SetCancel(Look.Cancel);
+}
+
+void TBitBtn::SetMargin(int Value)
+{
+    FMargin = Value;
+    Changed();
+}
+
+void TBitBtn::SetSpacing(int Value)
+{
+    FSpacing = Value;
+    Changed();
+}
+
+void TBitBtn::Changed()
+{
+    if (Handle()) Handle()->update();
+}

@@ -1,0 +1,127 @@
+#include "platform/ExtCtrls.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "platform/QtBridge.h"
+
+namespace {
+// Width rings of a 3D frame around R, which shrinks to what is left inside. The top-left colour
+// takes the top row and the left column, the bottom-right colour the right column and the
+// bottom row, each corner going to the line that reaches it first in that order.
+void Frame3D(QPainter& P, QRect& R, const QColor& TopLeft, const QColor& BottomRight, int Width)
+{
+    for (int i = 0; i < Width && R.width() > 0 && R.height() > 0; ++i) {
+        P.fillRect(QRect(R.left(), R.top(), R.width() - 1, 1), TopLeft);
+        P.fillRect(QRect(R.left(), R.top() + 1, 1, R.height() - 1), TopLeft);
+        P.fillRect(QRect(R.right(), R.top(), 1, R.height()), BottomRight);
+        P.fillRect(QRect(R.left() + 1, R.bottom(), R.width() - 2, 1), BottomRight);
+        R.adjust(1, 1, -1, -1);
+    }
+}
+}  // namespace
+
+class PanelWidget : public QWidget {
+public:
+    explicit PanelWidget(TPanel* Control) : FControl(Control) { setAutoFillBackground(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        TPaintScope Scope;
+        SafeCall([this] { Paint(); });
+    }
+
+private:
+    void Paint()
+    {
+        QPainter P(this);
+        QRect R = rect();
+        const QColor Light = palette().color(QPalette::Light);
+        const QColor Dark = palette().color(QPalette::Dark);
+        const auto Bevel = [&](TBevelCut Cut) {
+            if (Cut == bvRaised) Frame3D(P, R, Light, Dark, FControl->FBevelWidth);
+            if (Cut == bvLowered) Frame3D(P, R, Dark, Light, FControl->FBevelWidth);
+        };
+        Bevel(FControl->FBevelOuter);
+        Bevel(FControl->FBevelInner);
+        if (!FControl->FCaption.empty()) {
+            P.setPen(palette().color(QPalette::WindowText));
+            P.drawText(R, Qt::AlignCenter | Qt::TextSingleLine, ToQ(FControl->FCaption));
+        }
+    }
+
+    TPanel* FControl;
+};
+
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) { SetHandle(new PanelWidget(this)); }
+
+void TPanel::SetBevelInner(TBevelCut Value)
+{
+    FBevelInner = Value;
+    Handle()->update();
+}
+
+void TPanel::SetBevelOuter(TBevelCut Value)
+{
+    FBevelOuter = Value;
+    Handle()->update();
+}
+
+void TPanel::SetBevelWidth(int Value)
+{
+    FBevelWidth = std::max(1, Value);
+    Handle()->update();
+}
+
+void TPanel::SetCaption(const String& Value)
+{
+    FCaption = ShortText(Value);
+    Handle()->update();
+}
+
+// TImage
+
+TImage::TImage(TComponent* AOwner) : TControl(AOwner)
+{
+    auto* Label = new QLabel;
+    Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetHandle(Label);
+}
+
+void TImage::SetPicture(const String& Value)
+{
+    FBitmap.LoadFromResourceName(Value);
+    FPictureName = Value;
+    Changed();
+}
+
+void TImage::SetAutoSize(bool Value)
+{
+    FAutoSize = Value;
+    Changed();
+}
+
+void TImage::SetStretch(bool Value)
+{
+    FStretch = Value;
+    Changed();
+}
+
+void TImage::SetTransparent(bool Value)
+{
+    FTransparent = Value;
+    Changed();
+}
+
+void TImage::Changed()
+{
+    auto* Label = static_cast<QLabel*>(Handle());
+    if (FBitmap.Empty()) {
+        Label->clear();
+        return;
+    }
+    Label->setPixmap(FTransparent ? FBitmap.Transparent() : QPixmap::fromImage(FBitmap.Image()));
+    Label->setScaledContents(FStretch);
+    if (FAutoSize) SetBounds(GetLeft(), GetTop(), FBitmap.Width(), FBitmap.Height());
+}

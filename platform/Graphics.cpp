@@ -1,0 +1,45 @@
+#include "platform/Graphics.h"
+
+#include <algorithm>
+
+#include "platform/Classes.h"
+
+QString PicturePath(const String& Name)
+{
+    const QString Q = QString::fromStdString(Name);
+    if (Q.startsWith(QLatin1String(":/")) || Q.startsWith(QLatin1Char('/'))) return Q;
+    return QLatin1String(":/pictures/") + Q;
+}
+
+void TBitmap::LoadFromResourceName(const String& Name)
+{
+    if (Name.empty()) {
+        FImage = QImage();
+        return;
+    }
+    QImage Loaded(PicturePath(Name));
+    if (Loaded.isNull()) throw Exception("Cannot load picture '" + Name + "'");
+    FImage = Loaded.convertToFormat(QImage::Format_ARGB32);
+}
+
+QColor TBitmap::TransparentColor() const
+{
+    if (Empty()) return {};
+    return FImage.pixelColor(0, FImage.height() - 1);
+}
+
+QPixmap TBitmap::Glyph(int Count, int Index) const
+{
+    if (Empty()) return {};
+    Count = std::max(1, Count);
+    const int W = FImage.width() / Count;
+    Index = std::clamp(Index, 0, Count - 1);
+    QImage Part = FImage.copy(Index * W, 0, W, FImage.height());
+    const QRgb Background = FImage.pixel(0, FImage.height() - 1);
+    for (int y = 0; y < Part.height(); ++y) {
+        auto* Line = reinterpret_cast<QRgb*>(Part.scanLine(y));
+        for (int x = 0; x < Part.width(); ++x)
+            if (Line[x] == Background) Line[x] = qRgba(0, 0, 0, 0);
+    }
+    return QPixmap::fromImage(Part);
+}

@@ -1,0 +1,305 @@
+#include "platform/StdCtrls.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/Forms.h"
+#include "platform/QtBridge.h"
+
+namespace {
+// The caption as a label shows it: the access-key marker dropped, "&&" shown as '&'.
+QString WithoutAccessKey(const String& Caption)
+{
+    const QString S = ToQ(Caption);
+    QString Shown;
+    Shown.reserve(S.size());
+    for (qsizetype i = 0; i < S.size(); ++i) {
+        if (S[i] == QLatin1Char('&')) {
+            if (i + 1 < S.size()) Shown += S[++i];
+            continue;
+        }
+        Shown += S[i];
+    }
+    return Shown;
+}
+
+QLabel* LabelOf(const TControl* C) { return static_cast<QLabel*>(C->Handle()); }
+QLineEdit* EditOf(const TControl* C) { return static_cast<QLineEdit*>(C->Handle()); }
+QPushButton* ButtonOf(const TControl* C) { return static_cast<QPushButton*>(C->Handle()); }
+QPlainTextEdit* MemoOf(const TControl* C) { return static_cast<QPlainTextEdit*>(C->Handle()); }
+}  // namespace
+
+// TStrings
+
+TStrings::TStrings() = default;
+
+int TStrings::Add(const String& S)
+{
+    FLines.push_back(S);
+    Changed();
+    return Count() - 1;
+}
+
+void TStrings::Clear()
+{
+    if (FLines.empty()) return;
+    FLines.clear();
+    Changed();
+}
+
+String TStrings::Strings(int Index) const
+{
+    if (Index < 0 || Index >= Count())
+        throw Exception("List index out of bounds (" + IntToStr(Index) + ")");
+    return FLines[size_t(Index)];
+}
+
+String TStrings::GetText() const
+{
+    String Text;
+    for (const String& Line : FLines) Text += Line + "\n";
+    return Text;
+}
+
+void TStrings::SetText(const String& Value)
+{
+    FLines.clear();
+    size_t Start = 0;
+    while (Start < Value.size()) {
+        size_t End = Value.find('\n', Start);
+        if (End == String::npos) End = Value.size();
+        String Line = Value.substr(Start, End - Start);
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        FLines.push_back(Line);
+        Start = End + 1;
+    }
+    Changed();
+}
+
+void TStrings::Changed()
+{
+    if (OnChange) OnChange();
+}
+
+// TLabel
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
+{
+    auto* Label = new QLabel;
+    Label->setTextFormat(Qt::PlainText);
+    Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label->setAutoFillBackground(true);
+    SetHandle(Label);
+}
+
+void TLabel::SetCaption(const String& Value)
+{
+    FCaption = ShortText(Value);
+    LabelOf(this)->setText(WithoutAccessKey(FCaption));
+    AdjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment Value)
+{
+    FAlignment = Value;
+    Qt::Alignment H = Value == taCenter ? Qt::AlignHCenter
+                    : Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    LabelOf(this)->setAlignment(H | Qt::AlignTop);
+}
+
+void TLabel::SetAutoSize(bool Value)
+{
+    FAutoSize = Value;
+    AdjustSize();
+}
+
+void TLabel::SetWordWrap(bool Value)
+{
+    FWordWrap = Value;
+    LabelOf(this)->setWordWrap(Value);
+    AdjustSize();
+}
+
+void TLabel::SetTransparent(bool Value)
+{
+    FTransparent = Value;
+    LabelOf(this)->setAutoFillBackground(!Value);
+}
+
+void TLabel::Loaded()
+{
+    TControl::Loaded();
+    AdjustSize();
+}
+
+void TLabel::FontChanged()
+{
+    TControl::FontChanged();
+    AdjustSize();
+}
+
+void TLabel::AdjustSize()
+{
+    if (!FAutoSize || ComponentState().Contains(csLoading)) return;
+    QLabel* Label = LabelOf(this);
+    QString Text = Label->text();
+    if (Text.isEmpty()) Text = QStringLiteral(" ");  // an empty label keeps one line's height
+    const QFontMetrics Metrics(Label->font());
+    if (FWordWrap) {
+        const QRect R = Metrics.boundingRect(QRect(0, 0, std::max(1, GetWidth()), 1 << 20),
+                                             Qt::TextWordWrap, Text);
+        SetHeight(R.height());
+        return;
+    }
+    const QSize Size = Metrics.size(0, Text);
+    const int Right = GetLeft() + GetWidth();
+    SetBounds(FAlignment == taRightJustify ? Right - Size.width() : GetLeft(), GetTop(),
+              Size.width(), Size.height());
+}
+
+// TEdit
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
+{
+    auto* Edit = new QLineEdit;
+    Edit->setMaxLength(int(MaxTextLength));
+    SetHandle(Edit);
+    QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(FOnChange, this); });
+}
+
+String TEdit::GetText() const { return FromQ(EditOf(this)->text()); }
+
+void TEdit::SetText(const String& Value) { EditOf(this)->setText(ToQ(Value)); }
+
+int TEdit::GetMaxLength() const { return EditOf(this)->maxLength(); }
+
+void TEdit::SetMaxLength(int Value)
+{
+    // 0 means "no limit" in the class library; here the limit is the text property's.
+    if (Value <= 0 || Value > int(MaxTextLength)) Value = int(MaxTextLength);
+    EditOf(this)->setMaxLength(Value);
+}
+
+bool TEdit::GetReadOnly() const { return EditOf(this)->isReadOnly(); }
+
+void TEdit::SetReadOnly(bool Value) { EditOf(this)->setReadOnly(Value); }
+
+// TButton
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { Init(new QPushButton); }
+
+TButton::TButton(TComponent* AOwner, QWidget* Button) : TWinControl(AOwner) { Init(Button); }
+
+void TButton::Init(QWidget* Widget)
+{
+    auto* Button = static_cast<QPushButton*>(Widget);
+    // The form handles Enter for its default button; Qt's own default handling would
+    // click a second time.
+    Button->setAutoDefault(false);
+    Button->installEventFilter(this);
+    SetHandle(Button);
+    QObject::connect(Button, &QPushButton::clicked, this, [this] { SafeCall([this] { Click(); }); });
+}
+
+void TButton::SetCaption(const String& Value)
+{
+    FCaption = ShortText(Value);
+    // Qt takes '&' as the access-key marker too and binds Alt+key to a click.
+    ButtonOf(this)->setText(ToQCaption(FCaption));
+}
+
+void TButton::SetDefault(bool Value)
+{
+    FDefault = Value;
+    ButtonOf(this)->setDefault(Value);
+}
+
+void TButton::Click()
+{
+    CallEvent(FOnClick, this);
+    if (FModalResult != mrNone)
+        if (TForm* Form = GetParentForm(this)) Form->SetModalResult(FModalResult);
+}
+
+bool TButton::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // A focused button takes Enter for itself, ahead of the form's default button.
+    if (Watched == Handle() && (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress)) {
+        auto* Key = static_cast<QKeyEvent*>(Event);
+        if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
+            (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            Event->accept();
+            if (Event->type() == QEvent::KeyPress && !Key->isAutoRepeat()) ButtonOf(this)->click();
+            return true;
+        }
+    }
+    return TWinControl::eventFilter(Watched, Event);
+}
+
+// TMemo
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), FLines(new TStrings)
+{
+    FLines->setParent(this);
+    FLines->OnChange = [this] { LinesChanged(); };
+    auto* Memo = new QPlainTextEdit;
+    Memo->document()->setDocumentMargin(2);
+    SetHandle(Memo);
+    UpdateWrap();
+    QObject::connect(Memo, &QPlainTextEdit::textChanged, this, [this] {
+        SafeCall([this] {
+            if (!FUpdating) TextEdited();
+            CallEvent(FOnChange, this);
+        });
+    });
+}
+
+bool TMemo::GetReadOnly() const { return MemoOf(this)->isReadOnly(); }
+
+void TMemo::SetReadOnly(bool Value) { MemoOf(this)->setReadOnly(Value); }
+
+void TMemo::SetScrollBars(TScrollStyle Value)
+{
+    FScrollBars = Value;
+    // As in the class library, a memo's scroll bar stays shown when there is nothing to scroll.
+    const bool V = Value == ssVertical || Value == ssBoth;
+    const bool H = Value == ssHorizontal || Value == ssBoth;
+    MemoOf(this)->setVerticalScrollBarPolicy(V ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    MemoOf(this)->setHorizontalScrollBarPolicy(H ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    UpdateWrap();
+}
+
+void TMemo::SetWordWrap(bool Value)
+{
+    FWordWrap = Value;
+    UpdateWrap();
+}
+
+void TMemo::UpdateWrap()
+{
+    const bool Wrap = FWordWrap && FScrollBars != ssHorizontal && FScrollBars != ssBoth;
+    MemoOf(this)->setLineWrapMode(Wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::LinesChanged()
+{
+    QString Text;
+    for (size_t i = 0; i < FLines->FLines.size(); ++i) {
+        if (i) Text += QLatin1Char('\n');
+        Text += ToQ(FLines->FLines[i]);
+    }
+    FUpdating = true;
+    MemoOf(this)->setPlainText(Text);
+    FUpdating = false;
+}
+
+void TMemo::TextEdited()
+{
+    const QString Text = MemoOf(this)->toPlainText();
+    FLines->FLines.clear();
+    if (Text.isEmpty()) return;
+    for (const QString& Line : Text.split(QLatin1Char('\n'))) FLines->FLines.push_back(FromQ(Line));
+}
