@@ -115,9 +115,10 @@ public:
     int GetTop() const; void SetTop(int Value);
     int GetWidth() const; void SetWidth(int Value);
     int GetHeight() const; void SetHeight(int Value);
-    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    // Change the geometry through these, not on the Handle, so that the properties follow.
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     bool GetVisible() const { return FVisible; }
-    void SetVisible(bool Value);
+    virtual void SetVisible(bool Value);
     bool GetEnabled() const;
     void SetEnabled(bool Value);
     String GetHint() const { return FHint; }
@@ -131,7 +132,9 @@ public:
     void SetHelpContext(THelpContext Value) { FHelpContext = Value; }
 
     // The window-system handle: the Qt widget that draws this control.
-    QWidget* Handle() const { return FHandle; }
+    QWidget* Handle() const;
+    // The control whose handle is Widget or holds it; nullptr when none does.
+    static TControl* FindControl(QWidget* Widget);
 
 protected:
     // Each control class creates its widget in its constructor and hands it over here.
@@ -140,15 +143,20 @@ protected:
     virtual void FontChanged();
 
 private:
+    void InheritFont();
+    void ApplyHint();
     QPointer<QWidget> FHandle;
     TWinControl* FParent = nullptr;
     TFont* FFont = nullptr;
     bool FParentFont = true;
+    bool FInheritingFont = false;
     bool FVisible = true;
     bool FShowHint = false;
     String FHint;
     THelpContext FHelpContext = 0;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     friend class TWinControl;
+    friend class TForm;
 };
 
 // A control that holds other controls.
@@ -172,8 +180,16 @@ public:
     // The widget that child controls are placed in (the client area).
     virtual QWidget* ClientHandle() const { return Handle(); }
 
+protected:
+    void FontChanged() override;
+
 private:
+    // Rebuilds the focus chain of the whole window from the tab orders.
+    void UpdateTabChain();
+    void CollectTabChain(std::vector<QWidget*>& Chain) const;
     std::vector<TControl*> FControls;
-    int FTabOrder = -1;
+    // The child TWinControls in tab order.
+    std::vector<TWinControl*> FTabList;
+    int FTabOrder = -1;  // asked for before the control had a parent
     friend class TControl;
 };

@@ -6,6 +6,7 @@ class TMainMenu;
 
 class TForm : public TWinControl {
     Q_OBJECT
+    Q_MOC_INCLUDE("platform/Menus.h")
     Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
     Q_PROPERTY(Vcl::TFormBorderStyle BorderStyle READ GetBorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(Vcl::TBorderIcons BorderIcons READ GetBorderIcons WRITE SetBorderIcons)
@@ -40,11 +41,19 @@ public:
     void SetTextHeight(int Value) { FTextHeight = Value; }
     TWinControl* GetActiveControl() const;
     void SetActiveControl(TWinControl* Value);
-    TMainMenu* GetMenu() const { return FMenu; }
+    TMainMenu* GetMenu() const;
+    // The menu bar goes above the client area; the outer size stays, the client area shrinks.
     void SetMenu(TMainMenu* Value);
     TModalResult GetModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value);
 
+    // Width and Height are the outer size: the client area plus a fixed frame (4 pixels a side
+    // when sizeable, 3 for a dialog or single frame), a 20-pixel caption and the menu bar.
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void SetVisible(bool Value) override;
+    QWidget* ClientHandle() const override;
+
+    // Fires OnShow each time the form becomes shown.
     void Show();
     void Hide();
     // Shows the form with every other window disabled until ModalResult is non-zero.
@@ -61,16 +70,29 @@ protected:
     void LoadLayout(const String& ResourceName);
 
 private:
+    int FrameWidth() const;
+    int FrameHeight() const;  // the part of the outer height outside the client area
+    void ApplyWindowFlags();
+    void ApplyGeometry();
+    void PlaceOnScreen();
+    // The window was sized or moved by the user or the window system.
+    void WindowResized(int ClientWidth, int ClientHeight);
+    void WindowMoved(int X, int Y);
+    // What the form does with a key no control took: Enter and Esc.
+    bool DialogKey(int Key);
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons = TBorderIcons(biSystemMenu | biMinimize | biMaximize);
     TPosition FPosition = poDesigned;
     int FTextHeight = 0;
-    TMainMenu* FMenu = nullptr;
     TModalResult FModalResult = 0;
     bool FModal = false;
     struct Private;
     Private* d;
+    friend class FormWidget;
 };
+
+// The form a control sits on (its topmost parent when that is a form), or nullptr.
+TForm* GetParentForm(TControl* Control);
 
 class TApplication : public TComponent {
     Q_OBJECT
@@ -93,7 +115,9 @@ public:
     TForm* MainForm() const { return FMainForm; }
     // Shows the main form and runs the message loop until it closes.
     void Run();
+    // Ends Run, and any modal loop, once control returns to the message loop.
     void Terminate();
+    bool Terminated() const { return FTerminated; }
     void ProcessMessages();
 
     // The program's file name without its directory, unless set.
@@ -102,14 +126,21 @@ public:
 
     // Shows the error box: the title, a stop icon, OK and the message with a full stop added.
     // A test can watch errors through OnException instead; then no box is shown.
+    // Inside a paint handler (TPaintScope) the box opens from a zero-delay timer instead.
     void HandleException(const std::exception& E);
+    // Reports E from a zero-delay timer, after the current event.
+    void HandleExceptionLater(const std::exception& E);
     std::function<void(const String& Message)> OnException;
     // The text the error box shows for an exception.
     static String ErrorText(const std::exception& E);
 
 private:
-    TForm* FMainForm = nullptr;
+    void Report(const String& Text);
+    void Finalize();
+    QPointer<TForm> FMainForm;
     String FTitle;
+    String FProgramName;
+    bool FTerminated = false;
     friend class TForm;
 };
 

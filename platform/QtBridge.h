@@ -17,3 +17,14 @@ QColor ToQColor(TColor Color);
 inline QString ToQCaption(const String& S) { return ToQ(S); }
 // Texts hold at most 255 characters (counted as characters, not bytes).
 String Truncate255(const String& S);
+
+// Marks a paint handler while it runs: an error box asked for inside it opens from a
+// zero-delay timer instead, once the paint is over.
+class TPaintScope {
+public:
+    TPaintScope();
+    ~TPaintScope();
+    TPaintScope(const TPaintScope&) = delete;
+    TPaintScope& operator=(const TPaintScope&) = delete;
+    static bool Painting();
+};

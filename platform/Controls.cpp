@@ -1,0 +1,311 @@
+#include "platform/Controls.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/QtBridge.h"
+
+namespace {
+// The dynamic property on a handle that leads back to its control.
+constexpr char ControlProperty[] = "vclControl";
+}
+
+TFont::TFont() = default;
+
+void TFont::Assign(const TFont& Source)
+{
+    FName = Source.FName;
+    FHeight = Source.FHeight;
+    FStyle = Source.FStyle;
+    FColor = Source.FColor;
+    Changed();
+}
+
+void TFont::SetName(const String& Value)
+{
+    if (Value == FName) return;
+    FName = Value;
+    Changed();
+}
+
+void TFont::SetHeight(int Value)
+{
+    if (Value == FHeight) return;
+    FHeight = Value;
+    Changed();
+}
+
+void TFont::SetStyle(TFontStyles Value)
+{
+    if (Value == FStyle) return;
+    FStyle = Value;
+    Changed();
+}
+
+void TFont::SetColor(TColor Value)
+{
+    if (Value == FColor) return;
+    FColor = Value;
+    Changed();
+}
+
+void TFont::Changed()
+{
+    if (OnChange) OnChange();
+}
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+
+TControl::~TControl()
+{
+    if (FParent) {
+        auto& Siblings = FParent->FControls;
+        Siblings.erase(std::remove(Siblings.begin(), Siblings.end(), this), Siblings.end());
+        auto& Tabs = FParent->FTabList;
+        Tabs.erase(std::remove(Tabs.begin(), Tabs.end(), this), Tabs.end());
+    }
+    // Deleting the widget also deletes the widgets of child controls; their QPointers clear.
+    delete FHandle.data();
+    delete FFont;
+}
+
+QWidget* TControl::Handle() const { return FHandle.data(); }
+
+TControl* TControl::FindControl(QWidget* Widget)
+{
+    for (QWidget* W = Widget; W; W = W->parentWidget()) {
+        const QVariant V = W->property(ControlProperty);
+        if (V.isValid())
+            if (auto* C = qobject_cast<TControl*>(V.value<QObject*>())) return C;
+    }
+    return nullptr;
+}
+
+void TControl::SetHandle(QWidget* Widget)
+{
+    FHandle = Widget;
+    if (!Widget) return;
+    Widget->setProperty(ControlProperty, QVariant::fromValue<QObject*>(this));
+    if (FWidth > 0 || FHeight > 0)
+        Widget->setGeometry(FLeft, FTop, FWidth, FHeight);
+    else {
+        FWidth = Widget->width();
+        FHeight = Widget->height();
+    }
+    FontChanged();
+    ApplyHint();
+}
+
+void TControl::SetParent(TWinControl* Value)
+{
+    if (Value == FParent) return;
+    if (FParent) {
+        auto& Siblings = FParent->FControls;
+        Siblings.erase(std::remove(Siblings.begin(), Siblings.end(), this), Siblings.end());
+        auto& Tabs = FParent->FTabList;
+        const bool WasTab = std::find(Tabs.begin(), Tabs.end(), this) != Tabs.end();
+        Tabs.erase(std::remove(Tabs.begin(), Tabs.end(), this), Tabs.end());
+        if (WasTab) FParent->UpdateTabChain();
+    }
+    FParent = Value;
+    if (FHandle) {
+        FHandle->setParent(Value ? Value->ClientHandle() : nullptr);
+        FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
+        if (Value) FHandle->setVisible(FVisible);
+    }
+    if (!Value) return;
+    Value->FControls.push_back(this);
+    if (auto* Win = qobject_cast<TWinControl*>(this)) {
+        auto& Tabs = Value->FTabList;
+        Tabs.push_back(Win);
+        if (Win->FTabOrder >= 0 && Win->FTabOrder < int(Tabs.size()) - 1) {
+            Tabs.pop_back();
+            Tabs.insert(Tabs.begin() + Win->FTabOrder, Win);
+        }
+        Win->FTabOrder = -1;
+        Value->UpdateTabChain();
+    }
+    if (FParentFont) InheritFont();
+}
+
+void TControl::SetParentComponent(TComponent* Value)
+{
+    if (auto* Win = qobject_cast<TWinControl*>(Value)) SetParent(Win);
+}
+
+TComponent* TControl::GetParentComponent() const { return FParent; }
+
+// A child widget reports its own geometry (it may have been sized to its content); a window's
+// outer size is kept here.
+int TControl::GetLeft() const { return FHandle && FHandle->parentWidget() ? FHandle->x() : FLeft; }
+int TControl::GetTop() const { return FHandle && FHandle->parentWidget() ? FHandle->y() : FTop; }
+int TControl::GetWidth() const { return FHandle && FHandle->parentWidget() ? FHandle->width() : FWidth; }
+int TControl::GetHeight() const { return FHandle && FHandle->parentWidget() ? FHandle->height() : FHeight; }
+void TControl::SetLeft(int Value) { SetBounds(Value, GetTop(), GetWidth(), GetHeight()); }
+void TControl::SetTop(int Value) { SetBounds(GetLeft(), Value, GetWidth(), GetHeight()); }
+void TControl::SetWidth(int Value) { SetBounds(GetLeft(), GetTop(), Value, GetHeight()); }
+void TControl::SetHeight(int Value) { SetBounds(GetLeft(), GetTop(), GetWidth(), Value); }
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = std::max(0, AWidth);
+    FHeight = std::max(0, AHeight);
+    if (FHandle) FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
+}
+
+void TControl::SetVisible(bool Value)
+{
+    FVisible = Value;
+    // A widget with no parent yet would become a window of its own.
+    if (FHandle && FHandle->parentWidget()) FHandle->setVisible(Value);
+}
+
+bool TControl::GetEnabled() const { return !FHandle || !FHandle->testAttribute(Qt::WA_ForceDisabled); }
+
+void TControl::SetEnabled(bool Value)
+{
+    if (FHandle) FHandle->setEnabled(Value);
+}
+
+void TControl::SetHint(const String& Value)
+{
+    FHint = Value;
+    ApplyHint();
+}
+
+void TControl::SetShowHint(bool Value)
+{
+    FShowHint = Value;
+    ApplyHint();
+}
+
+void TControl::ApplyHint()
+{
+    if (FHandle) FHandle->setToolTip(FShowHint ? ToQ(FHint) : QString());
+}
+
+TFont* TControl::GetFont()
+{
+    if (!FFont) {
+        FFont = new TFont;
+        FFont->setParent(this);
+        if (FParent) {
+            FInheritingFont = true;
+            FFont->Assign(*FParent->GetFont());
+            FInheritingFont = false;
+        }
+        FFont->OnChange = [this] {
+            if (!FInheritingFont) FParentFont = false;
+            FontChanged();
+        };
+    }
+    return FFont;
+}
+
+void TControl::SetParentFont(bool Value)
+{
+    FParentFont = Value;
+    if (Value && FParent) InheritFont();
+}
+
+void TControl::InheritFont()
+{
+    if (!FParent) return;
+    TFont* Font = GetFont();
+    FInheritingFont = true;
+    Font->Assign(*FParent->GetFont());  // Assign always signals, so the widget is refreshed
+    FInheritingFont = false;
+}
+
+void TControl::FontChanged()
+{
+    if (!FHandle) return;
+    TFont* Font = GetFont();
+    FHandle->setFont(ToQFont(*Font));
+    // Only the enabled looks take the colour: disabled text stays grey.
+    QPalette Palette = FHandle->palette();
+    const QPalette Standard = QGuiApplication::palette();
+    const bool System = Font->GetColor() == clWindowText;
+    const QColor Color = ToQColor(Font->GetColor());
+    for (auto Group : {QPalette::Active, QPalette::Inactive})
+        for (auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            Palette.setColor(Group, Role, System ? Standard.color(Group, Role) : Color);
+    FHandle->setPalette(Palette);
+}
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl()
+{
+    // The children may be owned elsewhere and outlive this control.
+    for (TControl* Child : FControls) Child->FParent = nullptr;
+    FControls.clear();
+    FTabList.clear();
+}
+
+void TWinControl::FontChanged()
+{
+    TControl::FontChanged();
+    const std::vector<TControl*> Children = FControls;
+    for (TControl* Child : Children)
+        if (Child->FParentFont) Child->InheritFont();
+}
+
+int TWinControl::GetTabOrder() const
+{
+    if (!Parent()) return FTabOrder;
+    const auto& Tabs = Parent()->FTabList;
+    return int(std::find(Tabs.begin(), Tabs.end(), this) - Tabs.begin());
+}
+
+void TWinControl::SetTabOrder(int Value)
+{
+    if (!Parent()) {
+        FTabOrder = std::max(0, Value);
+        return;
+    }
+    auto& Tabs = Parent()->FTabList;
+    Tabs.erase(std::remove(Tabs.begin(), Tabs.end(), this), Tabs.end());
+    const int Index = std::clamp(Value, 0, int(Tabs.size()));
+    Tabs.insert(Tabs.begin() + Index, this);
+    Parent()->UpdateTabChain();
+}
+
+bool TWinControl::GetTabStop() const { return Handle() && (Handle()->focusPolicy() & Qt::TabFocus); }
+
+void TWinControl::SetTabStop(bool Value)
+{
+    if (!Handle()) return;
+    const Qt::FocusPolicy Policy = Handle()->focusPolicy();
+    Handle()->setFocusPolicy(Value ? Qt::StrongFocus : Qt::FocusPolicy(Policy & ~Qt::TabFocus));
+}
+
+bool TWinControl::Focused() const { return Handle() && Handle()->hasFocus(); }
+
+void TWinControl::SetFocus()
+{
+    if (Handle()) Handle()->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinControl::CollectTabChain(std::vector<QWidget*>& Chain) const
+{
+    for (TWinControl* Child : FTabList) {
+        if (QWidget* W = Child->Handle()) Chain.push_back(W);
+        Child->CollectTabChain(Chain);
+    }
+}
+
+void TWinControl::UpdateTabChain()
+{
+    const TWinControl* Top = this;
+    while (Top->Parent()) Top = Top->Parent();
+    std::vector<QWidget*> Chain;
+    Top->CollectTabChain(Chain);
+    for (size_t i = 1; i < Chain.size(); ++i)
+        if (Chain[i - 1]->window() == Chain[i]->window()) QWidget::setTabOrder(Chain[i - 1], Chain[i]);
+}

@@ -1,0 +1,525 @@
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/Menus.h"
+#include "platform/QtBridge.h"
+#include "platform/StdCtrls.h"
+#if __has_include("platform/Streaming.h")
+#include "platform/Streaming.h"
+#define VCL_HAS_STREAMING 1
+#endif
+
+namespace {
+constexpr int CaptionHeight = 20;
+}
+
+// The form's window: a menu bar (when the form has a menu) above the client area. Qt's own
+// frame is not counted; the form adds a fixed one to its outer size.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(TForm* Form) : Form(Form) {}
+    TForm* Form;
+    QPointer<QWidget> Client;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
+};
+
+struct TForm::Private {
+    QPointer<FormWidget> Window;
+    QPointer<QWidget> Client;
+    QPointer<TMainMenu> Menu;
+    QPointer<TWinControl> ActiveControl;
+    QEventLoop* Loop = nullptr;
+    String Caption;
+    bool Resizing = false;
+
+    QWidget* Bar() const { return Menu ? Menu->MenuBarHandle() : nullptr; }
+    int MenuHeight() const
+    {
+        QWidget* B = Bar();
+        return B ? B->sizeHint().height() : 0;
+    }
+};
+
+void FormWidget::keyPressEvent(QKeyEvent* Event)
+{
+    bool Taken = false;
+    const Qt::KeyboardModifiers Mods = Event->modifiers() & ~Qt::KeypadModifier;
+    if (Form && Mods == Qt::NoModifier) SafeCall([&] { Taken = Form->DialogKey(Event->key()); });
+    if (Taken)
+        Event->accept();
+    else
+        QWidget::keyPressEvent(Event);
+}
+
+void FormWidget::closeEvent(QCloseEvent* Event)
+{
+    // The form decides: a modal form ends with mrCancel, another hides, the main form ends the program.
+    Event->ignore();
+    if (Form) SafeCall([this] { Form->Close(); });
+}
+
+void FormWidget::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    if (!Form) return;
+    TForm::Private* d = Form->d;
+    const int MenuHeight = d->MenuHeight();
+    if (QWidget* B = d->Bar()) B->setGeometry(0, 0, width(), MenuHeight);
+    if (Client) Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
+    if (!d->Resizing) Form->WindowResized(width(), std::max(0, height() - MenuHeight));
+}
+
+void FormWidget::moveEvent(QMoveEvent* Event)
+{
+    QWidget::moveEvent(Event);
+    if (Form && !Form->d->Resizing) Form->WindowMoved(x(), y());
+}
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(new Private)
+{
+    FVisible = false;
+    d->Window = new FormWidget(this);
+    d->Client = new QWidget(d->Window);
+    d->Window->Client = d->Client;
+    SetHandle(d->Window);
+    ApplyWindowFlags();
+    SetBounds(0, 0, 320, 240);
+}
+
+TForm::~TForm()
+{
+    if (d->Loop) d->Loop->exit();
+    // The controls go first, while this is still a form they can unregister from.
+    while (TComponent* C = Components(0)) delete C;
+    if (d->Window) {
+        d->Window->Form = nullptr;
+        delete d->Window.data();
+    }
+    delete d;
+    d = nullptr;
+}
+
+void TForm::WindowResized(int ClientWidth, int ClientHeight)
+{
+    FWidth = ClientWidth + FrameWidth();
+    FHeight = ClientHeight + FrameHeight();
+}
+
+void TForm::WindowMoved(int X, int Y)
+{
+    FLeft = X;
+    FTop = Y;
+}
+
+QWidget* TForm::ClientHandle() const { return d->Client; }
+
+String TForm::GetCaption() const { return d->Caption; }
+
+void TForm::SetCaption(const String& Value)
+{
+    d->Caption = Truncate255(Value);
+    // "[*]" is Qt's placeholder for the modified mark; doubling shows it literally.
+    QString Title = ToQ(d->Caption);
+    Title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    if (d->Window) d->Window->setWindowTitle(Title);
+}
+
+int TForm::FrameWidth() const
+{
+    switch (FBorderStyle) {
+    case bsNone: return 0;
+    case bsSizeable:
+    case bsSizeToolWin: return 2 * 4;
+    default: return 2 * 3;
+    }
+}
+
+int TForm::FrameHeight() const
+{
+    const int Caption = FBorderStyle == bsNone ? 0 : CaptionHeight;
+    return FrameWidth() + Caption + d->MenuHeight();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Value)
+{
+    // The client area stays, so controls laid out in it still fit.
+    const int CW = GetClientWidth(), CH = GetClientHeight();
+    FBorderStyle = Value;
+    ApplyWindowFlags();
+    SetBounds(FLeft, FTop, CW + FrameWidth(), CH + FrameHeight());
+}
+
+void TForm::SetBorderIcons(TBorderIcons Value)
+{
+    FBorderIcons = Value;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags()
+{
+    if (!d->Window) return;
+    const bool System = FBorderIcons.testFlag(biSystemMenu);
+    Qt::WindowFlags Flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (System) Flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    switch (FBorderStyle) {
+    case bsNone:
+        Flags = Qt::Window | Qt::FramelessWindowHint;
+        break;
+    case bsDialog:
+        Flags |= Qt::Dialog;  // a close button at most
+        break;
+    case bsToolWindow:
+    case bsSizeToolWin:
+        Flags |= Qt::Tool;
+        break;
+    default:
+        Flags |= Qt::Window;
+        if (System && FBorderIcons.testFlag(biMinimize)) Flags |= Qt::WindowMinimizeButtonHint;
+        if (System && FBorderIcons.testFlag(biMaximize)) Flags |= Qt::WindowMaximizeButtonHint;
+    }
+    const bool Shown = d->Window->isVisible();
+    d->Window->setWindowFlags(Flags);
+    if (Shown) d->Window->show();
+    ApplyGeometry();
+}
+
+int TForm::GetClientWidth() const { return FWidth - FrameWidth(); }
+void TForm::SetClientWidth(int Value) { SetBounds(FLeft, FTop, Value + FrameWidth(), FHeight); }
+int TForm::GetClientHeight() const { return FHeight - FrameHeight(); }
+void TForm::SetClientHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value + FrameHeight()); }
+
+void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = std::max(AWidth, FrameWidth());
+    FHeight = std::max(AHeight, FrameHeight());
+    ApplyGeometry();
+}
+
+void TForm::ApplyGeometry()
+{
+    FormWidget* W = d->Window;
+    if (!W) return;
+    d->Resizing = true;
+    const int MenuHeight = d->MenuHeight();
+    const int CW = std::max(0, GetClientWidth());
+    const int CH = std::max(0, GetClientHeight());
+    const bool Fixed = FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin;
+    if (Fixed) {
+        W->setFixedSize(CW, MenuHeight + CH);
+    } else {
+        W->setMinimumSize(0, 0);
+        W->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        W->resize(CW, MenuHeight + CH);
+    }
+    if (QWidget* B = d->Bar()) B->setGeometry(0, 0, CW, MenuHeight);
+    if (d->Client) d->Client->setGeometry(0, MenuHeight, CW, CH);
+    W->move(FLeft, FTop);
+    d->Resizing = false;
+}
+
+void TForm::PlaceOnScreen()
+{
+    if (FPosition != poScreenCenter || !d->Window) return;
+    QScreen* Screen = d->Window->screen();
+    if (!Screen) Screen = QGuiApplication::primaryScreen();
+    if (!Screen) return;
+    const QRect Area = Screen->availableGeometry();
+    SetBounds(Area.x() + (Area.width() - FWidth) / 2, Area.y() + (Area.height() - FHeight) / 2, FWidth, FHeight);
+}
+
+TWinControl* TForm::GetActiveControl() const
+{
+    if (d->Window && d->Window->isVisible())
+        if (auto* Focused = qobject_cast<TWinControl*>(TControl::FindControl(d->Window->focusWidget())))
+            if (Focused != this) return Focused;
+    return d->ActiveControl;
+}
+
+void TForm::SetActiveControl(TWinControl* Value)
+{
+    d->ActiveControl = Value;
+    if (Value && d->Window && d->Window->isVisible()) Value->SetFocus();
+}
+
+TMainMenu* TForm::GetMenu() const { return d->Menu; }
+
+void TForm::SetMenu(TMainMenu* Value)
+{
+    if (Value == d->Menu) return;
+    if (QWidget* Old = d->Bar()) {
+        Old->hide();
+        Old->setParent(nullptr);
+    }
+    d->Menu = Value;
+    if (QWidget* Bar = d->Bar()) {
+        Bar->setParent(d->Window);
+        Bar->show();
+    }
+    ApplyGeometry();
+}
+
+void TForm::SetModalResult(TModalResult Value)
+{
+    FModalResult = Value;
+    if (FModal && Value != 0 && d->Loop) d->Loop->exit();
+}
+
+void TForm::SetVisible(bool Value)
+{
+    if (FComponentState.Contains(csLoading)) {
+        FVisible = Value;
+        return;
+    }
+    if (Value)
+        Show();
+    else
+        Hide();
+}
+
+void TForm::Show()
+{
+    if (!d->Window) return;
+    if (!d->Window->isVisible()) {
+        PlaceOnScreen();
+        QPointer<TForm> Self(this);
+        // As in the class library, OnShow runs just before the window appears.
+        CallEvent(FOnShow, this);
+        if (!Self || !d->Window) return;
+        d->Window->show();
+    }
+    FVisible = true;
+    d->Window->raise();
+    d->Window->activateWindow();
+    if (d->ActiveControl) d->ActiveControl->SetFocus();
+}
+
+void TForm::Hide()
+{
+    FVisible = false;
+    if (d->Window) d->Window->hide();
+}
+
+TModalResult TForm::ShowModal()
+{
+    if (!d->Window) return mrCancel;
+    // Modality can only be given to a hidden window.
+    if (d->Window->isVisible()) d->Window->hide();
+    d->Window->setWindowModality(Qt::ApplicationModal);
+    FModalResult = 0;
+    FModal = true;
+    QPointer<TForm> Self(this);
+    QEventLoop Loop;
+    Show();
+    if (!Self) return mrCancel;
+    if (FModalResult == 0 && !Application->Terminated()) {
+        d->Loop = &Loop;
+        Loop.exec();
+        if (!Self) return mrCancel;
+        d->Loop = nullptr;
+    }
+    // A modal loop that ends for another reason (the application terminating) cancels.
+    if (FModalResult == 0) FModalResult = mrCancel;
+    FModal = false;
+    Hide();
+    if (d->Window) d->Window->setWindowModality(Qt::NonModal);
+    return FModalResult;
+}
+
+void TForm::Close()
+{
+    if (FModal) {
+        SetModalResult(mrCancel);
+    } else if (Application->MainForm() == this) {
+        Hide();
+        Application->Terminate();
+    } else {
+        Hide();
+    }
+}
+
+namespace {
+// A button of the form with Which set, that the user could click: shown and enabled.
+TButton* FindButton(const TWinControl* Parent, QWidget* Window, bool (TButton::*Which)() const)
+{
+    for (int i = 0; i < Parent->ControlCount(); ++i) {
+        TControl* C = Parent->Controls(i);
+        QWidget* H = C->Handle();
+        if (!H || !H->isVisibleTo(Window) || !H->isEnabledTo(Window)) continue;
+        if (auto* Button = qobject_cast<TButton*>(C); Button && (Button->*Which)()) return Button;
+        if (auto* Win = qobject_cast<TWinControl*>(C))
+            if (TButton* Found = FindButton(Win, Window, Which)) return Found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool TForm::DialogKey(int Key)
+{
+    TButton* Target = nullptr;
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        auto* Focused = qobject_cast<TButton*>(TControl::FindControl(QApplication::focusWidget()));
+        if (Focused && GetParentForm(Focused) == this)
+            Target = Focused;
+        else
+            Target = FindButton(this, d->Window, &TButton::GetDefault);
+    } else if (Key == Qt::Key_Escape) {
+        Target = FindButton(this, d->Window, &TButton::GetCancel);
+    }
+    if (!Target) return false;
+    Target->Click();
+    return true;
+}
+
+void TForm::LoadLayout(const String& ResourceName)
+{
+    SetLoading(true);
+    try {
+#ifdef VCL_HAS_STREAMING
+        ReadComponentResource(this, ResourceName);
+#else
+        throw Exception("Cannot read layout " + ResourceName);
+#endif
+    } catch (...) {
+        SetLoading(false);
+        throw;
+    }
+    SetLoading(false);
+    CallEvent(FOnCreate, this);
+    if (FVisible) {
+        FVisible = false;
+        Show();
+    }
+}
+
+TForm* GetParentForm(TControl* Control)
+{
+    if (!Control) return nullptr;
+    while (Control->Parent()) Control = Control->Parent();
+    return qobject_cast<TForm*>(Control);
+}
+
+namespace {
+QApplication* App = nullptr;
+// QApplication keeps references to these for its whole life.
+int AppArgc = 0;
+std::vector<char*> AppArgv;
+TApplication TheApplication(nullptr);
+}  // namespace
+
+TApplication* Application = &TheApplication;
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+
+TApplication::~TApplication() { Finalize(); }
+
+void TApplication::Initialize(int& argc, char** argv)
+{
+    if (App) return;
+    if (argv && argc > 0 && argv[0]) FProgramName = FromQ(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
+    AppArgc = argc;
+    AppArgv.assign(argv, argv + argc);
+    AppArgv.push_back(nullptr);
+    App = new QApplication(AppArgc, AppArgv.data());
+    // Qt takes its own options out; the caller sees what is left.
+    for (int i = 0; i <= AppArgc; ++i) argv[i] = AppArgv[i];
+    argc = AppArgc;
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(ToQFont(TFont()));
+    RegisterPlatformClasses();
+    // Forms hold widgets: they go before the QApplication, and both before Qt's own statics.
+    std::atexit([] { TheApplication.Finalize(); });
+}
+
+void TApplication::Finalize()
+{
+    while (TComponent* C = Components(0)) delete C;
+    delete App;
+    App = nullptr;
+}
+
+bool TApplication::Initialized() const { return App != nullptr; }
+
+void TApplication::Run()
+{
+    if (!App || FTerminated) return;
+    if (FMainForm) FMainForm->Show();
+    if (!FTerminated) App->exec();
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    // Ends every running event loop, modal ones included.
+    if (App) QCoreApplication::exit(0);
+}
+
+void TApplication::ProcessMessages()
+{
+    if (App) QCoreApplication::processEvents();
+}
+
+String TApplication::GetTitle() const { return FTitle.empty() ? FProgramName : FTitle; }
+
+String TApplication::ErrorText(const std::exception& E)
+{
+    String Text = E.what();
+    if (!Text.empty() && Text.back() != '.') Text += '.';
+    return Text;
+}
+
+void TApplication::HandleException(const std::exception& E)
+{
+    if (TPaintScope::Painting())
+        HandleExceptionLater(E);
+    else
+        Report(ErrorText(E));
+}
+
+void TApplication::HandleExceptionLater(const std::exception& E)
+{
+    const String Text = ErrorText(E);
+    if (!App) {
+        Report(Text);
+        return;
+    }
+    QTimer::singleShot(0, App, [Text] { Application->Report(Text); });
+}
+
+void TApplication::Report(const String& Text)
+{
+    try {
+        if (OnException) {
+            OnException(Text);
+            return;
+        }
+        if (!App) {
+            std::fprintf(stderr, "%s: %s\n", GetTitle().c_str(), Text.c_str());
+            return;
+        }
+        QMessageBox Box(QMessageBox::Critical, ToQ(GetTitle()), ToQ(Text), QMessageBox::Ok);
+        Box.exec();
+    } catch (...) {
+        std::fprintf(stderr, "%s\n", Text.c_str());
+    }
+}

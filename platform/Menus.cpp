@@ -1,0 +1,133 @@
+#include "platform/Menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "platform/QtBridge.h"
+
+struct TMainMenu::Private {
+    QPointer<QMenuBar> Bar;
+};
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), d(new Private)
+{
+    d->Bar = new QMenuBar;
+    // The bar of a form window, not the desktop's global menu.
+    d->Bar->setNativeMenuBar(false);
+    TFont Standard;
+    d->Bar->setFont(ToQFont(Standard));
+}
+
+TMainMenu::~TMainMenu()
+{
+    for (TMenuItem* Item : FItems) Item->FMenu = nullptr;
+    delete d->Bar.data();
+    delete d;
+}
+
+QWidget* TMainMenu::MenuBarHandle() const { return d->Bar; }
+
+void TMainMenu::Add(TMenuItem* Item)
+{
+    Item->Detach();
+    Item->FMenu = this;
+    FItems.push_back(Item);
+    if (d->Bar) d->Bar->addAction(Item->ActionHandle());
+}
+
+void TMainMenu::Remove(TMenuItem* Item)
+{
+    if (Item->FMenu != this) return;
+    FItems.erase(std::remove(FItems.begin(), FItems.end(), Item), FItems.end());
+    Item->FMenu = nullptr;
+    if (d->Bar) d->Bar->removeAction(Item->ActionHandle());
+}
+
+struct TMenuItem::Private {
+    QPointer<QAction> Action;
+    QPointer<QMenu> SubMenu;
+};
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d(new Private)
+{
+    d->Action = new QAction;
+    QObject::connect(d->Action, &QAction::triggered, this, [this] { SafeCall([this] { Click(); }); });
+}
+
+TMenuItem::~TMenuItem()
+{
+    Detach();
+    for (TMenuItem* Item : FItems) Item->FParentItem = nullptr;
+    delete d->Action.data();
+    delete d->SubMenu.data();
+    delete d;
+}
+
+void TMenuItem::Detach()
+{
+    if (FParentItem)
+        FParentItem->Remove(this);
+    else if (FMenu)
+        FMenu->Remove(this);
+}
+
+void TMenuItem::SetCaption(const String& Value)
+{
+    FCaption = Truncate255(Value);
+    d->Action->setSeparator(FCaption == "-");
+    d->Action->setText(ToQCaption(FCaption));
+    if (d->SubMenu) d->SubMenu->setTitle(ToQCaption(FCaption));
+}
+
+bool TMenuItem::GetEnabled() const { return d->Action->isEnabled(); }
+void TMenuItem::SetEnabled(bool Value) { d->Action->setEnabled(Value); }
+bool TMenuItem::GetVisible() const { return d->Action->isVisible(); }
+void TMenuItem::SetVisible(bool Value) { d->Action->setVisible(Value); }
+bool TMenuItem::GetChecked() const { return d->Action->isChecked(); }
+
+void TMenuItem::SetChecked(bool Value)
+{
+    d->Action->setCheckable(Value || d->Action->isCheckable());
+    d->Action->setChecked(Value);
+}
+
+void TMenuItem::Add(TMenuItem* Item)
+{
+    Item->Detach();
+    Item->FParentItem = this;
+    FItems.push_back(Item);
+    if (!d->SubMenu) {
+        d->SubMenu = new QMenu(ToQCaption(FCaption));
+        d->Action->setMenu(d->SubMenu);
+    }
+    d->SubMenu->addAction(Item->ActionHandle());
+}
+
+void TMenuItem::Remove(TMenuItem* Item)
+{
+    if (Item->FParentItem != this) return;
+    FItems.erase(std::remove(FItems.begin(), FItems.end(), Item), FItems.end());
+    Item->FParentItem = nullptr;
+    if (d->SubMenu) d->SubMenu->removeAction(Item->ActionHandle());
+}
+
+void TMenuItem::SetParentComponent(TComponent* Value)
+{
+    if (auto* Item = qobject_cast<TMenuItem*>(Value))
+        Item->Add(this);
+    else if (auto* Menu = qobject_cast<TMainMenu*>(Value))
+        Menu->Add(this);
+}
+
+TComponent* TMenuItem::GetParentComponent() const
+{
+    if (FParentItem) return FParentItem;
+    return FMenu;
+}
+
+void TMenuItem::Click() { CallEvent(FOnClick, this); }
+
+QAction* TMenuItem::ActionHandle() const { return d->Action; }
+QMenu* TMenuItem::MenuHandle() const { return d->SubMenu; }

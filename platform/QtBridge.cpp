@@ -1,0 +1,71 @@
+#include "platform/QtBridge.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+QFont ToQFont(const TFont& Font)
+{
+    // Every name maps to Liberation Sans (fonts-liberation); "System" is its bold face.
+    QFont Result(QStringLiteral("Liberation Sans"));
+    Result.setStyleHint(QFont::SansSerif);
+    const String Name = Font.GetName();
+    bool Bold = Font.GetStyle().testFlag(fsBold);
+    if (Name == "System") Bold = true;
+    if (Font.GetHeight() < 0)
+        Result.setPixelSize(-Font.GetHeight());
+    else if (Font.GetHeight() > 0)
+        Result.setPointSize(Font.GetHeight());
+    Result.setBold(Bold);
+    Result.setItalic(Font.GetStyle().testFlag(fsItalic));
+    Result.setUnderline(Font.GetStyle().testFlag(fsUnderline));
+    Result.setStrikeOut(Font.GetStyle().testFlag(fsStrikeOut));
+    return Result;
+}
+
+namespace {
+QPalette::ColorRole SystemColorRole(int Index)
+{
+    switch (Index) {
+    case 5: return QPalette::Base;             // window background
+    case 8: return QPalette::WindowText;       // window text
+    case 13: return QPalette::Highlight;
+    case 14: return QPalette::HighlightedText;
+    case 15: return QPalette::Button;          // button face
+    case 16: return QPalette::Dark;            // button shadow
+    case 18: return QPalette::ButtonText;
+    case 20: return QPalette::Light;           // button highlight
+    case 23: return QPalette::ToolTipText;
+    case 24: return QPalette::ToolTipBase;
+    default: return QPalette::Window;
+    }
+}
+}  // namespace
+
+QColor ToQColor(TColor Color)
+{
+    if (Color < 0) {
+        const int Index = Color & 0xFF;
+        const QPalette Palette = QGuiApplication::palette();
+        if (Index == 17) return Palette.color(QPalette::Disabled, QPalette::WindowText);  // grey text
+        return Palette.color(QPalette::Active, SystemColorRole(Index));
+    }
+    return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+}
+
+String Truncate255(const String& S)
+{
+    // Counts UTF-8 lead bytes so a character is never cut in half.
+    int Count = 0;
+    for (size_t i = 0; i < S.size(); ++i) {
+        if ((static_cast<unsigned char>(S[i]) & 0xC0) != 0x80 && Count++ == 255) return S.substr(0, i);
+    }
+    return S;
+}
+
+namespace {
+int PaintDepth = 0;
+}
+
+TPaintScope::TPaintScope() { ++PaintDepth; }
+TPaintScope::~TPaintScope() { --PaintDepth; }
+bool TPaintScope::Painting() { return PaintDepth > 0; }
