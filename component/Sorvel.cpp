@@ -57,9 +57,10 @@ void TSorvelBox::Calendar1Change(TObject*)
     const String Month = MonthNames[Calendar1->GetMonth()];
     const String Day = IntToStr(Calendar1->GetDay());
     const String Year = IntToStr(Calendar1->GetYear());
-    if (Order == MonthDayYear)
+    // The ordinal of the component's TDateOrder: 0 month first, 1 day first.
+    if (Order == 0)
         Label1->SetCaption(Month + " " + Day + ", " + Year);
-    else if (Order == DayMonthYear)
+    else if (Order == 1)
         Label1->SetCaption(Day + " " + Month + " " + Year);
 }
 
