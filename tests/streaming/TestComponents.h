@@ -1,0 +1,129 @@
+#pragma once
+// Small components that exercise every kind of property the layouts hold.
+#include <QPointer>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Streaming.h"
+
+class TTestFont : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("Default.Height", "-11")
+    Q_CLASSINFO("Default.Color", "clWindowText")
+    Q_CLASSINFO("Default.Style", "[]")
+    Q_PROPERTY(String Name MEMBER Name)
+    Q_PROPERTY(int Height MEMBER Height)
+    Q_PROPERTY(int Color MEMBER Color)
+    Q_PROPERTY(Vcl::TFontStyles Style MEMBER Style)
+
+public:
+    String Name = "MS Sans Serif";
+    int Height = -11;
+    int Color = clWindowText;
+    TFontStyles Style;
+};
+
+class TTestPanel;
+
+class TTestItem : public TComponent {
+    Q_OBJECT
+    Q_CLASSINFO("Default.Left", "0")
+    Q_CLASSINFO("Default.Visible", "True")
+    Q_CLASSINFO("Default.Border", "bsSizeable")
+    Q_CLASSINFO("Default.Icons", "[biSystemMenu, biMinimize]")
+    Q_PROPERTY(int Left READ GetLeft WRITE SetLeft)
+    Q_PROPERTY(int Count MEMBER Count)
+    Q_PROPERTY(int Color MEMBER Color)
+    Q_PROPERTY(int Result MEMBER Result)
+    Q_PROPERTY(int16_t Small MEMBER Small)
+    Q_PROPERTY(bool Flag MEMBER Flag)
+    Q_PROPERTY(bool Visible MEMBER Visible)
+    Q_PROPERTY(String Text MEMBER Text)
+    Q_PROPERTY(String Hint READ GetHint WRITE SetHint)
+    Q_PROPERTY(String Hidden MEMBER Hidden STORED false)
+    Q_PROPERTY(double Ratio MEMBER Ratio)
+    Q_PROPERTY(Vcl::TFormBorderStyle Border MEMBER Border)
+    Q_PROPERTY(Vcl::TBorderIcons Icons MEMBER Icons)
+    Q_PROPERTY(TTestFont* Font READ GetFont)
+    Q_PROPERTY(TTestItem* Buddy MEMBER Buddy)
+    Q_PROPERTY(TTestPanel* Dock MEMBER Dock)
+    Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
+    Q_PROPERTY(std::vector<std::string> Lines MEMBER Lines)
+    // Makes Loaded throw, to test the clean-up after every object exists.
+    Q_PROPERTY(bool FailInLoaded MEMBER FailInLoaded STORED false)
+
+public:
+    Q_INVOKABLE explicit TTestItem(TComponent* AOwner);
+
+    int GetLeft() const { return FLeft; }
+    void SetLeft(int Value);
+    String GetHint() const { return FHint; }
+    // Refuses "refuse", like a setter that cannot take a value.
+    void SetHint(const String& Value);
+    TTestFont* GetFont() { return &FFont; }
+
+    void SetParentComponent(TComponent* Value) override;
+    TComponent* GetParentComponent() const override { return FParentComponent; }
+    void Loaded() override;
+
+    int Count = 0;
+    int Color = 0;
+    int Result = 0;
+    int16_t Small = 0;
+    bool Flag = false;
+    bool Visible = true;
+    String Text;
+    String Hidden;
+    double Ratio = 0;
+    TFormBorderStyle Border = bsSizeable;
+    TBorderIcons Icons = TBorderIcons(biSystemMenu | biMinimize);
+    TTestItem* Buddy = nullptr;
+    TTestPanel* Dock = nullptr;
+    TNotifyEvent OnClick;
+    std::vector<std::string> Lines;
+    bool FailInLoaded = false;
+
+    // What the reader did, and in which state.
+    int LoadedCalls = 0;
+    bool LoadingInLoaded = false;
+    bool LoadingWhenLeftSet = false;
+    bool LoadingWhenParented = false;
+
+private:
+    int FLeft = 0;
+    String FHint;
+    QPointer<TComponent> FParentComponent;
+    TTestFont FFont;
+};
+
+class TTestPanel : public TTestItem {
+    Q_OBJECT
+    // Overrides its base's default; Default.Left is inherited.
+    Q_CLASSINFO("Default.Border", "bsDialog")
+
+public:
+    Q_INVOKABLE explicit TTestPanel(TComponent* AOwner) : TTestItem(AOwner) { Border = bsDialog; }
+};
+
+class TTestRoot : public TTestItem {
+    Q_OBJECT
+    Q_PROPERTY(TTestPanel* Panel1 MEMBER Panel1 STORED false)
+    Q_PROPERTY(TTestItem* Item1 MEMBER Item1 STORED false)
+    Q_PROPERTY(TTestItem* Item2 MEMBER Item2 STORED false)
+
+public:
+    Q_INVOKABLE explicit TTestRoot(TComponent* AOwner = nullptr) : TTestItem(AOwner) {}
+
+    Q_INVOKABLE void RootClick(TObject* Sender) { Clicks.push_back("RootClick"), Senders.push_back(Sender); }
+    Q_INVOKABLE void ItemClick(TObject* Sender) { Clicks.push_back("ItemClick"), Senders.push_back(Sender); }
+
+    TTestPanel* Panel1 = nullptr;
+    TTestItem* Item1 = nullptr;
+    TTestItem* Item2 = nullptr;
+    std::vector<String> Clicks;
+    std::vector<TObject*> Senders;
+};
+
+void RegisterTestClasses();
+// The text of a compiled-in fixture.
+String Fixture(const String& Name);
