@@ -25,6 +25,6 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   dialog=$(xdotool search --sync --name "^Calendar Test Bed$" | head -n1)
   sleep 1
   import -window "$dialog" "$OUT/dialog.png"
-  xdotool key --window "$dialog" Escape
+  xdotool key Escape 2>/dev/null || true
 '
 echo "Saved $out/main-window.png and $out/dialog.png"
