@@ -3,11 +3,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QTimer>
+#include <QPen>
 #include <QWidget>
 #include <algorithm>
-#include <exception>
 
 #include "platform/QtBridge.h"
 
@@ -48,14 +46,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        try {
-            Paint();
-        } catch (...) {
-            // The error box runs a loop of its own; it must not open inside a paint.
-            QTimer::singleShot(0, this, [E = std::current_exception()] {
-                SafeCall([&] { std::rethrow_exception(E); });
-            });
-        }
+        // An error box asked for while painting opens once the paint is over.
+        TPaintScope Scope;
+        SafeCall([&] { Paint(); });
     }
 
     void mousePressEvent(QMouseEvent* Event) override
@@ -127,7 +120,8 @@ private:
         for (int i = 1; i < TCalendarGrid::ColCount; ++i) P.fillRect(i * (W + 1) - 1, 0, 1, Bottom, LineColor);
         for (int i = 1; i < TCalendarGrid::RowCount; ++i) P.fillRect(0, i * (H + 1) - 1, Right, 1, LineColor);
 
-        const QColor TextColor = ToQColor(FOwner->GetFont()->GetColor());
+        // The control's font colour reaches the palette through FontChanged.
+        const QColor TextColor = Pal.color(QPalette::Text);
         int CurCol = -1, CurRow = -1;
         Grid.CellForDay(Grid.Day(), CurCol, CurRow);
 
@@ -156,11 +150,10 @@ private:
             }
 
         if (hasFocus() && CurRow > 0) {
-            QStyleOptionFocusRect Option;
-            Option.initFrom(this);
-            Option.rect = CellRect(CurCol, CurRow).adjusted(1, 1, -1, -1);
-            Option.backgroundColor = Pal.color(QPalette::Highlight);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Option, &P, this);
+            // A dotted frame inside the selected cell shows where the keys will act.
+            P.setPen(QPen(Pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
+            P.setBrush(Qt::NoBrush);
+            P.drawRect(CellRect(CurCol, CurRow).adjusted(1, 1, -2, -2));
         }
     }
 

@@ -1,0 +1,277 @@
+// The grid control on a real form, driven by mouse and keys as a person would.
+#include "tests/support/TestSupport.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QWidget>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "platform/Calendar.h"
+#include "platform/StdCtrls.h"
+
+namespace {
+
+// Records the grid's events with the day the grid shows at that moment.
+class Recorder : public QObject {
+    Q_OBJECT
+
+public:
+    TCalendar* Calendar = nullptr;
+    std::vector<String> Log;
+    bool ThrowOnChange = false;
+
+    Q_INVOKABLE void CalendarChange(TObject* Sender)
+    {
+        EXPECT_EQ(Sender, Calendar);
+        Log.push_back("change " + IntToStr(Calendar->GetDay()));
+        if (ThrowOnChange) throw EConvertError("Handler failed");
+    }
+    Q_INVOKABLE void CalendarDblClick(TObject* Sender)
+    {
+        EXPECT_EQ(Sender, Calendar);
+        Log.push_back("dblclick " + IntToStr(Calendar->GetDay()));
+    }
+};
+
+// Notes the keys that reach the form after the grid has had its chance.
+class KeyWatcher : public QObject {
+public:
+    std::vector<int> Keys;
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::KeyPress) Keys.push_back(static_cast<QKeyEvent*>(Event)->key());
+        return false;
+    }
+};
+
+using Log = std::vector<String>;
+
+// A grid as the dialog lays it out, on a bare form, opening on Saturday 23 May 1992. In May
+// 1992 the 1st is a Friday: row 1 holds five blank cells, row 6 only the 31st.
+class CalendarWidget : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetClock([] { return EncodeDate(1992, 5, 23) + 0.5; });
+        Form = new TForm(Application);
+        Calendar = new TCalendar(Form);
+        Calendar->SetParent(Form);
+        Calendar->SetBounds(8, 32, 190, 100);
+        Calendar->GetFont()->SetName("Arial");
+        Calendar->GetFont()->SetHeight(-11);
+        Events.Calendar = Calendar;
+        Calendar->FOnChange = TNotifyEvent(&Events, "CalendarChange");
+        Calendar->FOnDblClick = TNotifyEvent(&Events, "CalendarDblClick");
+        Form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+        Form->Handle()->installEventFilter(&Keys);
+    }
+
+    void TearDown() override
+    {
+        delete Form;
+        SetClock(nullptr);
+        Application->OnException = nullptr;
+    }
+
+    QWidget* Grid() const { return Calendar->Handle(); }
+    // Cell sizes from the control's size: seven columns and rows, 1-pixel lines between them.
+    int ColWidth() const { return (Grid()->rect().width() - 6) / 7; }
+    int RowHeight() const { return (Grid()->rect().height() - 6) / 7; }
+    QRect Cell(int Col, int Row) const
+    {
+        return QRect(Col * (ColWidth() + 1), Row * (RowHeight() + 1), ColWidth(), RowHeight());
+    }
+    // The cell of a day of the grid's month, from the weekday of its 1st (week from Sunday).
+    QRect DayCell(int Day) const
+    {
+        const int First = DayOfWeek0(EncodeDate(Calendar->GetYear(), Calendar->GetMonth(), 1));
+        const int Index = (First - Calendar->GetStartOfWeek() + 7) % 7 + Day - 1;
+        return Cell(Index % 7, 1 + Index / 7);
+    }
+
+    void Click(const QRect& R) { QTest::mouseClick(Grid(), Qt::LeftButton, {}, R.center()); }
+
+    // What the screen shows as a cell's colour: the colour most of its pixels have, whatever
+    // its text and focus frame cover.
+    QColor Background(const QRect& R) const
+    {
+        const QImage Shot = Grid()->grab().toImage();
+        std::map<QRgb, int> Count;
+        for (int y = R.top(); y <= R.bottom(); ++y)
+            for (int x = R.left(); x <= R.right(); ++x) ++Count[Shot.pixel(x, y)];
+        const auto Most = std::max_element(Count.begin(), Count.end(),
+                                           [](const auto& A, const auto& B) { return A.second < B.second; });
+        return QColor::fromRgb(Most->first);
+    }
+    QColor Role(QPalette::ColorRole R) const { return Grid()->palette().color(R); }
+
+    void FocusGrid()
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form->Handle()));
+        Calendar->SetFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Calendar->Focused(); }));
+    }
+
+    TForm* Form = nullptr;
+    TCalendar* Calendar = nullptr;
+    Recorder Events;
+    KeyWatcher Keys;
+};
+
+TEST_F(CalendarWidget, OpensOnTodayWithItsCellSelected)
+{
+    EXPECT_EQ(Calendar->CalendarDate(), EncodeDate(1992, 5, 23));
+    EXPECT_EQ(Grid()->rect().size(), QSize(190, 100));
+    EXPECT_EQ(DayCell(23), Cell(6, 4));
+    EXPECT_EQ(Background(DayCell(23)), Role(QPalette::Highlight));
+    EXPECT_EQ(Background(DayCell(22)), Role(QPalette::Base));
+    EXPECT_EQ(Background(Cell(0, 1)), Role(QPalette::Base));  // blank
+    EXPECT_EQ(Background(Cell(3, 0)), Role(QPalette::Button));  // weekday row
+}
+
+// To the pixel: 26 × 13 cells for 190 × 100, the pixel after each cell a grid line.
+TEST_F(CalendarWidget, CellsAndGridLinesLieWhereTheSizeSaysTheyDo)
+{
+    ASSERT_EQ(ColWidth(), 26);
+    ASSERT_EQ(RowHeight(), 13);
+    const QImage Shot = Grid()->grab().toImage();
+    const QColor Line = Shot.pixelColor(Cell(1, 2).left() - 1, Cell(1, 2).center().y());
+    EXPECT_NE(Line, Role(QPalette::Base));
+    for (int Col = 1; Col < 7; ++Col) {
+        const QRect R = Cell(Col, 2);  // days 3 to 9
+        EXPECT_EQ(Shot.pixelColor(R.left() - 1, R.center().y()), Line) << Col;
+        EXPECT_EQ(Shot.pixelColor(R.left(), R.center().y()), Role(QPalette::Base)) << Col;
+        EXPECT_EQ(Shot.pixelColor(R.left() - 2, R.center().y()), Role(QPalette::Base)) << Col;
+    }
+    for (int Row = 2; Row < 7; ++Row) {
+        const QRect R = Cell(2, Row);
+        EXPECT_EQ(Shot.pixelColor(R.left() + 3, R.top() - 1), Line) << Row;
+        EXPECT_EQ(Shot.pixelColor(R.left() + 3, R.top()), Role(QPalette::Base)) << Row;
+    }
+    // Each day's cell carries text, a blank cell none.
+    auto Inked = [&](const QRect& R) {
+        for (int y = R.top() + 1; y < R.bottom(); ++y)
+            for (int x = R.left() + 3; x < R.right() - 2; ++x)
+                if (Shot.pixelColor(x, y) != Shot.pixelColor(R.left() + 3, R.top() + 1)) return true;
+        return false;
+    };
+    EXPECT_TRUE(Inked(DayCell(1)));
+    EXPECT_TRUE(Inked(DayCell(31)));
+    EXPECT_TRUE(Inked(Cell(0, 0)));
+    EXPECT_FALSE(Inked(Cell(4, 1)));
+    EXPECT_FALSE(Inked(Cell(1, 6)));
+}
+
+TEST_F(CalendarWidget, ClickingADayFiresOneChangeAndSelectsIt)
+{
+    Click(DayCell(10));
+    EXPECT_EQ(Events.Log, (Log{"change 10"}));
+    EXPECT_EQ(Calendar->CalendarDate(), EncodeDate(1992, 5, 10));
+    EXPECT_EQ(Background(DayCell(10)), Role(QPalette::Highlight));
+    EXPECT_EQ(Background(DayCell(23)), Role(QPalette::Base));
+}
+
+TEST_F(CalendarWidget, ClickingTheCurrentDayABlankCellOrTheWeekdayRowDoesNothing)
+{
+    Click(DayCell(23));
+    Click(Cell(0, 1));  // before the 1st
+    Click(Cell(6, 6));  // after the 31st
+    Click(Cell(5, 0));  // "Fri" above the 1st
+    // The grid line between the 1st and the 2nd.
+    QTest::mouseClick(Grid(), Qt::LeftButton, {}, QPoint(DayCell(2).left() - 1, DayCell(2).center().y()));
+    EXPECT_EQ(Events.Log, Log{});
+    EXPECT_EQ(Calendar->GetDay(), 23);
+    EXPECT_EQ(Background(DayCell(23)), Role(QPalette::Highlight));
+}
+
+TEST_F(CalendarWidget, DoubleClickMakesTheDayCurrentBeforeOnDblClick)
+{
+    QTest::mouseDClick(Grid(), Qt::LeftButton, {}, DayCell(12).center());
+    EXPECT_EQ(Events.Log, (Log{"change 12", "dblclick 12"}));
+    Events.Log.clear();
+    QTest::mouseDClick(Grid(), Qt::LeftButton, {}, DayCell(12).center());
+    EXPECT_EQ(Events.Log, (Log{"dblclick 12"}));
+}
+
+TEST_F(CalendarWidget, ArrowKeysMoveTheCurrentDayAndStopAtBlankCells)
+{
+    FocusGrid();
+    // From the 23rd (Saturday): no wrap past the last column, up to the 2nd and never into
+    // the weekday row, left to the 1st and not into the blanks before it, down to the 29th
+    // and not into the blanks after the 31st, along to the 30th and not round to the 31st.
+    for (Qt::Key K : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left,
+                      Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                      Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(Grid(), K);
+    EXPECT_EQ(Events.Log, (Log{"change 16", "change 9", "change 2", "change 1", "change 8", "change 15",
+                               "change 22", "change 29", "change 28", "change 29", "change 30"}));
+    EXPECT_EQ(Background(DayCell(30)), Role(QPalette::Highlight));
+    EXPECT_TRUE(Keys.Keys.empty()) << "the grid keeps its arrow keys";
+}
+
+TEST_F(CalendarWidget, EnterAndEscReachTheForm)
+{
+    FocusGrid();
+    for (Qt::Key K : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QKeyEvent Press(QEvent::KeyPress, K, Qt::NoModifier);
+        QCoreApplication::sendEvent(Grid(), &Press);
+    }
+    EXPECT_EQ(Keys.Keys, (std::vector<int>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}));
+    EXPECT_EQ(Events.Log, Log{});
+}
+
+TEST_F(CalendarWidget, TabMovesTheFocusOn)
+{
+    auto* Edit = new TEdit(Form);
+    Edit->SetParent(Form);
+    Edit->SetBounds(8, 140, 100, 20);
+    FocusGrid();
+    QTest::keyClick(Grid(), Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Edit->Focused(); }));
+    EXPECT_EQ(Events.Log, Log{});
+}
+
+TEST_F(CalendarWidget, WritesRedrawFireAndLetFailuresThrough)
+{
+    Calendar->SetCalendarDate(EncodeDate(1992, 5, 23));  // the same date still counts
+    Calendar->SetYear(1992);                                // equal: ignored
+    Calendar->SetMonth(2);
+    Calendar->SetDay(29);
+    EXPECT_EQ(Events.Log, (Log{"change 23", "change 23", "change 29"}));
+    EXPECT_EQ(Background(DayCell(29)), Role(QPalette::Highlight));
+    EXPECT_EQ(DayCell(29), Cell(6, 5));  // 1 February 1992 was a Saturday
+
+    Events.Log.clear();
+    EXPECT_THROW(Calendar->SetYear(1993), EConvertError);  // no 29 February in 1993
+    EXPECT_EQ(Calendar->CalendarDate(), EncodeDate(1992, 2, 29));
+    EXPECT_EQ(Events.Log, Log{});
+    EXPECT_EQ(Background(DayCell(29)), Role(QPalette::Highlight));
+}
+
+TEST_F(CalendarWidget, StartOfWeekMovesTheColumns)
+{
+    Calendar->SetStartOfWeek(1);
+    EXPECT_EQ(DayCell(23), Cell(5, 4));
+    EXPECT_EQ(Background(Cell(5, 4)), Role(QPalette::Highlight));
+    EXPECT_EQ(Background(Cell(6, 4)), Role(QPalette::Base));
+    EXPECT_EQ(Events.Log, Log{});
+}
+
+// A failing OnChange goes to the error handler; the click has still picked the day.
+TEST_F(CalendarWidget, AnExceptionInOnChangeReachesTheErrorHandler)
+{
+    std::vector<String> Errors;
+    Application->OnException = [&](const String& Message) { Errors.push_back(Message); };
+    Events.ThrowOnChange = true;
+    Click(DayCell(5));
+    EXPECT_EQ(Errors, std::vector<String>{"Handler failed."});
+    EXPECT_EQ(Calendar->GetDay(), 5);
+}
+
+}  // namespace
+
+#include "CalendarWidgetTest.moc"
