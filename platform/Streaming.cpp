@@ -638,6 +638,7 @@ public:
     {
         CheckRootClass(Tree);
         FRoot->SetLoading(true);
+        FOldName = FRoot->GetName();
         try {
             FLine = Tree.Line;
             if (!Tree.Name.empty()) FRoot->SetName(Tree.Name);
@@ -827,10 +828,12 @@ private:
         }
         for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It) delete It->Component.data();
         FCreated.clear();
+        FRoot->SetName(FOldName);
         FRoot->SetLoading(false);
     }
 
     TComponent* FRoot;
+    String FOldName;
     int FLine = 1;
     std::vector<TCreated> FCreated;
     std::vector<TPointerWrite> FPointerWrites;
@@ -934,7 +937,9 @@ private:
         const QVariant Value = ReadRaw(Obj, Prop);
         if (IsComponentPointer(T)) {
             QObject* Target = PointerValue(Value);
-            if (Target && Prop.isWritable()) Line(Indent, Name + " = " + Target->objectName().toStdString());
+            // A component without a name cannot be referred to.
+            if (Target && !Target->objectName().isEmpty() && Prop.isWritable())
+                Line(Indent, Name + " = " + Target->objectName().toStdString());
             return;
         }
         if (IsObjectPointer(T)) {

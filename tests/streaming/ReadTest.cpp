@@ -123,6 +123,7 @@ class ReadErrors : public ReadComponentTest, public testing::WithParamInterface<
 TEST_P(ReadErrors, NameTheLineAndLeaveNothingBehind)
 {
     const TErrorCase& C = GetParam();
+    Root->SetName("Before");
     try {
         ReadComponent(Root.get(), String(Prelude) + C.Body + "end\n");
         FAIL() << "no error for " << C.Title;
@@ -137,6 +138,7 @@ TEST_P(ReadErrors, NameTheLineAndLeaveNothingBehind)
     EXPECT_EQ(Root->Item2, nullptr);
     EXPECT_EQ(Root->Buddy, nullptr);
     EXPECT_FALSE(Root->ComponentState().Contains(csLoading));
+    EXPECT_EQ(Root->GetName(), "Before");
 }
 
 INSTANTIATE_TEST_SUITE_P(
