@@ -5,6 +5,10 @@
 
 class TBitBtn : public TButton {
     Q_OBJECT
+    Q_CLASSINFO("Default.NumGlyphs", "1")
+    Q_CLASSINFO("Default.Kind", "bkCustom")
+    Q_CLASSINFO("Default.Margin", "-1")
+    Q_CLASSINFO("Default.Spacing", "4")
     Q_PROPERTY(String Glyph READ GetGlyph WRITE SetGlyph)
     Q_PROPERTY(int NumGlyphs READ GetNumGlyphs WRITE SetNumGlyphs)
     Q_PROPERTY(Vcl::TBitBtnKind Kind READ GetKind WRITE SetKind)

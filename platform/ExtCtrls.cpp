@@ -1,7 +1,7 @@
 #include "platform/ExtCtrls.h"
 
-#include <QLabel>
 #include <QPainter>
+#include <QWidget>
 
 #include "platform/QtBridge.h"
 
@@ -82,12 +82,31 @@ void TPanel::SetCaption(const String& Value)
 
 // TImage
 
-TImage::TImage(TComponent* AOwner) : TControl(AOwner)
-{
-    auto* Label = new QLabel;
-    Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetHandle(Label);
-}
+// Draws the picture itself: a stretched picture is scaled pixel for pixel, without smoothing.
+class ImageWidget : public QWidget {
+public:
+    explicit ImageWidget(TImage* Control) : FControl(Control) {}
+    QPixmap Picture;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        TPaintScope Scope;
+        SafeCall([this] {
+            if (Picture.isNull()) return;
+            QPainter P(this);
+            if (FControl->GetStretch())
+                P.drawPixmap(rect(), Picture);
+            else
+                P.drawPixmap(0, 0, Picture);
+        });
+    }
+
+private:
+    TImage* FControl;
+};
+
+TImage::TImage(TComponent* AOwner) : TControl(AOwner) { SetHandle(new ImageWidget(this)); }
 
 void TImage::SetPicture(const String& Value)
 {
@@ -116,12 +135,11 @@ void TImage::SetTransparent(bool Value)
 
 void TImage::Changed()
 {
-    auto* Label = static_cast<QLabel*>(Handle());
-    if (FBitmap.Empty()) {
-        Label->clear();
-        return;
-    }
-    Label->setPixmap(FTransparent ? FBitmap.Transparent() : QPixmap::fromImage(FBitmap.Image()));
-    Label->setScaledContents(FStretch);
-    if (FAutoSize) SetBounds(GetLeft(), GetTop(), FBitmap.Width(), FBitmap.Height());
+    auto* Widget = static_cast<ImageWidget*>(Handle());
+    if (FBitmap.Empty())
+        Widget->Picture = QPixmap();
+    else
+        Widget->Picture = FTransparent ? FBitmap.Transparent() : QPixmap::fromImage(FBitmap.Image());
+    if (FAutoSize && !FBitmap.Empty()) SetBounds(GetLeft(), GetTop(), FBitmap.Width(), FBitmap.Height());
+    Widget->update();
 }

@@ -5,6 +5,9 @@
 
 class TPanel : public TWinControl {
     Q_OBJECT
+    Q_CLASSINFO("Default.BevelInner", "bvNone")
+    Q_CLASSINFO("Default.BevelOuter", "bvRaised")
+    Q_CLASSINFO("Default.BevelWidth", "1")
     Q_PROPERTY(Vcl::TBevelCut BevelInner READ GetBevelInner WRITE SetBevelInner)
     Q_PROPERTY(Vcl::TBevelCut BevelOuter READ GetBevelOuter WRITE SetBevelOuter)
     Q_PROPERTY(int BevelWidth READ GetBevelWidth WRITE SetBevelWidth)
@@ -34,6 +37,9 @@ private:
 
 class TImage : public TControl {
     Q_OBJECT
+    Q_CLASSINFO("Default.AutoSize", "False")
+    Q_CLASSINFO("Default.Stretch", "False")
+    Q_CLASSINFO("Default.Transparent", "False")
     Q_PROPERTY(String Picture READ GetPicture WRITE SetPicture)
     Q_PROPERTY(bool AutoSize READ GetAutoSize WRITE SetAutoSize)
     Q_PROPERTY(bool Stretch READ GetStretch WRITE SetStretch)

@@ -1,6 +1,5 @@
 #include "platform/StdCtrls.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -199,7 +198,6 @@ void TButton::Init(QWidget* Widget)
     // The form handles Enter for its default button; Qt's own default handling would
     // click a second time.
     Button->setAutoDefault(false);
-    Button->installEventFilter(this);
     SetHandle(Button);
     QObject::connect(Button, &QPushButton::clicked, this, [this] { SafeCall([this] { Click(); }); });
 }
@@ -222,21 +220,6 @@ void TButton::Click()
     CallEvent(FOnClick, this);
     if (FModalResult != mrNone)
         if (TForm* Form = GetParentForm(this)) Form->SetModalResult(FModalResult);
-}
-
-bool TButton::eventFilter(QObject* Watched, QEvent* Event)
-{
-    // A focused button takes Enter for itself, ahead of the form's default button.
-    if (Watched == Handle() && (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress)) {
-        auto* Key = static_cast<QKeyEvent*>(Event);
-        if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
-            (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            Event->accept();
-            if (Event->type() == QEvent::KeyPress && !Key->isAutoRepeat()) ButtonOf(this)->click();
-            return true;
-        }
-    }
-    return TWinControl::eventFilter(Watched, Event);
 }
 
 // TMemo

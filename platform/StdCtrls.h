@@ -33,6 +33,10 @@ private:
 
 class TLabel : public TControl {
     Q_OBJECT
+    Q_CLASSINFO("Default.Alignment", "taLeftJustify")
+    Q_CLASSINFO("Default.AutoSize", "True")
+    Q_CLASSINFO("Default.WordWrap", "False")
+    Q_CLASSINFO("Default.Transparent", "False")
     Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
     Q_PROPERTY(Vcl::TAlignment Alignment READ GetAlignment WRITE SetAlignment)
     Q_PROPERTY(bool AutoSize READ GetAutoSize WRITE SetAutoSize)
@@ -73,6 +77,8 @@ private:
 
 class TEdit : public TWinControl {
     Q_OBJECT
+    Q_CLASSINFO("Default.MaxLength", "255")
+    Q_CLASSINFO("Default.ReadOnly", "False")
     Q_PROPERTY(String Text READ GetText WRITE SetText)
     Q_PROPERTY(int MaxLength READ GetMaxLength WRITE SetMaxLength)
     Q_PROPERTY(bool ReadOnly READ GetReadOnly WRITE SetReadOnly)
@@ -94,6 +100,9 @@ public:
 
 class TButton : public TWinControl {
     Q_OBJECT
+    Q_CLASSINFO("Default.Default", "False")
+    Q_CLASSINFO("Default.Cancel", "False")
+    Q_CLASSINFO("Default.ModalResult", "0")
     Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
     Q_PROPERTY(bool Default READ GetDefault WRITE SetDefault)
     Q_PROPERTY(bool Cancel READ GetCancel WRITE SetCancel)
@@ -124,7 +133,6 @@ public:
 protected:
     // For subclasses that draw themselves: Button is a QPushButton made by the subclass.
     TButton(TComponent* AOwner, QWidget* Button);
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void Init(QWidget* Button);
@@ -136,6 +144,9 @@ private:
 
 class TMemo : public TWinControl {
     Q_OBJECT
+    Q_CLASSINFO("Default.ReadOnly", "False")
+    Q_CLASSINFO("Default.ScrollBars", "ssNone")
+    Q_CLASSINFO("Default.WordWrap", "True")
     Q_PROPERTY(TStrings* Lines READ GetLines)
     Q_PROPERTY(bool ReadOnly READ GetReadOnly WRITE SetReadOnly)
     Q_PROPERTY(Vcl::TScrollStyle ScrollBars READ GetScrollBars WRITE SetScrollBars)
