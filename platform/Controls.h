@@ -59,6 +59,9 @@ using THelpContext = int32_t;
 
 class TFont : public QObject {
     Q_OBJECT
+    Q_CLASSINFO("Default.Height", "-11")
+    Q_CLASSINFO("Default.Color", "clWindowText")
+    Q_CLASSINFO("Default.Style", "[]")
     Q_PROPERTY(String Name READ GetName WRITE SetName)
     Q_PROPERTY(int Height READ GetHeight WRITE SetHeight)
     Q_PROPERTY(Vcl::TFontStyles Style READ GetStyle WRITE SetStyle)
@@ -90,6 +93,11 @@ class TWinControl;
 
 class TControl : public TComponent {
     Q_OBJECT
+    Q_CLASSINFO("Default.Visible", "True")
+    Q_CLASSINFO("Default.Enabled", "True")
+    Q_CLASSINFO("Default.ShowHint", "False")
+    Q_CLASSINFO("Default.ParentFont", "True")
+    Q_CLASSINFO("Default.HelpContext", "0")
     Q_PROPERTY(int Left READ GetLeft WRITE SetLeft)
     Q_PROPERTY(int Top READ GetTop WRITE SetTop)
     Q_PROPERTY(int Width READ GetWidth WRITE SetWidth)
@@ -98,6 +106,7 @@ class TControl : public TComponent {
     Q_PROPERTY(bool Enabled READ GetEnabled WRITE SetEnabled)
     Q_PROPERTY(String Hint READ GetHint WRITE SetHint)
     Q_PROPERTY(bool ShowHint READ GetShowHint WRITE SetShowHint)
+    // The writer leaves it out while ParentFont is true (IsFontStored).
     Q_PROPERTY(TFont* Font READ GetFont)
     Q_PROPERTY(bool ParentFont READ GetParentFont WRITE SetParentFont)
     Q_PROPERTY(int HelpContext READ GetHelpContext WRITE SetHelpContext)
@@ -127,6 +136,8 @@ public:
     void SetShowHint(bool Value);
     TFont* GetFont();
     bool GetParentFont() const { return FParentFont; }
+    // A font taken from the parent is not stored with the control.
+    bool IsFontStored() const { return !FParentFont; }
     void SetParentFont(bool Value);
     THelpContext GetHelpContext() const { return FHelpContext; }
     void SetHelpContext(THelpContext Value) { FHelpContext = Value; }

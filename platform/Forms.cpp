@@ -38,7 +38,6 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
-    void moveEvent(QMoveEvent* Event) override;
 };
 
 struct TForm::Private {
@@ -87,11 +86,6 @@ void FormWidget::resizeEvent(QResizeEvent* Event)
     if (!d->Resizing) Form->WindowResized(width(), std::max(0, height() - MenuHeight));
 }
 
-void FormWidget::moveEvent(QMoveEvent* Event)
-{
-    QWidget::moveEvent(Event);
-    if (Form && !Form->d->Resizing) Form->WindowMoved(x(), y());
-}
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(new Private)
 {
@@ -121,12 +115,6 @@ void TForm::WindowResized(int ClientWidth, int ClientHeight)
 {
     FWidth = ClientWidth + FrameWidth();
     FHeight = ClientHeight + FrameHeight();
-}
-
-void TForm::WindowMoved(int X, int Y)
-{
-    FLeft = X;
-    FTop = Y;
 }
 
 QWidget* TForm::ClientHandle() const { return d->Client; }
@@ -306,9 +294,14 @@ void TForm::Show()
         CallEvent(FOnShow, this);
         if (!Self || !d->Window) return;
         d->Window->show();
+        // A window shown again may still be the window system's focus window (offscreen does
+        // not deactivate on hide); it then gets no new activation, so the widgets are told here.
+        if (QGuiApplication::focusWindow() == d->Window->windowHandle() && !d->Window->isActiveWindow())
+            QApplication::setActiveWindow(d->Window);
+    } else {
+        d->Window->raise();
     }
     FVisible = true;
-    d->Window->raise();
     d->Window->activateWindow();
     if (d->ActiveControl) d->ActiveControl->SetFocus();
 }

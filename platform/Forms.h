@@ -7,12 +7,18 @@ class TMainMenu;
 class TForm : public TWinControl {
     Q_OBJECT
     Q_MOC_INCLUDE("platform/Menus.h")
+    Q_CLASSINFO("Default.Visible", "False")
+    Q_CLASSINFO("Default.TabOrder", "-1")
+    Q_CLASSINFO("Default.BorderStyle", "bsSizeable")
+    Q_CLASSINFO("Default.BorderIcons", "[biSystemMenu, biMinimize, biMaximize]")
+    Q_CLASSINFO("Default.Position", "poDesigned")
     Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
     Q_PROPERTY(Vcl::TFormBorderStyle BorderStyle READ GetBorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(Vcl::TBorderIcons BorderIcons READ GetBorderIcons WRITE SetBorderIcons)
     Q_PROPERTY(Vcl::TPosition Position READ GetPosition WRITE SetPosition)
-    Q_PROPERTY(int ClientWidth READ GetClientWidth WRITE SetClientWidth)
-    Q_PROPERTY(int ClientHeight READ GetClientHeight WRITE SetClientHeight)
+    // Width and Height are stored; they give the client area back when read.
+    Q_PROPERTY(int ClientWidth READ GetClientWidth WRITE SetClientWidth STORED false)
+    Q_PROPERTY(int ClientHeight READ GetClientHeight WRITE SetClientHeight STORED false)
     Q_PROPERTY(int TextHeight READ GetTextHeight WRITE SetTextHeight)
     Q_PROPERTY(TWinControl* ActiveControl READ GetActiveControl WRITE SetActiveControl)
     Q_PROPERTY(TMainMenu* Menu READ GetMenu WRITE SetMenu)
@@ -75,9 +81,8 @@ private:
     void ApplyWindowFlags();
     void ApplyGeometry();
     void PlaceOnScreen();
-    // The window was sized or moved by the user or the window system.
+    // The window was sized by the user or the window system.
     void WindowResized(int ClientWidth, int ClientHeight);
-    void WindowMoved(int X, int Y);
     // What the form does with a key no control took: Enter and Esc.
     bool DialogKey(int Key);
     TFormBorderStyle FBorderStyle = bsSizeable;

@@ -5,4 +5,62 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QtTest/QTest>
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
 #include "platform/Forms.h"
+
+namespace TestSupport {
+
+// Waits until the form's window is shown and active, so that focus and keys work.
+inline bool WaitActive(TForm* Form)
+{
+    QWidget* W = Form->Handle();
+    return QTest::qWaitForWindowExposed(W) && QTest::qWaitForWindowActive(W);
+}
+
+// A left click in the middle of a control, where a person would click.
+inline void Click(TControl* Control)
+{
+    QWidget* W = Control->Handle();
+    QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center());
+}
+
+// Shows Form modally and runs Action from inside its loop. Should the dialog still be up after
+// TimeoutMs, the test fails and the dialog (and any box over it) is closed with -1.
+inline TModalResult ShowModalWith(TForm* Form, std::function<void()> Action, int TimeoutMs = 5000)
+{
+    QTimer::singleShot(0, Form, [Form, Action] {
+        EXPECT_TRUE(WaitActive(Form));
+        if (Action) Action();
+    });
+    QTimer Watchdog;
+    Watchdog.setSingleShot(true);
+    QObject::connect(&Watchdog, &QTimer::timeout, Form, [Form] {
+        ADD_FAILURE() << "the modal form did not end";
+        QWidget* Top = QApplication::activeModalWidget();
+        if (Top && Top != Form->Handle()) Top->close();
+        Form->SetModalResult(-1);
+    });
+    Watchdog.start(TimeoutMs);
+    return Form->ShowModal();
+}
+
+// Runs Action once the application's modal box (a widget other than Behind) is up.
+inline void WhenModalBoxUp(QWidget* Behind, std::function<void(QWidget* Box)> Action)
+{
+    QTimer::singleShot(0, [Behind, Action] {
+        QWidget* Box = nullptr;
+        const bool Up = QTest::qWaitFor([&] {
+            Box = QApplication::activeModalWidget();
+            return Box && Box != Behind && Box->isVisible();
+        });
+        EXPECT_TRUE(Up) << "no modal box came up";
+        if (Up) Action(Box);
+    });
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,474 @@
+// Forms on the real widgets: the modal loop and how it ends, the error box, the frame model,
+// the main menu.
+#include "tests/support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <memory>
+
+#include "platform/Menus.h"
+#include "platform/QtBridge.h"
+#include "platform/StdCtrls.h"
+
+using namespace TestSupport;
+
+namespace {
+
+// The published handlers a form class would have.
+class Handlers : public QObject {
+    Q_OBJECT
+
+public:
+    int Clicks = 0;
+    int Shows = 0;
+    Q_INVOKABLE void CountClick(TObject*) { ++Clicks; }
+    Q_INVOKABLE void ThrowConvert(TObject*)
+    {
+        ++Clicks;
+        throw EConvertError("'abc' is not a valid integer value");
+    }
+    Q_INVOKABLE void CountShow(TObject*) { ++Shows; }
+};
+
+TButton* AddButton(TForm* Form, const String& Caption, int Left, TModalResult Result)
+{
+    auto* B = new TButton(Form);
+    B->SetParent(Form);
+    B->SetBounds(Left, 60, 60, 25);
+    B->SetCaption(Caption);
+    B->SetModalResult(Result);
+    return B;
+}
+
+// A dialog with an edit box, a plain button, a Retry button, a default OK and a cancel button.
+// The cancel button's result is mrAbort, so that Esc is told apart from closing the form.
+class FormDialogTest : public testing::Test {
+public:
+    void SetUp() override
+    {
+        Form.reset(new TForm(Application));
+        Form->SetBorderStyle(bsDialog);
+        Form->SetClientWidth(400);
+        Form->SetClientHeight(120);
+        Edit = new TEdit(Form.get());
+        Edit->SetParent(Form.get());
+        Edit->SetBounds(10, 10, 100, 24);
+        Plain = AddButton(Form.get(), "Plain", 10, mrNone);
+        Plain->FOnClick = TNotifyEvent(&H, "CountClick");
+        Retry = AddButton(Form.get(), "Retry", 80, mrRetry);
+        Ok = AddButton(Form.get(), "OK", 150, mrOk);
+        Ok->SetDefault(true);
+        CancelBtn = AddButton(Form.get(), "Cancel", 220, mrAbort);
+        CancelBtn->SetCancel(true);
+        Form->SetActiveControl(Edit);
+    }
+    void TearDown() override { Form.reset(); }
+
+    // Keys go where the window system sends them: to the focused widget.
+    void Key(Qt::Key K) const { QTest::keyClick(QApplication::focusWidget(), K); }
+
+    Handlers H;
+    std::unique_ptr<TForm> Form;
+    TEdit* Edit = nullptr;
+    TButton *Plain = nullptr, *Retry = nullptr, *Ok = nullptr, *CancelBtn = nullptr;
+};
+
+struct EndCase {
+    const char* Name;
+    std::function<void(FormDialogTest&)> Act;
+    TModalResult Expected;
+};
+
+class FormModalEndTest : public FormDialogTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(FormModalEndTest, EndsWithTheResultOfWhatThePersonDid)
+{
+    // Twice, so that the second run also starts from ModalResult 0.
+    for (int Run = 0; Run < 2; ++Run) {
+        const TModalResult Result = ShowModalWith(Form.get(), [this] {
+            EXPECT_TRUE(Edit->Focused());
+            GetParam().Act(*this);
+        });
+        EXPECT_EQ(Result, GetParam().Expected) << "run " << Run;
+        EXPECT_EQ(Form->GetModalResult(), GetParam().Expected);
+        EXPECT_FALSE(Form->Handle()->isVisible());
+        EXPECT_FALSE(Form->Modal());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FormModalEndTest,
+    testing::Values(
+        EndCase{"ClickOnOk", [](FormDialogTest& T) { Click(T.Ok); }, mrOk},
+        EndCase{"ClickOnRetry", [](FormDialogTest& T) { Click(T.Retry); }, mrRetry},
+        // A button without a modal result leaves the dialog up.
+        EndCase{"PlainThenOk",
+                [](FormDialogTest& T) {
+                    Click(T.Plain);
+                    QTest::qWait(20);
+                    EXPECT_TRUE(T.Form->Handle()->isVisible());
+                    EXPECT_EQ(T.Form->GetModalResult(), mrNone);
+                    Click(T.Ok);
+                },
+                mrOk},
+        EndCase{"EnterInEditClicksDefault", [](FormDialogTest& T) { T.Key(Qt::Key_Return); }, mrOk},
+        EndCase{"KeypadEnterClicksDefault", [](FormDialogTest& T) { T.Key(Qt::Key_Enter); }, mrOk},
+        EndCase{"EnterOnFocusedButtonClicksIt",
+                [](FormDialogTest& T) {
+                    T.Retry->SetFocus();
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return T.Retry->Focused(); }));
+                    T.Key(Qt::Key_Return);
+                },
+                mrRetry},
+        EndCase{"EscClicksCancelButton", [](FormDialogTest& T) { T.Key(Qt::Key_Escape); }, mrAbort},
+        EndCase{"EscWithoutCancelButtonDoesNothing",
+                [](FormDialogTest& T) {
+                    T.CancelBtn->SetCancel(false);
+                    T.Key(Qt::Key_Escape);
+                    QTest::qWait(20);
+                    EXPECT_EQ(T.Form->GetModalResult(), mrNone);
+                    T.CancelBtn->SetCancel(true);
+                    Click(T.Ok);
+                },
+                mrOk},
+        // A hidden or disabled default button is not clicked.
+        EndCase{"EnterSkipsHiddenAndDisabledDefault",
+                [](FormDialogTest& T) {
+                    T.Ok->SetEnabled(false);
+                    T.Key(Qt::Key_Return);
+                    T.Ok->SetEnabled(true);
+                    T.Ok->SetVisible(false);
+                    T.Key(Qt::Key_Return);
+                    QTest::qWait(20);
+                    EXPECT_EQ(T.Form->GetModalResult(), mrNone);
+                    T.Ok->SetVisible(true);
+                    T.Key(Qt::Key_Return);
+                },
+                mrOk},
+        EndCase{"SystemClose", [](FormDialogTest& T) { T.Form->Handle()->close(); }, mrCancel},
+        EndCase{"CloseMethod", [](FormDialogTest& T) { T.Form->Close(); }, mrCancel},
+        EndCase{"ModalResultSetByCode", [](FormDialogTest& T) { T.Form->SetModalResult(mrYes); }, mrYes}),
+    [](const testing::TestParamInfo<EndCase>& Info) { return Info.param.Name; });
+
+TEST_F(FormDialogTest, FormBehindIsBlockedWhileModalFormIsUp)
+{
+    std::unique_ptr<TForm> Behind(new TForm(Application));
+    Behind->SetBounds(0, 0, 200, 140);
+    TButton* B = AddButton(Behind.get(), "Behind", 10, mrNone);
+    B->FOnClick = TNotifyEvent(&H, "CountClick");
+    Behind->Show();
+    ASSERT_TRUE(WaitActive(Behind.get()));
+
+    EXPECT_EQ(ShowModalWith(Form.get(),
+                            [&] {
+                                EXPECT_EQ(QApplication::activeModalWidget(), Form->Handle());
+                                Click(B);
+                                QTest::qWait(20);
+                                EXPECT_EQ(H.Clicks, 0) << "the form behind took a click";
+                                Click(Ok);
+                            }),
+              mrOk);
+    // Afterwards the same click goes through.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    Click(B);
+    EXPECT_EQ(H.Clicks, 1);
+}
+
+TEST_F(FormDialogTest, ErrorInClickHandlerShowsErrorBoxAndLoopGoesOn)
+{
+    ASSERT_FALSE(Application->OnException);
+    Plain->FOnClick = TNotifyEvent(&H, "ThrowConvert");
+    struct Seen {
+        QString Title, Text;
+        QMessageBox::Icon Icon = QMessageBox::NoIcon;
+        int Buttons = 0;
+    };
+    std::vector<Seen> Boxes;
+    auto ReadAndClose = [&](QWidget* W) {
+        auto* Box = qobject_cast<QMessageBox*>(W);
+        ASSERT_NE(Box, nullptr);
+        Boxes.push_back({Box->windowTitle(), Box->text(), Box->icon(), int(Box->buttons().size())});
+        QAbstractButton* OkButton = Box->button(QMessageBox::Ok);
+        ASSERT_NE(OkButton, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Box));
+        QTest::mouseClick(OkButton, Qt::LeftButton, {}, OkButton->rect().center());
+    };
+
+    const TModalResult Result = ShowModalWith(Form.get(), [&] {
+        for (int i = 0; i < 2; ++i) {
+            WhenModalBoxUp(Form->Handle(), ReadAndClose);
+            Click(Plain);
+            EXPECT_EQ(QApplication::activeModalWidget(), Form->Handle()) << "the box is still up";
+        }
+        Click(Ok);
+    });
+
+    EXPECT_EQ(Result, mrOk);
+    EXPECT_EQ(H.Clicks, 2);
+    ASSERT_EQ(Boxes.size(), 2u);
+    for (const Seen& S : Boxes) {
+        EXPECT_EQ(S.Title, QString("test_controls"));
+        EXPECT_EQ(S.Text, QString("'abc' is not a valid integer value."));
+        EXPECT_EQ(S.Icon, QMessageBox::Critical);
+        EXPECT_EQ(S.Buttons, 1);
+    }
+}
+
+TEST(AppErrorTest, ErrorTextEndsWithOneFullStop)
+{
+    EXPECT_EQ(TApplication::ErrorText(Exception("Invalid argument to date encode")),
+              "Invalid argument to date encode.");
+    EXPECT_EQ(TApplication::ErrorText(Exception("Done.")), "Done.");
+    EXPECT_EQ(TApplication::ErrorText(std::runtime_error("plain")), "plain.");
+}
+
+TEST(AppErrorTest, ErrorInsidePaintIsReportedAfterThePaint)
+{
+    std::vector<String> Seen;
+    Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
+    {
+        TPaintScope Painting;
+        SafeCall([] { throw Exception("Bad cell"); });
+        EXPECT_TRUE(Seen.empty());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Seen.empty(); }));
+    Application->OnException = nullptr;
+    EXPECT_EQ(Seen, std::vector<String>{"Bad cell."});
+}
+
+class FormShowTest : public testing::Test {
+protected:
+    void TearDown() override { Form.reset(); }
+    Handlers H;
+    std::unique_ptr<TForm> Form{new TForm(Application)};
+};
+
+TEST_F(FormShowTest, OnShowFiresEachTimeTheFormBecomesShown)
+{
+    Form->FOnShow = TNotifyEvent(&H, "CountShow");
+    Form->Show();
+    Form->Show();
+    EXPECT_EQ(H.Shows, 1);
+    Form->Hide();
+    Form->Show();
+    EXPECT_EQ(H.Shows, 2);
+    EXPECT_TRUE(Form->GetVisible());
+    EXPECT_EQ(ShowModalWith(Form.get(), [&] { Form->Close(); }), mrCancel);
+    EXPECT_EQ(H.Shows, 3);
+}
+
+TEST_F(FormShowTest, ActiveControlHasFocusWhenShown)
+{
+    auto* First = new TEdit(Form.get());
+    First->SetParent(Form.get());
+    auto* Second = new TEdit(Form.get());
+    Second->SetParent(Form.get());
+    Second->SetTop(40);
+    Form->SetActiveControl(Second);
+    Form->Show();
+    ASSERT_TRUE(WaitActive(Form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Second->Focused(); }));
+    First->SetFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return First->Focused(); }));
+    EXPECT_EQ(Form->GetActiveControl(), First);
+}
+
+TEST_F(FormShowTest, ScreenCentredFormIsCentredWhenShown)
+{
+    Form->SetPosition(poScreenCenter);
+    Form->SetBounds(10, 10, 213, 243);
+    Form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+    const QRect Area = Form->Handle()->screen()->availableGeometry();
+    EXPECT_EQ(Form->GetLeft(), Area.x() + (Area.width() - 213) / 2);
+    EXPECT_EQ(Form->GetTop(), Area.y() + (Area.height() - 243) / 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->Handle()->pos() == QPoint(Form->GetLeft(), Form->GetTop()); }))
+        << Form->Handle()->pos().x() << "," << Form->Handle()->pos().y();
+}
+
+TEST_F(FormShowTest, CaptionIsTheWindowTitleAndKeeps255Characters)
+{
+    Form->SetCaption("Sorvel Test Bed");
+    EXPECT_EQ(Form->Handle()->windowTitle(), QString("Sorvel Test Bed"));
+    const String Long = String(300, 'x');
+    Form->SetCaption(Long);
+    EXPECT_EQ(Form->GetCaption(), String(255, 'x'));
+    EXPECT_EQ(Form->Handle()->windowTitle().size(), 255);
+}
+
+// The outer size is the client area plus a fixed frame: 4 pixels a side when sizeable,
+// 3 otherwise, a 20-pixel caption, and the menu bar when there is one.
+struct FormFrameCase {
+    const char* Name;
+    TFormBorderStyle Style;
+    bool WithMenu;
+    bool SetClient;  // ClientWidth/ClientHeight set, rather than Width/Height
+    int Border;
+};
+
+class FormFrameTest : public testing::TestWithParam<FormFrameCase> {
+protected:
+    void TearDown() override { Form.reset(); }
+    std::unique_ptr<TForm> Form{new TForm(Application)};
+};
+
+TEST_P(FormFrameTest, ClientAreaIsWhatTheFrameLeaves)
+{
+    const FormFrameCase& C = GetParam();
+    Form->SetBorderStyle(C.Style);
+    // The menu is attached first when the client size is set, last (as the layout reader does
+    // with references) when the outer size is: the size set is the one that stays.
+    int MenuHeight = 0;
+    auto AttachMenu = [&] {
+        auto* Menu = new TMainMenu(Form.get());
+        auto* File = new TMenuItem(Form.get());
+        File->SetCaption("&File");
+        File->SetParentComponent(Menu);
+        Form->SetMenu(Menu);
+        MenuHeight = Menu->MenuBarHandle()->height();
+        EXPECT_GT(MenuHeight, 10);
+        EXPECT_EQ(Menu->MenuBarHandle()->geometry().top(), 0);
+    };
+    if (C.WithMenu && C.SetClient) AttachMenu();
+    if (C.SetClient) {
+        Form->SetClientWidth(207);
+        Form->SetClientHeight(217);
+    } else {
+        Form->SetWidth(370);
+        Form->SetHeight(244);
+    }
+    if (C.WithMenu && !C.SetClient) AttachMenu();
+    Form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+
+    const int FrameH = 2 * C.Border + 20 + MenuHeight;
+    if (C.SetClient) {
+        EXPECT_EQ(Form->GetWidth(), 207 + 2 * C.Border);
+        EXPECT_EQ(Form->GetHeight(), 217 + FrameH);
+    } else {
+        EXPECT_EQ(Form->GetClientWidth(), 370 - 2 * C.Border);
+        EXPECT_EQ(Form->GetClientHeight(), 244 - FrameH);
+    }
+    // The area controls are placed in has the client size, below the menu bar.
+    const QRect Client = Form->ClientHandle()->geometry();
+    EXPECT_EQ(Client.size(), QSize(Form->GetClientWidth(), Form->GetClientHeight()));
+    EXPECT_EQ(Client.top(), MenuHeight);
+    // A control laid out at the client's bottom edge is fully inside.
+    auto* Edit = new TEdit(Form.get());
+    Edit->SetParent(Form.get());
+    Edit->SetBounds(0, Form->GetClientHeight() - 20, 40, 20);
+    EXPECT_TRUE(Form->Handle()->rect().contains(Edit->Handle()->geometry().translated(Client.topLeft())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormFrameTest,
+                         testing::Values(FormFrameCase{"SizeableByOuterSize", bsSizeable, false, false, 4},
+                                         FormFrameCase{"SizeableWithMenu", bsSizeable, true, false, 4},
+                                         FormFrameCase{"DialogByClientSize", bsDialog, false, true, 3},
+                                         FormFrameCase{"SingleByOuterSize", bsSingle, false, false, 3},
+                                         FormFrameCase{"DialogWithMenuByClientSize", bsDialog, true, true, 3}),
+                         [](const testing::TestParamInfo<FormFrameCase>& Info) { return Info.param.Name; });
+
+TEST(FormTest, DialogFrameIsFixedWithCloseButtonOnly)
+{
+    std::unique_ptr<TForm> Form(new TForm(Application));
+    Form->SetBorderIcons(TBorderIcons(biSystemMenu));
+    Form->SetBorderStyle(bsDialog);
+    Form->SetClientWidth(298);
+    Form->SetClientHeight(213);
+    QWidget* W = Form->Handle();
+    EXPECT_EQ(W->minimumSize(), W->maximumSize());
+    const Qt::WindowFlags Flags = W->windowFlags();
+    EXPECT_EQ(Flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(Flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(Flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(Flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    // Changing the border style keeps the client area the controls were laid out in.
+    Form->SetBorderStyle(bsSizeable);
+    EXPECT_EQ(Form->GetClientWidth(), 298);
+    EXPECT_EQ(Form->GetClientHeight(), 213);
+    EXPECT_EQ(Form->GetWidth(), 298 + 8);
+    EXPECT_NE(W->minimumSize(), W->maximumSize());
+}
+
+TEST(FormTest, UserResizingASizeableFormChangesItsOuterSize)
+{
+    std::unique_ptr<TForm> Form(new TForm(Application));
+    Form->SetBounds(0, 0, 370, 244);
+    Form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+    Form->Handle()->resize(400, 300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->GetClientWidth() == 400; }));
+    EXPECT_EQ(Form->GetWidth(), 408);
+    EXPECT_EQ(Form->GetClientHeight(), 300);
+    EXPECT_EQ(Form->ClientHandle()->size(), QSize(400, 300));
+}
+
+class FormMenuTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form->SetBounds(0, 0, 370, 244);
+        Menu = new TMainMenu(Form.get());
+        File = new TMenuItem(Form.get());
+        File->SetCaption("&File");
+        File->SetParentComponent(Menu);
+        Test = new TMenuItem(Form.get());
+        Test->SetCaption("&Test Pop Up");
+        Test->SetParentComponent(File);
+        Exit = new TMenuItem(Form.get());
+        Exit->SetCaption("E&xit");
+        Exit->SetParentComponent(File);
+        Form->SetMenu(Menu);
+        Form->Show();
+        ASSERT_TRUE(WaitActive(Form.get()));
+    }
+    void TearDown() override { Form.reset(); }
+
+    // Opens File on the bar and chooses Item, by mouse.
+    void Choose(TMenuItem* Item)
+    {
+        auto* Bar = static_cast<QMenuBar*>(Menu->MenuBarHandle());
+        QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->actionGeometry(File->ActionHandle()).center());
+        QMenu* Drop = File->MenuHandle();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Drop->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Drop));
+        QTest::mouseClick(Drop, Qt::LeftButton, {}, Drop->actionGeometry(Item->ActionHandle()).center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Drop->isVisible(); }));
+    }
+
+    Handlers H;
+    std::unique_ptr<TForm> Form{new TForm(Application)};
+    TMainMenu* Menu = nullptr;
+    TMenuItem *File = nullptr, *Test = nullptr, *Exit = nullptr;
+};
+
+TEST_F(FormMenuTest, ChoosingAnItemFiresItsOnClick)
+{
+    Test->FOnClick = TNotifyEvent(&H, "CountClick");
+    EXPECT_EQ(File->MenuHandle()->actions().size(), 2);
+    EXPECT_EQ(File->MenuHandle()->actions().at(1)->text(), QString("E&xit"));
+    Choose(Test);
+    EXPECT_EQ(H.Clicks, 1);
+    Choose(Exit);  // no handler: nothing happens
+    EXPECT_EQ(H.Clicks, 1);
+}
+
+TEST_F(FormMenuTest, ErrorInMenuHandlerGoesToTheApplication)
+{
+    std::vector<String> Seen;
+    Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
+    Test->FOnClick = TNotifyEvent(&H, "ThrowConvert");
+    Choose(Test);
+    Choose(Test);
+    Application->OnException = nullptr;
+    EXPECT_EQ(H.Clicks, 2);
+    EXPECT_EQ(Seen, (std::vector<String>{"'abc' is not a valid integer value.", "'abc' is not a valid integer value."}));
+}
+
+}  // namespace
+
+#include "FormsTest.moc"
