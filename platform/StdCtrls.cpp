@@ -131,6 +131,9 @@ void TLabel::SetTransparent(bool Value)
 void TLabel::Loaded()
 {
     TControl::Loaded();
+    // Sizing waited for the whole layout (font and caption); as in the class library, a
+    // component is no longer loading once it is told it has been loaded.
+    SetLoading(false);
     AdjustSize();
 }
 
