@@ -24,6 +24,8 @@ void TFont::Assign(const TFont& Source)
     Changed();
 }
 
+// An equal value is no change: a layout that stores the font its control inherits anyway
+// leaves ParentFont as it was.
 void TFont::SetName(const String& Value)
 {
     if (Value == FName) return;

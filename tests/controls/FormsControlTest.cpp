@@ -1,0 +1,287 @@
+// What the control base classes give every control: fonts, the focus order, the parent and
+// owner relations, and forms read from a stored layout.
+#include "tests/support/TestSupport.h"
+
+#include <QFontInfo>
+#include <QLineEdit>
+#include <memory>
+
+#include "platform/ExtCtrls.h"
+#include "platform/QtBridge.h"
+#include "platform/StdCtrls.h"
+
+using namespace TestSupport;
+
+// A form class as the component code writes them: published fields and handlers, a layout.
+class TFormsLayoutForm : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TPanel* Panel1 MEMBER Panel1 STORED false)
+    Q_PROPERTY(TEdit* Edit2 MEMBER Edit2 STORED false)
+    Q_PROPERTY(TButton* OKBtn MEMBER OKBtn STORED false)
+
+public:
+    Q_INVOKABLE explicit TFormsLayoutForm(TComponent* AOwner) : TForm(AOwner)
+    {
+        LoadLayout(":/fixtures/FormsLayout.lyt");
+    }
+    Q_INVOKABLE void FormCreate(TObject*)
+    {
+        CaptionInCreate = OKBtn ? OKBtn->GetCaption() : "no button yet";
+        LoadingInCreate = ComponentState().Contains(csLoading);
+    }
+    Q_INVOKABLE void FormShow(TObject*) { ++Shows; }
+
+    TPanel* Panel1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TButton* OKBtn = nullptr;
+    String CaptionInCreate;
+    bool LoadingInCreate = true;
+    int Shows = 0;
+};
+
+namespace {
+
+struct FontCase {
+    const char* Name;
+    String FontName;
+    int Height;
+    TFontStyles Style;
+    bool Bold, Italic, Underline;
+    int PixelSize;  // -1: given in points
+    int PointSize;
+};
+
+class FormsFontTest : public testing::TestWithParam<FontCase> {};
+
+// The font a control's widget is drawn with, as the font database resolves it.
+TEST_P(FormsFontTest, ClassLibraryNamesDrawWithLiberationSans)
+{
+    const FontCase& C = GetParam();
+    std::unique_ptr<TForm> Form(new TForm(Application));
+    auto* Edit = new TEdit(Form.get());
+    Edit->SetParent(Form.get());
+    Edit->GetFont()->SetName(C.FontName);
+    Edit->GetFont()->SetHeight(C.Height);
+    Edit->GetFont()->SetStyle(C.Style);
+    const QFont F = Edit->Handle()->font();
+    const QFontInfo Info(F);
+    EXPECT_EQ(Info.family(), QString("Liberation Sans"));
+    EXPECT_EQ(Info.bold(), C.Bold);
+    EXPECT_EQ(Info.italic(), C.Italic);
+    EXPECT_EQ(F.underline(), C.Underline);
+    if (C.PixelSize > 0)
+        EXPECT_EQ(Info.pixelSize(), C.PixelSize);
+    else
+        EXPECT_EQ(F.pointSize(), C.PointSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FormsFontTest,
+    testing::Values(FontCase{"System", "System", -13, {}, true, false, false, 13, 0},
+                    FontCase{"MsSansSerif", "MS Sans Serif", -11, {}, false, false, false, 11, 0},
+                    FontCase{"ArialBoldItalic", "Arial", -11, TFontStyles(fsBold | fsItalic), true, true, false, 11, 0},
+                    FontCase{"UnknownInPoints", "Courier New", 10, TFontStyles(fsUnderline), false, false, true, -1, 10}),
+    [](const testing::TestParamInfo<FontCase>& Info) { return Info.param.Name; });
+
+class FormsParentFontTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Panel = new TPanel(Form.get());
+        Panel->SetParent(Form.get());
+        Edit = new TEdit(Form.get());
+        Edit->SetParent(Panel);
+    }
+    void TearDown() override { Form.reset(); }
+    static int Pixels(TControl* C) { return QFontInfo(C->Handle()->font()).pixelSize(); }
+    static bool Bold(TControl* C) { return QFontInfo(C->Handle()->font()).bold(); }
+
+    std::unique_ptr<TForm> Form{new TForm(Application)};
+    TPanel* Panel = nullptr;
+    TEdit* Edit = nullptr;
+};
+
+TEST_F(FormsParentFontTest, FormFontReachesEveryChildThatTakesItsParentsFont)
+{
+    EXPECT_EQ(Pixels(Edit), 11);  // the default "MS Sans Serif" -11
+    Form->GetFont()->SetName("System");
+    Form->GetFont()->SetHeight(-13);
+    EXPECT_TRUE(Bold(Panel));
+    EXPECT_EQ(Pixels(Edit), 13);
+    EXPECT_TRUE(Edit->GetParentFont());
+    EXPECT_EQ(Edit->GetFont()->GetName(), "System");
+
+    // A control parented later starts with its parent's font.
+    auto* Late = new TEdit(Form.get());
+    Late->SetParent(Form.get());
+    EXPECT_EQ(Pixels(Late), 13);
+    EXPECT_EQ(Late->GetFont()->GetHeight(), -13);
+}
+
+TEST_F(FormsParentFontTest, OwnFontStopsInheritanceUntilParentFontIsSetAgain)
+{
+    // A layout may store the very font a control inherits: that is no font of its own.
+    Edit->GetFont()->SetHeight(Edit->GetFont()->GetHeight());
+    EXPECT_TRUE(Edit->GetParentFont());
+    Panel->GetFont()->SetHeight(-20);
+    EXPECT_FALSE(Panel->GetParentFont());
+    EXPECT_EQ(Pixels(Edit), 20);  // the panel's children still follow the panel
+    Form->GetFont()->SetHeight(-15);
+    EXPECT_EQ(Pixels(Panel), 20);
+    EXPECT_EQ(Pixels(Edit), 20);
+
+    Panel->SetParentFont(true);
+    EXPECT_EQ(Pixels(Panel), 15);
+    EXPECT_EQ(Pixels(Edit), 15);
+}
+
+TEST_F(FormsParentFontTest, FontColourIsTheWidgetsTextColour)
+{
+    auto* Label = new TLabel(Form.get());
+    Label->SetParent(Form.get());
+    Label->GetFont()->SetColor(clRed);
+    EXPECT_EQ(Label->Handle()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    Form->GetFont()->SetColor(clBlue);
+    EXPECT_EQ(Edit->Handle()->palette().color(QPalette::Text), QColor(Qt::blue));
+    EXPECT_EQ(Label->Handle()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    // Disabled text keeps the style's grey.
+    EXPECT_NE(Edit->Handle()->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::blue));
+}
+
+class FormsTabOrderTest : public testing::Test {
+protected:
+    TEdit* AddEdit(TWinControl* Parent, int Top)
+    {
+        auto* E = new TEdit(Form.get());
+        E->SetParent(Parent);
+        E->SetBounds(10, Top, 80, 22);
+        return E;
+    }
+    void TearDown() override { Form.reset(); }
+
+    // The controls that focus visits from First on, one Tab at a time.
+    std::vector<TControl*> TabWalk(TWinControl* First, int Steps)
+    {
+        First->SetFocus();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return First->Focused(); }));
+        std::vector<TControl*> Seen{First};
+        for (int i = 0; i < Steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Seen.push_back(TControl::FindControl(QApplication::focusWidget()));
+        }
+        return Seen;
+    }
+
+    std::unique_ptr<TForm> Form{new TForm(Application)};
+};
+
+TEST_F(FormsTabOrderTest, TabFollowsTabOrderIntoContainers)
+{
+    TEdit* A = AddEdit(Form.get(), 10);
+    auto* Panel = new TPanel(Form.get());
+    Panel->SetParent(Form.get());
+    Panel->SetBounds(100, 0, 120, 100);
+    TEdit* P1 = AddEdit(Panel, 10);
+    TEdit* P2 = AddEdit(Panel, 40);
+    TEdit* B = AddEdit(Form.get(), 40);
+    TEdit* C = AddEdit(Form.get(), 70);
+    // As a layout sets them: each assignment moves the control, the others make room.
+    C->SetTabOrder(0);
+    B->SetTabOrder(1);
+    Panel->SetTabOrder(2);
+    P2->SetTabOrder(0);
+    EXPECT_EQ(A->GetTabOrder(), 3);
+    EXPECT_EQ(P1->GetTabOrder(), 1);
+    Form->Show();
+    ASSERT_TRUE(WaitActive(Form.get()));
+
+    EXPECT_EQ(TabWalk(C, 5), (std::vector<TControl*>{C, B, P2, P1, A, C}));
+
+    // A change later reorders the walk; a control that is not a tab stop is skipped.
+    A->SetTabOrder(0);
+    B->SetTabStop(false);
+    EXPECT_EQ(TabWalk(A, 4), (std::vector<TControl*>{A, C, P2, P1, A}));
+}
+
+TEST(FormsParentTest, ControlsSurviveTheirParentsAndOwnersInAnyOrder)
+{
+    auto* Form = new TForm(Application);
+    auto* Panel = new TPanel(Form);
+    Panel->SetParent(Form);
+    auto* Inner = new TEdit(Form);
+    Inner->SetParent(Panel);
+    // Owned elsewhere, placed on the form.
+    std::unique_ptr<TEdit> Stranger(new TEdit(nullptr));
+    Stranger->SetParent(Panel);
+    EXPECT_EQ(Panel->ControlCount(), 2);
+    EXPECT_EQ(Inner->GetParentComponent(), Panel);
+
+    delete Panel;  // its widget takes the children's widgets with it
+    EXPECT_EQ(Inner->Parent(), nullptr);
+    EXPECT_EQ(Inner->Handle(), nullptr);
+    EXPECT_EQ(Stranger->Handle(), nullptr);
+    EXPECT_EQ(Form->ControlCount(), 0);
+    Inner->SetVisible(false);  // harmless without a widget
+    Inner->SetBounds(1, 2, 3, 4);
+
+    auto* Last = new TEdit(Form);
+    Last->SetParent(Form);
+    std::unique_ptr<TEdit> Outlives(new TEdit(nullptr));
+    Outlives->SetParent(Form);
+    delete Form;
+    EXPECT_EQ(Outlives->Parent(), nullptr);
+    Outlives->SetParent(nullptr);
+}
+
+TEST(FormsParentTest, ReparentingMovesTheWidgetAndKeepsVisibility)
+{
+    std::unique_ptr<TForm> Form(new TForm(Application));
+    auto* P1 = new TPanel(Form.get());
+    P1->SetParent(Form.get());
+    auto* P2 = new TPanel(Form.get());
+    P2->SetParent(Form.get());
+    auto* Edit = new TEdit(Form.get());
+    Edit->SetBounds(5, 6, 70, 20);
+    Edit->SetParentComponent(P1);  // what the layout reader does
+    Edit->SetVisible(false);
+    Edit->SetParent(P2);
+    EXPECT_EQ(Edit->Handle()->parentWidget(), P2->Handle());
+    EXPECT_EQ(P1->ControlCount(), 0);
+    EXPECT_EQ(P2->Controls(0), Edit);
+    EXPECT_EQ(Edit->Handle()->geometry(), QRect(5, 6, 70, 20));
+    Form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+    EXPECT_FALSE(Edit->Handle()->isVisible());
+    Edit->SetVisible(true);
+    EXPECT_TRUE(Edit->Handle()->isVisible());
+}
+
+class FormsLayoutTest : public testing::Test {
+protected:
+    void SetUp() override { RegisterClasses<TFormsLayoutForm>(); }
+};
+
+TEST_F(FormsLayoutTest, FormReadsItsLayoutThenRunsOnCreate)
+{
+    std::unique_ptr<TFormsLayoutForm> Form(new TFormsLayoutForm(Application));
+    EXPECT_EQ(Form->CaptionInCreate, "OK");
+    EXPECT_FALSE(Form->LoadingInCreate);
+    EXPECT_FALSE(Form->GetVisible());
+    EXPECT_EQ(Form->GetClientWidth(), 240);
+    EXPECT_EQ(Form->GetWidth(), 246);
+    EXPECT_EQ(Form->Handle()->windowTitle(), QString("Layout"));
+    EXPECT_EQ(QFontInfo(Form->Edit2->Handle()->font()).pixelSize(), 13);  // from the form
+    EXPECT_EQ(QFontInfo(Form->OKBtn->Handle()->font()).pixelSize(), 11);  // its own
+
+    // Shown: the stored active control has the focus, and Enter reaches the default button.
+    const TModalResult Result = ShowModalWith(Form.get(), [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Form->Edit2->Focused(); }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(Result, mrOk);
+    EXPECT_EQ(Form->Shows, 1);
+}
+
+}  // namespace
+
+#include "FormsControlTest.moc"
