@@ -107,7 +107,8 @@ TEST(ControlsLayoutTest, WrittenLayoutReadsBackTheControlsProperties)
 
     std::unique_ptr<TAllControls> Copy(new TAllControls(nullptr, true));
     ReadComponent(Copy.get(), Text);
-    // Every published property of every control but its font (the form's business) reads back.
+    // Every published property of every control but its font (Font, ParentFont: kept by the
+    // control base classes, not by these controls) reads back.
     int Compared = 0;
     for (int i = 0; i < Form->ComponentCount(); ++i) {
         TComponent* A = Form->Components(i);
@@ -116,7 +117,7 @@ TEST(ControlsLayoutTest, WrittenLayoutReadsBackTheControlsProperties)
         const QMetaObject* Meta = A->metaObject();
         for (int p = TComponent::staticMetaObject.propertyCount(); p < Meta->propertyCount(); ++p) {
             const QMetaProperty Prop = Meta->property(p);
-            if (String(Prop.name()) == "Font") continue;
+            if (String(Prop.name()) == "Font" || String(Prop.name()) == "ParentFont") continue;
             QVariant VA = Prop.read(A), VB = Prop.read(B);
             if (Prop.metaType().flags() & QMetaType::PointerToQObject) {
                 VA = VA.value<QObject*>()->property("Text");
