@@ -423,7 +423,15 @@ TApplication* Application = &TheApplication;
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 
-TApplication::~TApplication() { Finalize(); }
+TApplication::~TApplication()
+{
+    // Too late to free widgets: Qt's statics are gone. What was not shut down is left to the
+    // system, rather than crash on the way out.
+    if (App) {
+        const QObjectList Owned = children();
+        for (QObject* Child : Owned) Child->setParent(nullptr);
+    }
+}
 
 void TApplication::Initialize(int& argc, char** argv)
 {
@@ -440,12 +448,11 @@ void TApplication::Initialize(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(ToQFont(TFont()));
     RegisterPlatformClasses();
-    // Forms hold widgets: they go before the QApplication, and both before Qt's own statics.
-    std::atexit([] { TheApplication.Finalize(); });
 }
 
-void TApplication::Finalize()
+void TApplication::Shutdown()
 {
+    // Forms hold widgets: they go before the QApplication.
     while (TComponent* C = Components(0)) delete C;
     delete App;
     App = nullptr;
@@ -458,6 +465,7 @@ void TApplication::Run()
     if (!App || FTerminated) return;
     if (FMainForm) FMainForm->Show();
     if (!FTerminated) App->exec();
+    Shutdown();
 }
 
 void TApplication::Terminate()

@@ -118,8 +118,11 @@ public:
         if (!FMainForm) FMainForm = Reference;
     }
     TForm* MainForm() const { return FMainForm; }
-    // Shows the main form and runs the message loop until it closes.
+    // Shows the main form and runs the message loop until it closes, then shuts down.
     void Run();
+    // Frees the forms, then the window system. Run does it at its end; a program that never
+    // calls Run (the test main) calls it before main returns, while Qt's own statics still live.
+    void Shutdown();
     // Ends Run, and any modal loop, once control returns to the message loop.
     void Terminate();
     bool Terminated() const { return FTerminated; }
@@ -141,7 +144,6 @@ public:
 
 private:
     void Report(const String& Text);
-    void Finalize();
     QPointer<TForm> FMainForm;
     String FTitle;
     String FProgramName;

@@ -10,5 +10,7 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     Application->Initialize(argc, argv);
-    return RUN_ALL_TESTS();
+    const int Result = RUN_ALL_TESTS();
+    Application->Shutdown();
+    return Result;
 }
