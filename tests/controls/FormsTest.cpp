@@ -31,6 +31,11 @@ public:
         throw EConvertError("'abc' is not a valid integer value");
     }
     Q_INVOKABLE void CountShow(TObject*) { ++Shows; }
+    Q_INVOKABLE void ThrowInShow(TObject*)
+    {
+        ++Shows;
+        throw Exception("Cannot show");
+    }
 };
 
 TButton* AddButton(TForm* Form, const String& Caption, int Left, TModalResult Result)
@@ -258,6 +263,17 @@ TEST_F(FormShowTest, OnShowFiresEachTimeTheFormBecomesShown)
     EXPECT_TRUE(Form->GetVisible());
     EXPECT_EQ(ShowModalWith(Form.get(), [&] { Form->Close(); }), mrCancel);
     EXPECT_EQ(H.Shows, 3);
+}
+
+TEST_F(FormShowTest, ErrorInOnShowIsReportedAndTheFormStillShows)
+{
+    std::vector<String> Seen;
+    Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
+    Form->FOnShow = TNotifyEvent(&H, "ThrowInShow");
+    Form->Show();
+    Application->OnException = nullptr;
+    EXPECT_EQ(Seen, std::vector<String>{"Cannot show."});
+    EXPECT_TRUE(Form->Handle()->isVisible());
 }
 
 TEST_F(FormShowTest, ActiveControlHasFocusWhenShown)
