@@ -1,0 +1,129 @@
+// The component as the form designer and the layout writer see it: what it stores with its
+// form, its fixed About text, and the About box it shows only while being designed.
+#include "tests/program/ProgramFixture.h"
+
+#include "platform/Streaming.h"
+
+namespace Program {
+namespace {
+
+const String AboutText = "Click on '...' for About Box";
+
+TEST_F(ProgramTest, StoredPropertiesLeaveOutTheOrderAtItsDefault)
+{
+    TSorvelDialog* Dialog = Form->SorvelDialog1;
+    Dialog->SetDateDisplayOrder(DayMonthYear);
+    EXPECT_NE(WriteComponent(Dialog).find("\n  DateDisplayOrder = DayMonthYear\n"), String::npos)
+        << WriteComponent(Dialog);
+    Dialog->SetDateDisplayOrder(MonthDayYear);
+    // As the main window's layout stores it, in the order the component declares its properties.
+    EXPECT_EQ(WriteComponent(Dialog),
+              "object SorvelDialog1: TSorvelDialog\n"
+              "  Year = 0\n"
+              "  Month = 0\n"
+              "  Day = 0\n"
+              "  ShowHint = True\n"
+              "  Caption = 'Calendar Test Bed'\n"
+              "  HelpContext = 0\n"
+              "  About = 'Click on ''...'' for About Box'\n"
+              "end\n");
+}
+
+TEST_F(ProgramTest, WhatIsWrittenReadsBackTheSame)
+{
+    TSorvelDialog* Dialog = Form->SorvelDialog1;
+    Dialog->SetYear(-32768);
+    Dialog->SetMonth(-5);
+    Dialog->SetDay(31);
+    Dialog->SetShowHint(false);
+    Dialog->SetCaption("It's a date");
+    Dialog->SetHelpContext(-1);
+    Dialog->SetDateDisplayOrder(DayMonthYear);
+    const String Stored = WriteComponent(Dialog);
+
+    TSorvelDialog Copy(nullptr);
+    ReadComponent(&Copy, Stored);
+    EXPECT_EQ(Copy.Year(), -32768);
+    EXPECT_EQ(Copy.Month(), -5);
+    EXPECT_EQ(Copy.Day(), 31);
+    EXPECT_FALSE(Copy.ShowHint());
+    EXPECT_EQ(Copy.GetCaption(), "It's a date");
+    EXPECT_EQ(Copy.HelpContext(), -1);
+    EXPECT_EQ(Copy.GetDateDisplayOrder(), DayMonthYear);
+    EXPECT_EQ(WriteComponent(&Copy), Stored);
+}
+
+TEST_F(ProgramTest, AboutReadsTheFixedTextWhateverIsWritten)
+{
+    TSorvelDialog* Dialog = Form->SorvelDialog1;
+    EXPECT_EQ(Dialog->GetAbout(), AboutText);
+    Dialog->SetAbout("Something else");
+    EXPECT_EQ(Dialog->GetAbout(), AboutText);
+    Dialog->SetAbout("");
+    EXPECT_EQ(Dialog->GetAbout(), AboutText);
+    EXPECT_NE(WriteComponent(Dialog).find("\n  About = 'Click on ''...'' for About Box'\n"), String::npos);
+
+    TSorvelDialog Loaded(nullptr);
+    ReadComponent(&Loaded, "object SorvelDialog1: TSorvelDialog\n  About = 'Anything at all'\nend\n");
+    EXPECT_EQ(Loaded.GetAbout(), AboutText);
+    // A fresh component, never written, reads it too.
+    EXPECT_EQ(TSorvelDialog(nullptr).GetAbout(), AboutText);
+}
+
+// What a person read on the About box.
+struct TAboutSeen {
+    bool Up = false;
+    String Title, Product, Version, FirstMemoLine;
+};
+
+// Queues a look for the About box: read, then closed with its OK button.
+std::shared_ptr<TAboutSeen> ReadAboutBoxWhenUp()
+{
+    auto Seen = std::make_shared<TAboutSeen>();
+    QTimer::singleShot(0, [Seen] {
+        QWidget* Modal = QApplication::activeModalWidget();
+        if (!Modal) return;
+        Seen->Up = true;
+        ASSERT_NE(AboutBox, nullptr);
+        ASSERT_EQ(Modal, AboutBox->Handle());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Modal));
+        Seen->Title = Text(Modal->windowTitle());
+        Seen->Product = Text(AboutBox->ProductName->Handle()->property("text").toString());
+        Seen->Version = Text(AboutBox->Version->Handle()->property("text").toString());
+        Seen->FirstMemoLine =
+            Text(AboutBox->Memo1->Handle()->property("plainText").toString().section(QLatin1Char('\n'), 0, 0));
+        Click(AboutBox->OKButton);
+    });
+    return Seen;
+}
+
+TEST_F(ProgramTest, AnOwnerBeingDesignedGetsTheAboutBox)
+{
+    TComponent Owner(nullptr);
+    Owner.SetDesigning(true);
+    auto Seen = ReadAboutBoxWhenUp();
+    auto* Dialog = new TSorvelDialog(&Owner);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Seen->Up);
+    EXPECT_EQ(Seen->Title, "");
+    EXPECT_EQ(Seen->Product, "Sorvel");
+    EXPECT_EQ(Seen->Version, "Version 1.0");
+    EXPECT_EQ(Seen->FirstMemoLine, "This About form appears only during design.");
+    EXPECT_EQ(AboutBox, nullptr) << "the box is freed once closed";
+    EXPECT_EQ(Dialog->GetAbout(), AboutText);
+}
+
+TEST_F(ProgramTest, AnyOtherOwnerGetsNoAboutBox)
+{
+    TComponent Plain(nullptr);
+    TComponent* const Owners[] = {nullptr, &Plain, Form};
+    for (TComponent* Owner : Owners) {
+        auto Seen = ReadAboutBoxWhenUp();
+        std::unique_ptr<TSorvelDialog> Dialog(new TSorvelDialog(Owner));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Seen->Up) << (Owner ? Owner->metaObject()->className() : "no owner");
+    }
+}
+
+}  // namespace
+}  // namespace Program

@@ -1,0 +1,216 @@
+#pragma once
+// The test bed's main window, shown, with helpers that act as a person at the keyboard and mouse:
+// typing into the boxes, pressing Pop Up, and working the calendar dialog from inside its modal
+// loop.
+#include "tests/support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Trycal.h"
+#include "component/Sorvel.h"
+#include "component/SorvelDlg.h"
+#include "component/Sorvelabout.h"
+
+namespace Program {
+
+inline String Text(const QString& S) { return S.toStdString(); }
+
+// A left click in the middle of a control.
+inline void Click(TControl* Control)
+{
+    QWidget* W = Control->Handle();
+    QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center());
+}
+
+// A key pressed while Form's window has the focus: it goes to the focused control first.
+inline void Press(TForm* Form, Qt::Key Key, Qt::KeyboardModifiers Mods = {})
+{
+    QTest::keyClick(Form->Handle()->windowHandle(), Key, Mods);
+}
+
+// The middle of a day's cell, from the grid's geometry alone: seven columns of (w - 6) / 7 and
+// seven rows of (h - 6) / 7 pixels with 1-pixel lines between; row 0 names the weekdays, Sunday
+// first, and day 1 sits in its weekday's column of row 1.
+inline QPoint DayCell(TCalendar* Calendar, int Day)
+{
+    QWidget* Grid = Calendar->Handle();
+    const int ColWidth = (Grid->width() - 6) / 7, RowHeight = (Grid->height() - 6) / 7;
+    const int FirstColumn = QDate(Calendar->GetYear(), Calendar->GetMonth(), 1).dayOfWeek() % 7;
+    const int Index = FirstColumn + Day - 1;
+    const int Col = Index % 7, Row = 1 + Index / 7;
+    return {Col * (ColWidth + 1) + ColWidth / 2, Row * (RowHeight + 1) + RowHeight / 2};
+}
+
+inline void ClickDay(TSorvelBox& Box, int Day)
+{
+    const QPoint P = DayCell(Box.Calendar1, Day);
+    QTest::mouseClick(Box.Calendar1->Handle(), Qt::LeftButton, {}, P);
+}
+
+inline void DoubleClickDay(TSorvelBox& Box, int Day)
+{
+    const QPoint P = DayCell(Box.Calendar1, Day);
+    QTest::mouseDClick(Box.Calendar1->Handle(), Qt::LeftButton, {}, P);
+}
+
+inline String Heading(const TSorvelBox& Box) { return Box.Label1->GetCaption(); }
+
+// What a person read on an error box.
+struct TBoxSeen {
+    String Title, Text;
+    bool StopIcon = false;
+    bool operator==(const TBoxSeen&) const = default;
+};
+
+inline void PrintTo(const TBoxSeen& B, std::ostream* Out)
+{
+    *Out << "box '" << B.Title << "': \"" << B.Text << "\"" << (B.StopIcon ? " (stop)" : "");
+}
+
+// The application's error box, if one is the modal window in front.
+inline QMessageBox* ErrorBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
+
+// Queues a look for the error box: run from inside the box's own loop when something opens one
+// before control returns to the event loop, otherwise right afterwards. A box found is read into
+// Seen and its OK clicked.
+inline void ReadErrorBoxWhenUp(std::shared_ptr<std::vector<TBoxSeen>> Seen)
+{
+    QTimer::singleShot(0, [Seen] {
+        QMessageBox* Box = ErrorBox();
+        if (!Box) return;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Box));
+        Seen->push_back({Text(Box->windowTitle()), Text(Box->text()), Box->icon() == QMessageBox::Critical});
+        QAbstractButton* Ok = Box->button(QMessageBox::Ok);
+        EXPECT_NE(Ok, nullptr);
+        if (Ok) QTest::mouseClick(Ok, Qt::LeftButton);
+    });
+}
+
+// Runs Act once the calendar dialog is up and active, from inside its modal loop. Act is meant to
+// end the dialog; a dialog it leaves open is reported and cancelled. Returns whether Act ran.
+inline std::shared_ptr<bool> WhenDialogUp(std::function<void(TSorvelBox&)> Act)
+{
+    auto Ran = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [Ran, Act] {
+        const bool Up = QTest::qWaitFor([] { return SorvelBox && SorvelBox->Handle()->isVisible(); }, 3000);
+        EXPECT_TRUE(Up) << "the calendar dialog did not open";
+        if (!Up) return;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(SorvelBox->Handle()));
+        EXPECT_EQ(QApplication::activeModalWidget(), SorvelBox->Handle());
+        *Ran = true;
+        QPointer<TSorvelBox> Box(SorvelBox);
+        Act(*Box);
+        if (Box && Box->GetModalResult() == 0) {
+            ADD_FAILURE() << "the dialog was left open";
+            Box->SetModalResult(mrCancel);
+        }
+    });
+    return Ran;
+}
+
+// Ways of ending the dialog.
+inline void ClickOK(TSorvelBox& Box) { Click(Box.OKBtn); }
+inline void ClickCancel(TSorvelBox& Box) { Click(Box.CancelBtn); }
+
+inline String AppTitle()
+{
+    // The program's file name, as the window system shows it.
+    return Text(QFileInfo(QCoreApplication::arguments().value(0)).fileName());
+}
+
+// A fixed today: 15 August 2001 (a Wednesday in a common year), mid-morning.
+constexpr int TodayYear = 2001, TodayMonth = 8, TodayDay = 15;
+
+inline void SetToday(int Year, int Month, int Day)
+{
+    const TDateTime Today = EncodeDate(Year, Month, Day) + 0.4375;
+    SetClock([Today] { return Today; });
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterSorvelComponents(); }
+
+    void SetUp() override
+    {
+        SetToday(TodayYear, TodayMonth, TodayDay);
+        // Ends whatever a broken test leaves modal, so that the suite fails instead of hanging.
+        Watchdog.setInterval(8000);
+        QObject::connect(&Watchdog, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a modal window was still up; closing it";
+            for (QWidget* W : QApplication::topLevelWidgets())
+                if (auto* Box = qobject_cast<QMessageBox*>(W); Box && Box->isVisible()) Box->close();
+            if (AboutBox) AboutBox->SetModalResult(mrCancel);
+            if (SorvelBox) SorvelBox->SetModalResult(mrCancel);
+        });
+        Watchdog.start();
+        Form = new TForm1(Application);
+        Form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form->Handle()));
+    }
+
+    void TearDown() override
+    {
+        Watchdog.stop();
+        delete Form;
+        // Every window a test made goes, so that the next test's window gets the focus.
+        for (int i = Application->ComponentCount() - 1; i >= 0; --i)
+            if (auto* Other = qobject_cast<TForm*>(Application->Components(i))) delete Other;
+        EXPECT_EQ(SorvelBox, nullptr);
+        EXPECT_EQ(AboutBox, nullptr);
+        SetClock(nullptr);
+    }
+
+    // Selects the box's text and types over it.
+    static void Type(TEdit* Edit, const String& S)
+    {
+        QWidget* W = Edit->Handle();
+        QTest::mouseClick(W, Qt::LeftButton);
+        QTest::keyClick(W, Qt::Key_A, Qt::ControlModifier);
+        if (S.empty())
+            QTest::keyClick(W, Qt::Key_Delete);
+        else
+            QTest::keyClicks(W, QString::fromStdString(S));
+    }
+
+    void TypeDate(const String& Month, const String& Day, const String& Year)
+    {
+        Type(Form->Edit1, Month);
+        Type(Form->Edit2, Day);
+        Type(Form->Edit3, Year);
+    }
+
+    // The month, day and year boxes as they read.
+    std::vector<String> Boxes() const
+    {
+        return {Text(EditText(Form->Edit1)), Text(EditText(Form->Edit2)), Text(EditText(Form->Edit3))};
+    }
+
+    static QString EditText(TEdit* Edit) { return Edit->Handle()->property("text").toString(); }
+
+    // Clicks Pop Up, with Act run inside the dialog. Returns whether the dialog came up.
+    bool PopUp(std::function<void(TSorvelBox&)> Act)
+    {
+        auto Ran = WhenDialogUp(std::move(Act));
+        Click(Form->Button1);
+        return *Ran;
+    }
+
+    TForm1* Form = nullptr;
+    QTimer Watchdog;
+};
+
+}  // namespace Program
