@@ -1,0 +1,69 @@
+#pragma once
+// One dialog cycle as a user sees it: constructed, shown, painted once, cancelled, freed.
+#include <cstdlib>
+
+#include "app/Trycal.h"
+#include "bench/FirstPaint.h"
+#include "bench/QtDatePicker.h"
+#include "component/Sorvel.h"
+
+// Starts the application as the test bed does; offscreen unless a platform is named.
+inline void StartApplication(int& argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Offscreen warns on every fixed-size window; the figures should not drown in it.
+    static const QtMessageHandler Previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+        if (!Text.contains(QLatin1String("propagateSizeHints"))) Previous(Type, Context, Text);
+    });
+    Application->Initialize(argc, argv);
+    RegisterSorvelComponents();
+}
+
+// Our dialog through the component, with the test bed's settings; Esc's path (Close) cancels.
+class SorvelCycle {
+public:
+    SorvelCycle()
+    {
+        Dialog.SetYear(1992);
+        Dialog.SetMonth(5);
+        Dialog.SetDay(23);
+        Dialog.SetShowHint(true);
+        Dialog.SetCaption("Calendar Test Bed");
+    }
+    bool Run()
+    {
+        Watcher.Rearm();
+        return Dialog.Execute();
+    }
+
+private:
+    TSorvelDialog Dialog{nullptr};
+    FirstPaintWatcher Watcher{[] { return SorvelBox ? SorvelBox->Handle() : nullptr; },
+                              [] {
+                                  if (SorvelBox) SorvelBox->Close();
+                              },
+                              false};
+};
+
+// The hand-written Qt dialog, rejected after its first paint.
+class QtCycle {
+public:
+    bool Run()
+    {
+        Watcher.Rearm();
+        Current = new QtDatePicker(QDate(1992, 5, 23));
+        const bool Accepted = Current->exec() == QDialog::Accepted;
+        delete Current;
+        Current = nullptr;
+        return Accepted;
+    }
+
+private:
+    QtDatePicker* Current = nullptr;
+    FirstPaintWatcher Watcher{[this] { return static_cast<QWidget*>(Current); },
+                              [this] {
+                                  if (Current) Current->reject();
+                              },
+                              false};
+};
