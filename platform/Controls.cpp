@@ -229,15 +229,22 @@ void TControl::FontChanged()
     if (!FHandle) return;
     TFont* Font = GetFont();
     FHandle->setFont(ToQFont(*Font));
-    // Only the enabled looks take the colour: disabled text stays grey.
+    // Only the enabled looks take the colour: disabled text stays grey. The palette is set only
+    // when a colour differs: every palette set on a widget is new to Qt's pixmap cache, which
+    // would then keep the style's drawings of every form ever shown.
     QPalette Palette = FHandle->palette();
     const QPalette Standard = QGuiApplication::palette();
     const bool System = Font->GetColor() == clWindowText;
     const QColor Color = ToQColor(Font->GetColor());
+    bool Differs = false;
     for (auto Group : {QPalette::Active, QPalette::Inactive})
-        for (auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            Palette.setColor(Group, Role, System ? Standard.color(Group, Role) : Color);
-    FHandle->setPalette(Palette);
+        for (auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            const QColor Wanted = System ? Standard.color(Group, Role) : Color;
+            if (Palette.color(Group, Role) == Wanted) continue;
+            Palette.setColor(Group, Role, Wanted);
+            Differs = true;
+        }
+    if (Differs) FHandle->setPalette(Palette);
 }
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
@@ -255,7 +262,10 @@ void TWinControl::FontChanged()
     TControl::FontChanged();
     const std::vector<TControl*> Children = FControls;
     for (TControl* Child : Children)
-        if (Child->FParentFont) Child->InheritFont();
+        if (Child->FParentFont)
+            Child->InheritFont();
+        else
+            Child->FontChanged();  // Qt passed this control's colours on to a child that set none
 }
 
 int TWinControl::GetTabOrder() const
