@@ -282,7 +282,9 @@ public:
                 const TToken N = Next();
                 if (N.Kind == TToken::tkInteger) {
                     V.Kind = TLayoutValue::vkInteger;
-                    V.IntValue = -N.IntValue;
+                    // Negated in two's complement: $8000000000000000 (2^63) is already stored
+                    // as the lowest value, and a signed negation of it would overflow.
+                    V.IntValue = static_cast<int64_t>(0 - static_cast<uint64_t>(N.IntValue));
                     return V;
                 }
                 if (N.Kind == TToken::tkFloat) {
@@ -310,6 +312,7 @@ public:
                 }
             }
             if (T.Text == "(") {
+                const TNesting Nested(FDepth, T.Line);
                 V.Kind = TLayoutValue::vkList;
                 while (!IsSymbol(Peek(), ")")) {
                     if (Peek().Kind == TToken::tkEof) throw EReadError(Peek().Line, "')' expected at end of text");
@@ -327,6 +330,25 @@ public:
     const TToken& Peek() const { return FTokens[FPos]; }
 
 private:
+    // Objects and lists are parsed by recursion; a bound on their depth keeps a hostile text
+    // from exhausting the stack (real layouts nest a handful deep).
+    static constexpr int MaxNesting = 100;
+    class TNesting {
+    public:
+        TNesting(int& Depth, int Line) : FDepth(Depth)
+        {
+            if (FDepth == MaxNesting)
+                throw EReadError(Line, "objects or lists nested more than " + IntToStr(MaxNesting) + " deep");
+            ++FDepth;
+        }
+        ~TNesting() { --FDepth; }
+        TNesting(const TNesting&) = delete;
+        TNesting& operator=(const TNesting&) = delete;
+
+    private:
+        int& FDepth;
+    };
+
     TToken Next()
     {
         const TToken& T = FTokens[FPos];
@@ -341,6 +363,7 @@ private:
     {
         TLayoutObject O;
         O.Line = Next().Line;
+        const TNesting Nested(FDepth, O.Line);
         TToken First = Next();
         if (First.Kind != TToken::tkIdent || IsKeyword(First, "end")) throw EReadError(First.Line, "object name expected, found " + Describe(First));
         if (IsSymbol(Peek(), ":")) {
@@ -380,6 +403,7 @@ private:
 
     std::vector<TToken> FTokens;
     size_t FPos = 0;
+    int FDepth = 0;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -128,4 +128,38 @@ INSTANTIATE_TEST_SUITE_P(
         TSyntaxCase{"unclosed list", "object A: T\n  Lines = ('a'\n", 2, "')' expected"},
         TSyntaxCase{"no class name", "object A: 5\nend\n", 1, "class name expected"}));
 
+// Objects and lists are parsed by recursion: a deep enough nesting used to exhaust the stack.
+TEST(ParseLayout, NestingIsBoundedBeforeTheStackIs)
+{
+    const auto Objects = [](int Depth) {
+        String T;
+        for (int i = 0; i < Depth; ++i) T += "object A" + IntToStr(i) + ": T\n";
+        for (int i = 0; i < Depth; ++i) T += "end\n";
+        return T;
+    };
+    const auto Lists = [](int Depth) { return "object A: T\n  Lines = " + String(Depth, '(') + String(Depth, ')') + "\nend\n"; };
+    EXPECT_NO_THROW(ParseLayout(Objects(100)));
+    EXPECT_NO_THROW(ParseLayout(Lists(99)));  // the root object is the first level
+    const struct {
+        String Text;
+        int Line;
+    } Cases[] = {{Objects(101), 101}, {Objects(100000), 101}, {Lists(100), 2}, {Lists(100000), 2}};
+    for (const auto& C : Cases) {
+        try {
+            ParseLayout(C.Text);
+            ADD_FAILURE() << "no error for a nesting of " << C.Text.size() << " characters";
+        } catch (const EReadError& E) {
+            EXPECT_EQ(E.Message(), "Line " + IntToStr(C.Line) + ": objects or lists nested more than 100 deep");
+        }
+    }
+}
+
+TEST(ParseLayout, NegatedIntegersAtTheEndsOfTheRange)
+{
+    // $8000000000000000 is 2^63, held as the lowest 64-bit value; negating it must not overflow.
+    const TLayoutObject Root = ParseLayout("object A: T\n  Low = -$8000000000000000\n  High = -9223372036854775807\nend\n");
+    EXPECT_EQ(Prop(Root, "Low").Value.IntValue, INT64_MIN);
+    EXPECT_EQ(Prop(Root, "High").Value.IntValue, -INT64_MAX);
+}
+
 }  // namespace
