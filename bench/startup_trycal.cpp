@@ -1,0 +1,13 @@
+// The test bed's start-up exactly (the main block of app/main.cpp), ended after the first paint.
+#include "app/Trycal.h"
+#include "bench/ExitAfterFirstPaint.h"
+
+int main(int argc, char* argv[])
+{
+    Application->Initialize(argc, argv);
+    RegisterSorvelComponents();
+    Application->CreateForm(Form1);
+    ExitAfterFirstPaint(Form1->Handle());
+    Application->Run();
+    return 0;
+}
