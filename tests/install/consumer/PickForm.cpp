@@ -1,0 +1,5 @@
+#include "PickForm.h"
+
+TPickForm* PickForm = nullptr;
+
+TPickForm::TPickForm(TComponent* AOwner) : TForm(AOwner) { LoadLayout(":/pickdate/PickForm.lyt"); }

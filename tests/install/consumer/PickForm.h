@@ -1,0 +1,16 @@
+#pragma once
+// A form of this program's own with the date picker in its stored layout.
+#include "component/SorvelDlg.h"
+#include "platform/Forms.h"
+
+class TPickForm : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TSorvelDialog* SorvelDialog1 MEMBER SorvelDialog1 STORED false)
+
+public:
+    Q_INVOKABLE explicit TPickForm(TComponent* AOwner);
+
+    TSorvelDialog* SorvelDialog1 = nullptr;
+};
+
+extern TPickForm* PickForm;

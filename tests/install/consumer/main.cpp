@@ -1,0 +1,143 @@
+// Uses the installed component headless: the date picker read from this program's own layout,
+// shown by Execute and driven with the mouse and keys from inside its modal loop.
+// Exit code 0 when every check holds.
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "PickForm.h"
+#include "component/Sorvel.h"
+
+namespace {
+
+int Failures = 0;
+
+void Check(bool Holds, const std::string& What)
+{
+    if (Holds) return;
+    std::fprintf(stderr, "FAILED: %s\n", What.c_str());
+    ++Failures;
+}
+
+void CheckDate(TSorvelDialog* Dialog, int Year, int Month, int Day, const std::string& When)
+{
+    const std::string Got = std::to_string(Dialog->Year()) + "-" + std::to_string(Dialog->Month()) + "-" +
+                            std::to_string(Dialog->Day());
+    const std::string Want = std::to_string(Year) + "-" + std::to_string(Month) + "-" + std::to_string(Day);
+    Check(Got == Want, When + ": expected " + Want + ", got " + Got);
+}
+
+void Click(TControl* Control)
+{
+    QWidget* W = Control->Handle();
+    const QPointF At = QRectF(W->rect()).center();
+    const QPointF Global = W->mapToGlobal(At);
+    QMouseEvent Press(QEvent::MouseButtonPress, At, Global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent Release(QEvent::MouseButtonRelease, At, Global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(W, &Press);
+    QApplication::sendEvent(W, &Release);
+}
+
+// To the focused widget, as the keyboard would; what it ignores goes on to its parents.
+void Press(int Key)
+{
+    QWidget* W = QApplication::focusWidget();
+    if (!W) return Check(false, "a widget has the focus for the key");
+    QKeyEvent Down(QEvent::KeyPress, Key, Qt::NoModifier);
+    QKeyEvent Up(QEvent::KeyRelease, Key, Qt::NoModifier);
+    QApplication::sendEvent(W, &Down);
+    QApplication::sendEvent(W, &Up);
+}
+
+// Execute, with Act run inside its modal loop once the dialog is shown and active (offscreen
+// activates a window a moment after it is shown). A dialog still open after ten seconds is
+// closed, which cancels it.
+bool ExecuteWith(TSorvelDialog* Dialog, std::function<void(TSorvelBox&)> Act)
+{
+    bool Ran = false;
+    QTimer Poll;
+    QObject::connect(&Poll, &QTimer::timeout, [&] {
+        if (!SorvelBox || !SorvelBox->Handle()->isActiveWindow() || !QApplication::focusWidget()) return;
+        Poll.stop();
+        Ran = true;
+        Act(*SorvelBox);
+    });
+    QTimer Watchdog;
+    Watchdog.setSingleShot(true);
+    QObject::connect(&Watchdog, &QTimer::timeout, [] {
+        Check(false, "the dialog ended");
+        if (QWidget* Box = QApplication::activeModalWidget()) Box->close();
+    });
+    Poll.start(10);
+    Watchdog.start(10000);
+    const bool Accepted = Dialog->Execute();
+    Check(Ran, "the calendar dialog came up and was active");
+    return Accepted;
+}
+
+void Run()
+{
+    // What the dialog reads when it is made, compiled into the installed libraries.
+    for (const char* Name : {":/layouts/Sorvel.lyt", ":/layouts/Sorvelabout.lyt", ":/pictures/okcheck.bmp",
+                             ":/pictures/cancelx.bmp", ":/pictures/nextday.bmp", ":/pictures/prevday.bmp"})
+        Check(QFile::exists(QString::fromLatin1(Name)), std::string("resource ") + Name + " is linked in");
+
+    Application->CreateForm(PickForm);
+    PickForm->Show();
+    TSorvelDialog* Dialog = PickForm->SorvelDialog1;
+    if (!Dialog) return Check(false, "the layout put SorvelDialog1 on the form");
+    CheckDate(Dialog, 1992, 5, 23, "as stored in the layout");
+
+    // The grid has the focus: Left is the day before, Enter the default button.
+    bool Accepted = ExecuteWith(Dialog, [](TSorvelBox& Box) {
+        Check(Box.Handle()->windowTitle() == QLatin1String("Calendar"), "the dialog's caption is the stored one");
+        Press(Qt::Key_Left);
+        Press(Qt::Key_Return);
+    });
+    Check(Accepted, "Enter accepts");
+    CheckDate(Dialog, 1992, 5, 22, "after Left and Enter");
+
+    Accepted = ExecuteWith(Dialog, [](TSorvelBox& Box) {
+        Click(Box.NextMo);
+        Check(Box.Label1->GetCaption() == "June 22, 1992", "the heading shows the next month, not '" +
+                                                               Box.Label1->GetCaption() + "'");
+        Click(Box.OKBtn);
+    });
+    Check(Accepted, "the OK button accepts");
+    CheckDate(Dialog, 1992, 6, 22, "after Next Mo and OK");
+
+    Dialog->SetYear(2000);
+    Dialog->SetMonth(2);
+    Dialog->SetDay(29);
+    Accepted = ExecuteWith(Dialog, [](TSorvelBox& Box) {
+        Click(Box.NextDay);
+        Press(Qt::Key_Escape);
+    });
+    Check(!Accepted, "Esc cancels");
+    CheckDate(Dialog, 2000, 2, 29, "after a step and Esc");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Application->Initialize(argc, argv);
+    RegisterSorvelComponents();
+    try {
+        Run();
+    } catch (const std::exception& E) {
+        Check(false, std::string("no exception, but: ") + E.what());
+    }
+    Application->Shutdown();
+    if (Failures == 0) std::puts("pickdate: all checks passed");
+    return Failures == 0 ? 0 : 1;
+}
