@@ -517,6 +517,8 @@ void TApplication::Report(const String& Text)
             return;
         }
         QMessageBox Box(QMessageBox::Critical, ToQ(GetTitle()), ToQ(Text), QMessageBox::Ok);
+        // The message quotes what the user typed: show it as typed, never as markup.
+        Box.setTextFormat(Qt::PlainText);
         Box.exec();
     } catch (...) {
         std::fprintf(stderr, "%s\n", Text.c_str());
