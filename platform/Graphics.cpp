@@ -1,5 +1,6 @@
 #include "platform/Graphics.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "platform/Classes.h"
@@ -17,9 +18,20 @@ void TBitmap::LoadFromResourceName(const String& Name)
         FImage = QImage();
         return;
     }
-    QImage Loaded(PicturePath(Name));
+    const QString Path = PicturePath(Name);
+    // Compiled-in pictures never change: each is decoded once and then shared (QImage copies
+    // on write), so a form shown again does not read its bitmaps again.
+    static QHash<QString, QImage> Decoded;
+    const bool Resource = Path.startsWith(QLatin1String(":/"));
+    if (Resource)
+        if (const auto Found = Decoded.constFind(Path); Found != Decoded.cend()) {
+            FImage = *Found;
+            return;
+        }
+    QImage Loaded(Path);
     if (Loaded.isNull()) throw Exception("Cannot load picture '" + Name + "'");
     FImage = Loaded.convertToFormat(QImage::Format_ARGB32);
+    if (Resource) Decoded.insert(Path, FImage);
 }
 
 QColor TBitmap::TransparentColor() const

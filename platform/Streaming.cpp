@@ -1028,9 +1028,22 @@ void ReadComponent(TComponent* Root, const String& Text) { TReader(Root).Read(Pa
 
 void ReadComponentResource(TComponent* Root, const String& ResourceName)
 {
-    QFile File(QString::fromStdString(ResourceName));
-    if (!File.open(QIODevice::ReadOnly)) throw Exception("Layout resource " + ResourceName + " not found");
-    ReadComponent(Root, File.readAll().toStdString());
+    // A compiled-in layout never changes: it is parsed once, and every form made from it
+    // afterwards is built from the same tree.
+    static std::map<String, TLayoutObject> Parsed;
+    const bool Resource = ResourceName.starts_with(":/");
+    auto Found = Resource ? Parsed.find(ResourceName) : Parsed.end();
+    if (Found == Parsed.end()) {
+        QFile File(QString::fromStdString(ResourceName));
+        if (!File.open(QIODevice::ReadOnly)) throw Exception("Layout resource " + ResourceName + " not found");
+        TLayoutObject Tree = ParseLayout(File.readAll().toStdString());
+        if (!Resource) {
+            TReader(Root).Read(Tree);
+            return;
+        }
+        Found = Parsed.emplace(ResourceName, std::move(Tree)).first;
+    }
+    TReader(Root).Read(Found->second);
 }
 
 String WriteComponent(TComponent* Root) { return TWriter(Root).Run(); }
