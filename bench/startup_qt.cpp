@@ -20,6 +20,10 @@ int main(int argc, char* argv[])
 
     QMainWindow Window;
     Window.setWindowTitle(QStringLiteral("Sorvel Test Bed"));
+    // The menu bar in the standard menu font, as the test bed draws it.
+    QFont MenuFont(QStringLiteral("Liberation Sans"));
+    MenuFont.setPixelSize(11);
+    Window.menuBar()->setFont(MenuFont);
     QMenu* File = Window.menuBar()->addMenu(QStringLiteral("&File"));
     File->addAction(QStringLiteral("&Test Pop Up"));
     File->addAction(QStringLiteral("E&xit"), &Window, &QWidget::close);
