@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QVariant>
@@ -188,7 +189,13 @@ void TControl::SetShowHint(bool Value)
 
 void TControl::ApplyHint()
 {
-    if (FHandle) FHandle->setToolTip(FShowHint ? ToQ(FHint) : QString());
+    if (!FHandle) return;
+    FHandle->setToolTip(FShowHint ? ToQ(FHint) : QString());
+    FHandle->setAccessibleDescription(ToQ(FHint));
+    // Qt speaks a button as its text without the access-key marker; a picture button has
+    // only its hint to say what it does, shown or not.
+    if (auto* Button = qobject_cast<QAbstractButton*>(FHandle.data()))
+        Button->setAccessibleName(Button->text().isEmpty() ? ToQ(FHint) : QString());
 }
 
 TFont* TControl::GetFont()

@@ -152,10 +152,12 @@ protected:
     void SetHandle(QWidget* Widget);
     // The font the widget draws with, after a change of Font or of the parent's font.
     virtual void FontChanged();
+    // Hands the hint to the widget: as its tooltip while ShowHint is on, and always as what a
+    // screen reader says about it. A button with no caption is spoken as its hint.
+    void ApplyHint();
 
 private:
     void InheritFont();
-    void ApplyHint();
     QPointer<QWidget> FHandle;
     TWinControl* FParent = nullptr;
     TFont* FFont = nullptr;

@@ -29,6 +29,38 @@ QLabel* LabelOf(const TControl* C) { return static_cast<QLabel*>(C->Handle()); }
 QLineEdit* EditOf(const TControl* C) { return static_cast<QLineEdit*>(C->Handle()); }
 QPushButton* ButtonOf(const TControl* C) { return static_cast<QPushButton*>(C->Handle()); }
 QPlainTextEdit* MemoOf(const TControl* C) { return static_cast<QPlainTextEdit*>(C->Handle()); }
+
+// An edit box has no caption of its own: a screen reader speaks it as the label that stands
+// right above it (or else right before it on its line), which Qt finds as the label's buddy.
+void NameByLabel(TWinControl* Parent, TEdit* Edit)
+{
+    const QRect E(Edit->GetLeft(), Edit->GetTop(), Edit->GetWidth(), Edit->GetHeight());
+    TLabel* Best = nullptr;
+    int BestGap = 0;
+    bool BestAbove = false;
+    for (int i = 0; i < Parent->ControlCount(); ++i) {
+        auto* Label = qobject_cast<TLabel*>(Parent->Controls(i));
+        if (!Label || !Label->GetVisible()) continue;
+        const QRect L(Label->GetLeft(), Label->GetTop(), Label->GetWidth(), Label->GetHeight());
+        const bool Columns = L.left() <= E.right() && E.left() <= L.right();
+        const bool Rows = L.top() <= E.bottom() && E.top() <= L.bottom();
+        const bool Above = Columns && L.bottom() < E.top();
+        const bool Before = Rows && L.right() < E.left();
+        if (!Above && !Before) continue;
+        // Further away than the box is tall, a label belongs to something else.
+        const int Gap = Above ? E.top() - L.bottom() - 1 : E.left() - L.right() - 1;
+        if (Gap > E.height()) continue;
+        if (!Best || (Above && !BestAbove) || (Above == BestAbove && Gap < BestGap)) {
+            Best = Label;
+            BestGap = Gap;
+            BestAbove = Above;
+        }
+    }
+    for (int i = 0; i < Parent->ControlCount(); ++i)
+        if (auto* Label = qobject_cast<TLabel*>(Parent->Controls(i)); Label && Label != Best)
+            if (LabelOf(Label)->buddy() == Edit->Handle()) LabelOf(Label)->setBuddy(nullptr);
+    if (Best) LabelOf(Best)->setBuddy(Edit->Handle());
+}
 }  // namespace
 
 // TStrings
@@ -135,6 +167,10 @@ void TLabel::Loaded()
     // component is no longer loading once it is told it has been loaded.
     SetLoading(false);
     AdjustSize();
+    // Each label loaded may be a better match than one before it (its size has just been set).
+    if (Parent())
+        for (int i = 0; i < Parent()->ControlCount(); ++i)
+            if (auto* Edit = qobject_cast<TEdit*>(Parent()->Controls(i))) NameByLabel(Parent(), Edit);
 }
 
 void TLabel::FontChanged()
@@ -210,6 +246,7 @@ void TButton::SetCaption(const String& Value)
     FCaption = ShortText(Value);
     // Qt takes '&' as the access-key marker too and binds Alt+key to a click.
     ButtonOf(this)->setText(ToQCaption(FCaption));
+    ApplyHint();  // with a caption the button is spoken as it, without one as its hint
 }
 
 void TButton::SetDefault(bool Value)

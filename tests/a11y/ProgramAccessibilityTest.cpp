@@ -1,0 +1,58 @@
+// The test bed and its calendar dialog as a screen reader speaks them.
+#include <QAccessible>
+
+#include "tests/program/ProgramFixture.h"
+
+namespace Program {
+namespace {
+
+std::string Spoken(QWidget* W, QAccessible::Text What = QAccessible::Name)
+{
+    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(W);
+    return I ? I->text(What).toStdString() : "<no interface>";
+}
+
+std::string Spoken(const TControl* C) { return Spoken(C->Handle()); }
+
+using AccessibleProgram = ProgramTest;
+
+TEST_F(AccessibleProgram, MainWindowBoxesAreSpokenAsTheLabelsAboveThem)
+{
+    EXPECT_EQ(Spoken(Form), "Sorvel Test Bed");
+    EXPECT_EQ(Spoken(Form->Edit1), "Month");
+    EXPECT_EQ(Spoken(Form->Edit2), "Day");
+    EXPECT_EQ(Spoken(Form->Edit3), "Year");
+    EXPECT_EQ(Spoken(Form->Edit2->Handle(), QAccessible::Value), "23");
+    EXPECT_EQ(Spoken(Form->Button1), "Pop Up");
+    EXPECT_EQ(Spoken(Form->Label4).rfind("To display the Sorvel:", 0), 0u);
+}
+
+TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
+{
+    EXPECT_TRUE(PopUp([](TSorvelBox& Box) {
+        EXPECT_EQ(Spoken(&Box), "Calendar Test Bed");
+        // The picture buttons have no caption: they are spoken as their hints.
+        const std::vector<std::pair<TControl*, std::string>> Buttons = {
+            {Box.PrevMo, "Prev Mo"},           {Box.PrevDay, "Go back 1 day"},
+            {Box.NextDay, "Go forward 1 day"}, {Box.NextMo, "Next Mo"},
+            {Box.PrevYr, "Prev Yr"},           {Box.Today, "Today"},
+            {Box.NextYr, "Next Yr"},           {Box.OKBtn, "Accept this date"},
+            {Box.CancelBtn, "Cancel date assignment"}};
+        for (const auto& [Button, Name] : Buttons) EXPECT_EQ(Spoken(Button), Name) << Button->GetName();
+        // No button is left unnamed, whatever the list above names.
+        for (int i = 0; i < Box.ComponentCount(); ++i)
+            if (auto* Button = qobject_cast<TButton*>(Box.Components(i)))
+                EXPECT_NE(Spoken(Button), "") << Button->GetName();
+
+        EXPECT_EQ(Spoken(Box.Calendar1), "Saturday, 23 May 1992");
+        EXPECT_EQ(Spoken(Box.Label1), "May 23, 1992");
+        ClickDay(Box, 3);
+        EXPECT_EQ(Spoken(Box.Calendar1), "Sunday, 3 May 1992");
+        Click(Box.NextDay);
+        EXPECT_EQ(Spoken(Box.Calendar1), "Monday, 4 May 1992");
+        ClickCancel(Box);
+    }));
+}
+
+}  // namespace
+}  // namespace Program

@@ -1,0 +1,149 @@
+// The grid as a screen reader sees it: a table of named day cells, the grid named by its
+// current date, following clicks and keys.
+#include "tests/support/TestSupport.h"
+
+#include <QAccessible>
+#include <QDate>
+#include <QLocale>
+#include <vector>
+
+#include "platform/Calendar.h"
+
+namespace {
+
+std::string Name(QAccessibleInterface* I) { return I ? I->text(QAccessible::Name).toStdString() : "<none>"; }
+
+// What an English calendar says for a date, by Qt's own rules: an independent reckoning of the
+// weekday and the month's name. The year is written without leading zeros.
+std::string Expected(QDate D)
+{
+    return (QLocale::c().toString(D, QStringLiteral("dddd, d MMMM ")) + QString::number(D.year())).toStdString();
+}
+
+// The grid as the dialog lays it out, on a bare form, on Saturday 23 May 1992 (the 1st is a
+// Friday: row 1 holds five blank cells, row 6 only the 31st).
+class CalendarAccessibility : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetClock([] { return EncodeDate(1992, 5, 23) + 0.5; });
+        Form = new TForm(Application);
+        Calendar = new TCalendar(Form);
+        Calendar->SetParent(Form);
+        Calendar->SetBounds(8, 32, 190, 100);
+        Form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+        Grid = QAccessible::queryAccessibleInterface(Calendar->Handle());
+        ASSERT_NE(Grid, nullptr);
+        Table = Grid->tableInterface();
+        ASSERT_NE(Table, nullptr);
+    }
+
+    void TearDown() override
+    {
+        delete Form;
+        SetClock(nullptr);
+    }
+
+    // Where a person would click: the middle of the cell as the reader reports it.
+    void ClickCell(QAccessibleInterface* Cell)
+    {
+        const QPoint Global = Cell->rect().center();
+        QTest::mouseClick(Calendar->Handle(), Qt::LeftButton, {}, Calendar->Handle()->mapFromGlobal(Global));
+    }
+
+    TForm* Form = nullptr;
+    TCalendar* Calendar = nullptr;
+    QAccessibleInterface* Grid = nullptr;
+    QAccessibleTableInterface* Table = nullptr;
+};
+
+TEST_F(CalendarAccessibility, GridIsNamedByTheCurrentDateAndFollowsClicksAndKeys)
+{
+    EXPECT_EQ(Grid->role(), QAccessible::Table);
+    EXPECT_EQ(Name(Grid), "Saturday, 23 May 1992");
+    EXPECT_EQ(Grid->text(QAccessible::Value).toStdString(), "Saturday, 23 May 1992");
+
+    // The 3rd: Sunday, the first column of row 2.
+    QAccessibleInterface* Third = Table->cellAt(2, 0);
+    ASSERT_NE(Third, nullptr);
+    ClickCell(Third);
+    EXPECT_EQ(Calendar->GetDay(), 3);
+    EXPECT_EQ(Name(Grid), "Sunday, 3 May 1992");
+    EXPECT_TRUE(Third->state().selected);
+
+    Calendar->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Calendar->Focused(); }));
+    QTest::keyClick(Calendar->Handle(), Qt::Key_Right);
+    EXPECT_EQ(Name(Grid), "Monday, 4 May 1992");
+    QAccessibleInterface* Fourth = Table->cellAt(2, 1);
+    EXPECT_TRUE(Fourth->state().selected && Fourth->state().focused);
+    EXPECT_FALSE(Third->state().selected);
+    ASSERT_EQ(Table->selectedCells().size(), 1);
+    EXPECT_EQ(Table->selectedCells().front(), Fourth);
+
+    Calendar->NextMonth();
+    EXPECT_EQ(Name(Grid), "Thursday, 4 June 1992");
+}
+
+// Every cell of several months, both week starts, against Qt's own calendar: headers carry the
+// weekday names, day cells their full date, blank cells nothing; a cell's place on the screen
+// is the one the grid draws it at.
+TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
+{
+    struct Case {
+        int Year, Month, Day, StartOfWeek;
+    };
+    const std::vector<Case> Cases = {{1992, 5, 23, 0}, {1992, 2, 29, 0}, {2000, 2, 1, 1},
+                                     {1999, 12, 31, 6}, {1, 1, 1, 0}, {2015, 2, 14, 0}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Year << "-" << C.Month << "-" << C.Day << " week from " << C.StartOfWeek);
+        Calendar->SetStartOfWeek(C.StartOfWeek);
+        Calendar->SetCalendarDate(EncodeDate(C.Year, C.Month, C.Day));
+        ASSERT_EQ(Table->rowCount(), 7);
+        ASSERT_EQ(Table->columnCount(), 7);
+        ASSERT_EQ(Grid->childCount(), 49);
+
+        const QDate First(C.Year, C.Month, 1);
+        const int FirstCol = (First.dayOfWeek() % 7 - C.StartOfWeek + 7) % 7;
+        int Named = 0;
+        for (int Row = 0; Row < 7; ++Row)
+            for (int Col = 0; Col < 7; ++Col) {
+                SCOPED_TRACE(testing::Message() << "row " << Row << " col " << Col);
+                QAccessibleInterface* Cell = Table->cellAt(Row, Col);
+                ASSERT_NE(Cell, nullptr);
+                EXPECT_EQ(Grid->child(Row * 7 + Col), Cell);
+                EXPECT_EQ(Grid->indexOfChild(Cell), Row * 7 + Col);
+                EXPECT_EQ(Cell->parent(), Grid);
+                QAccessibleTableCellInterface* CellIf = Cell->tableCellInterface();
+                ASSERT_NE(CellIf, nullptr);
+                EXPECT_EQ(CellIf->rowIndex(), Row);
+                EXPECT_EQ(CellIf->columnIndex(), Col);
+                EXPECT_EQ(Grid->childAt(Cell->rect().center().x(), Cell->rect().center().y()), Cell);
+                if (Row == 0) {
+                    EXPECT_EQ(Cell->role(), QAccessible::ColumnHeader);
+                    EXPECT_EQ(Name(Cell), QLocale::c().dayName((C.StartOfWeek + Col + 6) % 7 + 1).toStdString());
+                    continue;
+                }
+                EXPECT_EQ(Cell->role(), QAccessible::Cell);
+                ASSERT_EQ(CellIf->columnHeaderCells().size(), 1);
+                EXPECT_EQ(CellIf->columnHeaderCells().front(), Table->cellAt(0, Col));
+                const int Day = (Row - 1) * 7 + Col - FirstCol + 1;
+                if (Day < 1 || Day > First.daysInMonth()) {
+                    EXPECT_EQ(Name(Cell), "");
+                    EXPECT_FALSE(Cell->state().selectable);
+                    continue;
+                }
+                ++Named;
+                EXPECT_EQ(Cell->state().selected, Day == C.Day);
+                EXPECT_EQ(Name(Cell), Expected(First.addDays(Day - 1)));
+            }
+        EXPECT_EQ(Named, First.daysInMonth());
+    }
+    // A click at a cell's reported place picks that cell's day.
+    Calendar->SetCalendarDate(EncodeDate(1992, 5, 23));
+    ClickCell(Table->cellAt(6, 0));
+    EXPECT_EQ(Calendar->GetDay(), 31);
+}
+
+}  // namespace
