@@ -58,6 +58,9 @@ private:
 
         // A pressed button's face moves one pixel down and right.
         const int Shift = isDown() ? 1 : 0;
+        // On a high-dpi screen the picture is enlarged pixel for pixel, its edges kept sharp,
+        // whatever hints the style left on the painter.
+        P.setRenderHint(QPainter::SmoothPixmapTransform, false);
         if (!Glyph.isNull())
             P.drawPixmap(Margin + Shift, (height() - Glyph.height()) / 2 + Shift, Glyph);
         if (TextWidth > 0) {

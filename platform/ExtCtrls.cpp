@@ -95,6 +95,7 @@ protected:
         SafeCall([this] {
             if (Picture.isNull()) return;
             QPainter P(this);
+            P.setRenderHint(QPainter::SmoothPixmapTransform, false);  // also at a high-dpi scale
             if (FControl->GetStretch())
                 P.drawPixmap(rect(), Picture);
             else

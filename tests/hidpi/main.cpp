@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "component/SorvelDlg.h"
+#include "platform/Forms.h"
+
+int main(int argc, char** argv)
+{
+    // Every window twice the size in device pixels, as on a high-dpi screen. Qt reads the
+    // factor when the application object is made.
+    setenv("QT_SCALE_FACTOR", "2", 1);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    testing::InitGoogleTest(&argc, argv);
+    Application->Initialize(argc, argv);
+    RegisterSorvelComponents();
+    const int Result = RUN_ALL_TESTS();
+    Application->Shutdown();
+    return Result;
+}
