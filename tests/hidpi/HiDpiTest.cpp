@@ -109,9 +109,16 @@ TEST_F(HiDpi, CalendarPageImageIsEnlargedPixelForPixel)
 
     const QImage Shot = Grab(Icon->Handle());
     ASSERT_EQ(Shot.size(), 2 * Picture.size());
+    // The page's background colour (its bottom-left pixel) is drawn transparent.
+    const QRgb Background = Picture.pixel(0, Picture.height() - 1);
     for (int y = 0; y < Shot.height(); ++y)
-        for (int x = 0; x < Shot.width(); ++x)
-            ASSERT_EQ(Shot.pixel(x, y), Picture.pixel(x / 2, y / 2)) << "at " << x << "," << y;
+        for (int x = 0; x < Shot.width(); ++x) {
+            const QRgb Source = Picture.pixel(x / 2, y / 2);
+            if (Source == Background)
+                ASSERT_NE(Shot.pixel(x, y), Background) << "at " << x << "," << y;
+            else
+                ASSERT_EQ(Shot.pixel(x, y), Source) << "at " << x << "," << y;
+        }
 }
 
 }  // namespace
