@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time (seconds, default 60).
+# Fails on any crash, leak, undefined behaviour or mismatch; prints the executions each reached.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+"$top/scripts/deps.sh"
+"$top/scripts/deps.sh" packages-fuzz.txt
+build=${BUILD_DIR:-$top/build-fuzz}
+CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSORVEL_FUZZ=ON -DBUILD_TESTING=OFF -DSORVEL_BENCH=OFF
+cmake --build "$build" -j"$(nproc)" --target fuzz_strtoint fuzz_layout
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Only a leak proven to be Qt's own (see the file) is suppressed.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/fuzz/lsan.supp:print_suppressions=0}
+export QT_QPA_PLATFORM=offscreen
+
+# name, max_len, timeout per input, extra options
+run() {
+  local name=$1 max_len=$2 timeout=$3
+  shift 3
+  local corpus="$build/fuzz-corpus/$name" artifacts="$build/fuzz-artifacts/$name"
+  mkdir -p "$corpus" "$artifacts"
+  cp "$top/fuzz/corpus/$name"/* "$corpus/"
+  local log="$build/fuzz-$name.log"
+  echo "== fuzz_$name for ${seconds}s (log: $log)"
+  local status=0
+  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" -timeout="$timeout" \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" "$corpus" >"$log" 2>&1 || status=$?
+  local runs
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$log"
+    echo "fuzz_$name FAILED (exit $status) after ${runs:-?} executions; inputs kept in $artifacts"
+    return 1
+  fi
+  echo "fuzz_$name: ${runs:-?} executions in ${seconds}s, no fault"
+}
+
+failed=0
+run strtoint 300 5 || failed=1
+run layout 8192 20 -dict="$top/fuzz/layout.dict" || failed=1
+exit $failed
