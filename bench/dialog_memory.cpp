@@ -1,15 +1,24 @@
 // Runs 10,000 dialog cycles and prints the resident memory after a warm-up and at the end, and
-// the time per cycle at the start and at the end: neither may grow with the number of cycles.
+// the CPU time per cycle for each block of 1,000: neither may grow with the number of cycles.
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "bench/Cycles.h"
 
 namespace {
+
+// The process's CPU time: steadier than the wall clock on a machine that runs other work.
+double CpuMs()
+{
+    timespec T{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &T);
+    return double(T.tv_sec) * 1e3 + double(T.tv_nsec) / 1e6;
+}
 
 double ResidentMiB()
 {
@@ -25,23 +34,27 @@ void Measure(const char* Name, int Cycles, int WarmUp)
     const int Block = 1000;
     for (int i = 0; i < WarmUp; ++i) C.Run();
     const double After = ResidentMiB();
-    using Clock = std::chrono::steady_clock;
     double FirstMs = 0, LastMs = 0;
-    auto Start = Clock::now();
+    std::string Blocks;
+    double Start = CpuMs();
     for (int i = 1; i <= Cycles; ++i) {
         C.Run();
         if (i % Block == 0) {
-            const auto Now = Clock::now();
-            const double Ms = std::chrono::duration<double, std::milli>(Now - Start).count() / Block;
+            const double Now = CpuMs();
+            const double Ms = (Now - Start) / Block;
             if (i == Block) FirstMs = Ms;
             LastMs = Ms;
+            char Text[16];
+            std::snprintf(Text, sizeof Text, " %.2f", Ms);
+            Blocks += Text;
             Start = Now;
         }
     }
     const double End = ResidentMiB();
     std::printf("%-6s %d cycles: RSS after %d warm-up cycles %.2f MiB, at the end %.2f MiB, growth %+.3f MiB; "
-                "%.3f ms per cycle over the first %d, %.3f ms over the last %d\n",
+                "%.3f ms CPU per cycle over the first %d, %.3f ms over the last %d\n",
                 Name, Cycles, WarmUp, After, End, End - After, FirstMs, Block, LastMs, Block);
+    std::printf("%-6s ms CPU per cycle, each block of %d:%s\n", Name, Block, Blocks.c_str());
     std::fflush(stdout);
 }
 
