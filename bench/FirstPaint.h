@@ -17,7 +17,10 @@ public:
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
-    ~FirstPaintWatcher() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ~FirstPaintWatcher() override
+    {
+        if (QCoreApplication* App = QCoreApplication::instance()) App->removeEventFilter(this);
+    }
 
     // Waits for the next window Which returns.
     void Rearm() { Armed = true; }
