@@ -14,9 +14,9 @@ echo "machine: $(nproc) cores, $(uname -sr)"
 echo "== dialog cycle (offscreen)"
 QT_QPA_PLATFORM=offscreen "$b/dialog_cycle" --benchmark_repetitions=10 \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
-  --benchmark_color=false 2>&1 | grep -E "median|ratio"
+  2>&1 | grep -E "median|ratio"
 echo "== 10,000 dialog cycles (offscreen)"
-QT_QPA_PLATFORM=offscreen "$b/dialog_memory" 10000 2>&1 | grep cycles
+QT_QPA_PLATFORM=offscreen "$b/dialog_memory" 10000 2>&1 | grep cycle
 "$top/bench/startup.sh" --xcb
 echo "== peers on Xvfb"
 "$top/bench/peers.sh"

@@ -1,5 +1,6 @@
 // One dialog cycle, ours against the hand-written Qt dialog, in one run. Prints the ratio.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -28,6 +29,8 @@ BENCHMARK(BM_QtDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
 // repetitions, else the single run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
     std::map<std::string, double> Times;
     void ReportRuns(const std::vector<Run>& Runs) override
     {
