@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include "platform/Forms.h"
 #include "platform/QtBridge.h"
@@ -24,6 +25,29 @@ QString WithoutAccessKey(const String& Caption)
     }
     return Shown;
 }
+
+// QLineEdit's limit counts UTF-16 units, so a paste that reaches it can keep half of a
+// character outside the basic plane; such a half is dropped rather than shown as '?'.
+class WholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& Input, int& Pos) const override
+    {
+        for (qsizetype i = 0; i < Input.size();) {
+            const bool Paired = Input[i].isHighSurrogate() && i + 1 < Input.size() && Input[i + 1].isLowSurrogate();
+            if (Paired) {
+                i += 2;
+            } else if (Input[i].isSurrogate()) {
+                Input.remove(i, 1);
+                if (Pos > i) --Pos;
+            } else {
+                ++i;
+            }
+        }
+        return Acceptable;
+    }
+};
 
 QLabel* LabelOf(const TControl* C) { return static_cast<QLabel*>(C->Handle()); }
 QLineEdit* EditOf(const TControl* C) { return static_cast<QLineEdit*>(C->Handle()); }
@@ -204,6 +228,7 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
 {
     auto* Edit = new QLineEdit;
     Edit->setMaxLength(int(MaxTextLength));
+    Edit->setValidator(new WholeCharacters(Edit));
     SetHandle(Edit);
     QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(FOnChange, this); });
 }

@@ -1,4 +1,6 @@
 // Push buttons and edit boxes, driven by mouse and keys.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
@@ -211,6 +213,23 @@ TEST_F(ControlsTest, EditBoxTakesAtMost255Characters)
     EXPECT_EQ(Edit->GetText(), String(254, 'a') + "\xC3\xA9");
     Edit->SetMaxLength(0);  // "no limit" still means the text property's 255
     EXPECT_EQ(Edit->GetMaxLength(), 255);
+}
+
+TEST_F(ControlsTest, EditBoxNeverKeepsHalfACharacter)
+{
+    auto* Edit = Make<TEdit>(10, 10, 200, 24);
+    ShowForm(true);
+    Edit->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Edit->Handle()->hasFocus(); }));
+    String Emoji;
+    for (int i = 0; i < 128; ++i) Emoji += "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 units each
+    // 256 units: the limit falls in the middle of the last character.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(Emoji));
+    QTest::keyClick(Edit->Handle(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Edit->GetText(), Emoji.substr(0, 127 * 4));
+    Edit->SetText("");
+    Edit->SetText(Emoji);
+    EXPECT_EQ(Edit->GetText().find('?'), String::npos);
 }
 
 TEST_F(ControlsTest, EditBoxFiresOnChangeForTypedAndSetText)
