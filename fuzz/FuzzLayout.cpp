@@ -133,6 +133,21 @@ void CheckRoundTrip(const String& Input, TFuzzForm* Form)
     if (Rewritten != Written) Fail(Input, "written twice, the layouts differ:\n" + Written + "--- then ---\n" + Rewritten);
 }
 
+// Qt's style paints a button through an image of the button's whole size, and text through glyph
+// images of the font's size: a form millions of pixels tall is read, but showing it would need
+// gigabytes, so only forms of a size a screen could hold are shown.
+bool Paintable(TForm* Form)
+{
+    constexpr int Limit = 4096;
+    const auto Fits = [](TControl* C) {
+        return C->GetWidth() <= Limit && C->GetHeight() <= Limit && std::abs(int64_t{C->GetFont()->GetHeight()}) <= Limit;
+    };
+    if (!Fits(Form)) return false;
+    for (int i = 0; i < Form->ComponentCount(); ++i)
+        if (auto* C = qobject_cast<TControl*>(Form->Components(i)); C && !Fits(C)) return false;
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -173,8 +188,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     if (TFuzzForm* Form = Read(Input, WithOurRootClass(Input, Tree.ClassName), Error)) {
         if (RoundTrip) CheckRoundTrip(Input, Form);
         // A form that was read can be shown: its controls lay out and paint.
-        Form->Show();
-        Application->ProcessMessages();
+        if (Paintable(Form)) {
+            Form->Show();
+            Application->ProcessMessages();
+        }
         delete Form;
     }
     Application->ProcessMessages();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time (seconds, default 60).
 # Fails on any crash, leak, undefined behaviour or mismatch; prints the executions each reached.
+# SORVEL_FUZZ_ROUND_TRIP=1 also has fuzz_layout write each form and read it back (fails today).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -32,7 +33,8 @@ run() {
   local runs
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   if [ "$status" -ne 0 ]; then
-    tail -n 60 "$log"
+    grep -E "ERROR|runtime error|fault:|mismatch:|reported while" "$log" | head -n 20 || true
+    tail -n 40 "$log"
     echo "fuzz_$name FAILED (exit $status) after ${runs:-?} executions; inputs kept in $artifacts"
     return 1
   fi
