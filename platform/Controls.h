@@ -59,9 +59,8 @@ using THelpContext = int32_t;
 
 class TFont : public QObject {
     Q_OBJECT
-    Q_CLASSINFO("Default.Height", "-11")
-    Q_CLASSINFO("Default.Color", "clWindowText")
-    Q_CLASSINFO("Default.Style", "[]")
+    // No declared defaults: every value is written, because a control reading them back
+    // starts from its parent's font, not from the values of a new font.
     Q_PROPERTY(String Name READ GetName WRITE SetName)
     Q_PROPERTY(int Height READ GetHeight WRITE SetHeight)
     Q_PROPERTY(Vcl::TFontStyles Style READ GetStyle WRITE SetStyle)

@@ -146,11 +146,16 @@ int TForm::FrameHeight() const
 
 void TForm::SetBorderStyle(TFormBorderStyle Value)
 {
-    // The client area stays, so controls laid out in it still fit.
-    const int CW = GetClientWidth(), CH = GetClientHeight();
+    // The client area stays, so controls laid out in it still fit; but while a layout is read,
+    // the Width and Height before it are the stored outer size and stay.
+    const bool KeepOuter = ComponentState().Contains(csLoading);
+    const int W = GetWidth(), H = GetHeight(), CW = GetClientWidth(), CH = GetClientHeight();
     FBorderStyle = Value;
     ApplyWindowFlags();
-    SetBounds(FLeft, FTop, CW + FrameWidth(), CH + FrameHeight());
+    if (KeepOuter)
+        SetBounds(FLeft, FTop, W, H);
+    else
+        SetBounds(FLeft, FTop, CW + FrameWidth(), CH + FrameHeight());
 }
 
 void TForm::SetBorderIcons(TBorderIcons Value)
