@@ -11,7 +11,7 @@ class TBitBtn : public TButton {
     Q_CLASSINFO("Default.Spacing", "4")
     Q_PROPERTY(String Glyph READ GetGlyph WRITE SetGlyph)
     Q_PROPERTY(int NumGlyphs READ GetNumGlyphs WRITE SetNumGlyphs)
-    Q_PROPERTY(Vcl::TBitBtnKind Kind READ GetKind WRITE SetKind)
+    Q_PROPERTY(Ui::TBitBtnKind Kind READ GetKind WRITE SetKind)
     Q_PROPERTY(int Margin READ GetMargin WRITE SetMargin)
     Q_PROPERTY(int Spacing READ GetSpacing WRITE SetSpacing)
 

@@ -11,7 +11,7 @@
 
 namespace {
 // The dynamic property on a handle that leads back to its control.
-constexpr char ControlProperty[] = "vclControl";
+constexpr char ControlProperty[] = "platformControl";
 }
 
 TFont::TFont() = default;

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace Vcl {
+namespace Ui {
 Q_NAMESPACE
 
 enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
@@ -50,9 +50,9 @@ Q_ENUM_NS(TColorIdent)
 
 enum TModalResultIdent { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7, mrAll = 8 };
 Q_ENUM_NS(TModalResultIdent)
-}  // namespace Vcl
+}  // namespace Ui
 
-using namespace Vcl;
+using namespace Ui;
 using TColor = int;          // 0x00BBGGRR, or a system colour
 using TModalResult = int;
 using THelpContext = int32_t;
@@ -63,7 +63,7 @@ class TFont : public QObject {
     // starts from its parent's font, not from the values of a new font.
     Q_PROPERTY(String Name READ GetName WRITE SetName)
     Q_PROPERTY(int Height READ GetHeight WRITE SetHeight)
-    Q_PROPERTY(Vcl::TFontStyles Style READ GetStyle WRITE SetStyle)
+    Q_PROPERTY(Ui::TFontStyles Style READ GetStyle WRITE SetStyle)
     Q_PROPERTY(int Color READ GetColor WRITE SetColor)
 
 public:

@@ -8,8 +8,8 @@ class TPanel : public TWinControl {
     Q_CLASSINFO("Default.BevelInner", "bvNone")
     Q_CLASSINFO("Default.BevelOuter", "bvRaised")
     Q_CLASSINFO("Default.BevelWidth", "1")
-    Q_PROPERTY(Vcl::TBevelCut BevelInner READ GetBevelInner WRITE SetBevelInner)
-    Q_PROPERTY(Vcl::TBevelCut BevelOuter READ GetBevelOuter WRITE SetBevelOuter)
+    Q_PROPERTY(Ui::TBevelCut BevelInner READ GetBevelInner WRITE SetBevelInner)
+    Q_PROPERTY(Ui::TBevelCut BevelOuter READ GetBevelOuter WRITE SetBevelOuter)
     Q_PROPERTY(int BevelWidth READ GetBevelWidth WRITE SetBevelWidth)
     Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
 

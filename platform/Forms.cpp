@@ -17,7 +17,7 @@
 #include "platform/StdCtrls.h"
 #if __has_include("platform/Streaming.h")
 #include "platform/Streaming.h"
-#define VCL_HAS_STREAMING 1
+#define PLATFORM_HAS_STREAMING 1
 #endif
 
 namespace {
@@ -390,7 +390,7 @@ void TForm::LoadLayout(const String& ResourceName)
 {
     SetLoading(true);
     try {
-#ifdef VCL_HAS_STREAMING
+#ifdef PLATFORM_HAS_STREAMING
         ReadComponentResource(this, ResourceName);
 #else
         throw Exception("Cannot read layout " + ResourceName);

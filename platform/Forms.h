@@ -13,9 +13,9 @@ class TForm : public TWinControl {
     Q_CLASSINFO("Default.BorderIcons", "[biSystemMenu, biMinimize, biMaximize]")
     Q_CLASSINFO("Default.Position", "poDesigned")
     Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
-    Q_PROPERTY(Vcl::TFormBorderStyle BorderStyle READ GetBorderStyle WRITE SetBorderStyle)
-    Q_PROPERTY(Vcl::TBorderIcons BorderIcons READ GetBorderIcons WRITE SetBorderIcons)
-    Q_PROPERTY(Vcl::TPosition Position READ GetPosition WRITE SetPosition)
+    Q_PROPERTY(Ui::TFormBorderStyle BorderStyle READ GetBorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(Ui::TBorderIcons BorderIcons READ GetBorderIcons WRITE SetBorderIcons)
+    Q_PROPERTY(Ui::TPosition Position READ GetPosition WRITE SetPosition)
     // Width and Height are stored; they give the client area back when read.
     Q_PROPERTY(int ClientWidth READ GetClientWidth WRITE SetClientWidth STORED false)
     Q_PROPERTY(int ClientHeight READ GetClientHeight WRITE SetClientHeight STORED false)

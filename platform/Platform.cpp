@@ -3,34 +3,34 @@
 #include "platform/Menus.h"
 #if __has_include("platform/StdCtrls.h")
 #include "platform/StdCtrls.h"
-#define VCL_HAS_STDCTRLS 1
+#define PLATFORM_HAS_STDCTRLS 1
 #endif
 #if __has_include("platform/Buttons.h")
 #include "platform/Buttons.h"
-#define VCL_HAS_BUTTONS 1
+#define PLATFORM_HAS_BUTTONS 1
 #endif
 #if __has_include("platform/ExtCtrls.h")
 #include "platform/ExtCtrls.h"
-#define VCL_HAS_EXTCTRLS 1
+#define PLATFORM_HAS_EXTCTRLS 1
 #endif
 #if __has_include("platform/Calendar.h")
 #include "platform/Calendar.h"
-#define VCL_HAS_CALENDAR 1
+#define PLATFORM_HAS_CALENDAR 1
 #endif
 
 void RegisterPlatformClasses()
 {
     RegisterClasses<TForm, TMainMenu, TMenuItem>();
-#ifdef VCL_HAS_STDCTRLS
+#ifdef PLATFORM_HAS_STDCTRLS
     RegisterClasses<TLabel, TEdit, TButton, TMemo>();
 #endif
-#ifdef VCL_HAS_BUTTONS
+#ifdef PLATFORM_HAS_BUTTONS
     RegisterClasses<TBitBtn>();
 #endif
-#ifdef VCL_HAS_EXTCTRLS
+#ifdef PLATFORM_HAS_EXTCTRLS
     RegisterClasses<TPanel, TImage>();
 #endif
-#ifdef VCL_HAS_CALENDAR
+#ifdef PLATFORM_HAS_CALENDAR
     RegisterClasses<TCalendar>();
 #endif
 }

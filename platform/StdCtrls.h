@@ -38,7 +38,7 @@ class TLabel : public TControl {
     Q_CLASSINFO("Default.WordWrap", "False")
     Q_CLASSINFO("Default.Transparent", "False")
     Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
-    Q_PROPERTY(Vcl::TAlignment Alignment READ GetAlignment WRITE SetAlignment)
+    Q_PROPERTY(Ui::TAlignment Alignment READ GetAlignment WRITE SetAlignment)
     Q_PROPERTY(bool AutoSize READ GetAutoSize WRITE SetAutoSize)
     Q_PROPERTY(bool WordWrap READ GetWordWrap WRITE SetWordWrap)
     Q_PROPERTY(bool Transparent READ GetTransparent WRITE SetTransparent)
@@ -149,7 +149,7 @@ class TMemo : public TWinControl {
     Q_CLASSINFO("Default.WordWrap", "True")
     Q_PROPERTY(TStrings* Lines READ GetLines)
     Q_PROPERTY(bool ReadOnly READ GetReadOnly WRITE SetReadOnly)
-    Q_PROPERTY(Vcl::TScrollStyle ScrollBars READ GetScrollBars WRITE SetScrollBars)
+    Q_PROPERTY(Ui::TScrollStyle ScrollBars READ GetScrollBars WRITE SetScrollBars)
     Q_PROPERTY(bool WordWrap READ GetWordWrap WRITE SetWordWrap)
     Q_PROPERTY(TNotifyEvent OnChange MEMBER FOnChange)
 

@@ -593,8 +593,8 @@ int64_t OrdinalFromValue(const QMetaProperty& Prop, const String& Name, const TL
         N = V.IntValue;
     } else if (V.Kind == TLayoutValue::vkIdent) {
         // An integer may be given a colour or modal result name.
-        std::optional<int> Named = KeyValue(QMetaEnum::fromType<Vcl::TColorIdent>(), V.Text);
-        if (!Named) Named = KeyValue(QMetaEnum::fromType<Vcl::TModalResultIdent>(), V.Text);
+        std::optional<int> Named = KeyValue(QMetaEnum::fromType<Ui::TColorIdent>(), V.Text);
+        if (!Named) Named = KeyValue(QMetaEnum::fromType<Ui::TModalResultIdent>(), V.Text);
         if (!Named) throw EReadError(V.Line, "unknown name " + V.Text + " for the integer " + Name);
         N = *Named;
     } else {

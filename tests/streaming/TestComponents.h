@@ -14,7 +14,7 @@ class TTestFont : public QObject {
     Q_PROPERTY(String Name MEMBER Name)
     Q_PROPERTY(int Height MEMBER Height)
     Q_PROPERTY(int Color MEMBER Color)
-    Q_PROPERTY(Vcl::TFontStyles Style MEMBER Style)
+    Q_PROPERTY(Ui::TFontStyles Style MEMBER Style)
 
 public:
     String Name = "MS Sans Serif";
@@ -42,8 +42,8 @@ class TTestItem : public TComponent {
     Q_PROPERTY(String Hint READ GetHint WRITE SetHint)
     Q_PROPERTY(String Hidden MEMBER Hidden STORED false)
     Q_PROPERTY(double Ratio MEMBER Ratio)
-    Q_PROPERTY(Vcl::TFormBorderStyle Border MEMBER Border)
-    Q_PROPERTY(Vcl::TBorderIcons Icons MEMBER Icons)
+    Q_PROPERTY(Ui::TFormBorderStyle Border MEMBER Border)
+    Q_PROPERTY(Ui::TBorderIcons Icons MEMBER Icons)
     Q_PROPERTY(TTestFont* Font READ GetFont)
     Q_PROPERTY(TTestItem* Buddy MEMBER Buddy)
     Q_PROPERTY(TTestPanel* Dock MEMBER Dock)
