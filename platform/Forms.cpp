@@ -15,10 +15,7 @@
 #include "platform/Menus.h"
 #include "platform/QtBridge.h"
 #include "platform/StdCtrls.h"
-#if __has_include("platform/Streaming.h")
 #include "platform/Streaming.h"
-#define PLATFORM_HAS_STREAMING 1
-#endif
 
 namespace {
 constexpr int CaptionHeight = 20;
@@ -390,11 +387,7 @@ void TForm::LoadLayout(const String& ResourceName)
 {
     SetLoading(true);
     try {
-#ifdef PLATFORM_HAS_STREAMING
         ReadComponentResource(this, ResourceName);
-#else
-        throw Exception("Cannot read layout " + ResourceName);
-#endif
     } catch (...) {
         SetLoading(false);
         throw;
