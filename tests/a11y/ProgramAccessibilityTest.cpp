@@ -41,8 +41,9 @@ TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
         for (const auto& [Button, Name] : Buttons) EXPECT_EQ(Spoken(Button), Name) << Button->GetName();
         // No button is left unnamed, whatever the list above names.
         for (int i = 0; i < Box.ComponentCount(); ++i)
-            if (auto* Button = qobject_cast<TButton*>(Box.Components(i)))
+            if (auto* Button = qobject_cast<TButton*>(Box.Components(i))) {
                 EXPECT_NE(Spoken(Button), "") << Button->GetName();
+            }
 
         EXPECT_EQ(Spoken(Box.Calendar1), "Saturday, 23 May 1992");
         EXPECT_EQ(Spoken(Box.Label1), "May 23, 1992");

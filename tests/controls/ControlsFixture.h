@@ -30,7 +30,9 @@ protected:
     {
         Form->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
-        if (Active) ASSERT_TRUE(QTest::qWaitForWindowActive(Form->Handle()));
+        if (Active) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Form->Handle()));
+        }
     }
 
     // The control as it shows on the form, its parent's background included.

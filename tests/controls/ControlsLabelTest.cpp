@@ -76,9 +76,15 @@ TEST_F(ControlsTest, AlignmentPlacesTheTextInTheLabel)
         const auto [First, Last] = InkColumns(Image, Face);
         ASSERT_GE(First, 0);
         const int Right = 192 - Last;
-        if (C.Alignment == taLeftJustify) EXPECT_LE(First, 2);
-        if (C.Alignment == taCenter) EXPECT_NEAR(First, Right, 2);
-        if (C.Alignment == taRightJustify) EXPECT_LE(Right, 2);
+        if (C.Alignment == taLeftJustify) {
+            EXPECT_LE(First, 2);
+        }
+        if (C.Alignment == taCenter) {
+            EXPECT_NEAR(First, Right, 2);
+        }
+        if (C.Alignment == taRightJustify) {
+            EXPECT_LE(Right, 2);
+        }
         delete Label;
     }
 }

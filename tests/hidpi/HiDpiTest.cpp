@@ -93,7 +93,9 @@ TEST_F(HiDpi, DialogKeepsItsLayoutAndItsGlyphsStaySharp)
                 }
                 ASSERT_EQ(WithGlyph.pixel(P), Face.pixel(P)) << "at " << P.x() << "," << P.y();
             }
-        if (Button == Box->PrevDay || Button == Box->NextDay) EXPECT_GT(Black, 0) << "the arrow is black";
+        if (Button == Box->PrevDay || Button == Box->NextDay) {
+            EXPECT_GT(Black, 0) << "the arrow is black";
+        }
     }
 }
 
