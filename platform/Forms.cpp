@@ -118,7 +118,7 @@ String TForm::GetCaption() const { return d->Caption; }
 
 void TForm::SetCaption(const String& Value)
 {
-    d->Caption = Truncate255(Value);
+    d->Caption = ShortText(Value);
     // "[*]" is Qt's placeholder for the modified mark; doubling shows it literally.
     QString Title = ToQ(d->Caption);
     Title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));

@@ -75,7 +75,7 @@ void TMenuItem::Detach()
 
 void TMenuItem::SetCaption(const String& Value)
 {
-    FCaption = Truncate255(Value);
+    FCaption = ShortText(Value);
     d->Action->setSeparator(FCaption == "-");
     d->Action->setText(ToQCaption(FCaption));
     if (d->SubMenu) d->SubMenu->setTitle(ToQCaption(FCaption));

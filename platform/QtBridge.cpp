@@ -52,16 +52,6 @@ QColor ToQColor(TColor Color)
     return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
 }
 
-String Truncate255(const String& S)
-{
-    // Counts UTF-8 lead bytes so a character is never cut in half.
-    int Count = 0;
-    for (size_t i = 0; i < S.size(); ++i) {
-        if ((static_cast<unsigned char>(S[i]) & 0xC0) != 0x80 && Count++ == 255) return S.substr(0, i);
-    }
-    return S;
-}
-
 namespace {
 int PaintDepth = 0;
 }

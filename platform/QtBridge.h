@@ -15,8 +15,6 @@ QFont ToQFont(const TFont& Font);
 QColor ToQColor(TColor Color);
 // The string with '&' access keys as Qt writes them (the same marker).
 inline QString ToQCaption(const String& S) { return ToQ(S); }
-// Texts hold at most 255 characters (counted as characters, not bytes).
-String Truncate255(const String& S);
 
 // Marks a paint handler while it runs: an error box asked for inside it opens from a
 // zero-delay timer instead, once the paint is over.
