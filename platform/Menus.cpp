@@ -130,4 +130,4 @@ TComponent* TMenuItem::GetParentComponent() const
 void TMenuItem::Click() { CallEvent(FOnClick, this); }
 
 QAction* TMenuItem::ActionHandle() const { return d->Action; }
-QMenu* TMenuItem::MenuHandle() const { return d->SubMenu; }
+QWidget* TMenuItem::MenuHandle() const { return d->SubMenu; }

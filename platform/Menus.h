@@ -7,7 +7,6 @@
 
 class QWidget;
 class QAction;
-class QMenu;
 class TMenuItem;
 
 // A menu bar; the form whose Menu it is places it above its client area.
@@ -74,7 +73,7 @@ public:
 
     // The item's action; its drop-down menu once the item has items of its own.
     QAction* ActionHandle() const;
-    QMenu* MenuHandle() const;
+    QWidget* MenuHandle() const;
 
     TNotifyEvent FOnClick;
 

@@ -449,7 +449,7 @@ protected:
     {
         auto* Bar = static_cast<QMenuBar*>(Menu->MenuBarHandle());
         QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->actionGeometry(File->ActionHandle()).center());
-        QMenu* Drop = File->MenuHandle();
+        auto* Drop = static_cast<QMenu*>(File->MenuHandle());
         ASSERT_TRUE(QTest::qWaitFor([&] { return Drop->isVisible(); }));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Drop));
         QTest::mouseClick(Drop, Qt::LeftButton, {}, Drop->actionGeometry(Item->ActionHandle()).center());
