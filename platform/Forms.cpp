@@ -74,13 +74,14 @@ void FormWidget::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
     if (!Form) return;
-    TForm::Private* d = Form->d;
-    const int MenuHeight = d->MenuHeight();
-    if (QWidget* B = d->Bar()) B->setGeometry(0, 0, width(), MenuHeight);
-    if (Client) Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
-    if (!d->Resizing) Form->WindowResized(width(), std::max(0, height() - MenuHeight));
+    SafeCall([this] {
+        TForm::Private* d = Form->d;
+        const int MenuHeight = d->MenuHeight();
+        if (QWidget* B = d->Bar()) B->setGeometry(0, 0, width(), MenuHeight);
+        if (Client) Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
+        if (!d->Resizing) Form->WindowResized(width(), std::max(0, height() - MenuHeight));
+    });
 }
-
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(new Private)
 {
