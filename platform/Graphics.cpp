@@ -47,7 +47,7 @@ QPixmap TBitmap::Glyph(int Count, int Index) const
     const int W = FImage.width() / Count;
     Index = std::clamp(Index, 0, Count - 1);
     QImage Part = FImage.copy(Index * W, 0, W, FImage.height());
-    const QRgb Background = FImage.pixel(0, FImage.height() - 1);
+    const QRgb Background = TransparentColor().rgba();
     for (int y = 0; y < Part.height(); ++y) {
         auto* Line = reinterpret_cast<QRgb*>(Part.scanLine(y));
         for (int x = 0; x < Part.width(); ++x)
