@@ -16,7 +16,6 @@ EReadError::EReadError(int Line, const String& What) : Exception("Line " + IntTo
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
 // Text to tokens
 
 struct TToken {
@@ -219,7 +218,6 @@ private:
     int FLine = 1;
 };
 
-// ---------------------------------------------------------------------------------------------
 // Tokens to the tree
 
 String Describe(const TToken& T)
@@ -406,7 +404,6 @@ private:
     int FDepth = 0;
 };
 
-// ---------------------------------------------------------------------------------------------
 // Properties through moc's tables. Reads and writes go through the object's own qt_metacall, so
 // that no Qt frame lies between us and a setter that throws.
 
@@ -651,7 +648,6 @@ std::optional<QMetaProperty> FindProperty(const QObject* Obj, const String& Name
     return Meta->property(Index);
 }
 
-// ---------------------------------------------------------------------------------------------
 // The tree applied to a root
 
 class TReader {
@@ -864,7 +860,6 @@ private:
     std::vector<TReference> FReferences;
 };
 
-// ---------------------------------------------------------------------------------------------
 // Writing
 
 String Quote(const String& S)

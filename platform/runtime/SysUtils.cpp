@@ -7,7 +7,7 @@
 #include <ctime>
 #include <utility>
 
-// ---- Decimal conversions ----------------------------------------------------------------
+// Decimal conversions
 
 namespace {
 
@@ -62,7 +62,7 @@ Integer StrToInt(const String& S) {
 
 String IntToStr(int64_t Value) { return std::to_string(Value); }
 
-// ---- Dates ------------------------------------------------------------------------------
+// Dates
 
 namespace {
 
@@ -136,7 +136,7 @@ int DayOfWeek0(TDateTime Date) {
     return static_cast<int>(r < 0 ? r + 7 : r);
 }
 
-// ---- Clock ------------------------------------------------------------------------------
+// Clock
 
 namespace {
 

@@ -27,7 +27,7 @@ struct Watched {
     std::vector<Ymd> Seen;
 };
 
-// ---- Cell mapping -------------------------------------------------------------------------
+// Cell mapping
 
 // Every cell of a month against every day of it, checked against the runtime's weekdays: the
 // name in a day's column is that day's weekday, days run on cell by cell, and DayForCell and
@@ -139,7 +139,7 @@ TEST(CalendarGridCells, StartOfWeekOutsideTheWeekIsRefused)
     EXPECT_EQ(G.StartOfWeek(), 6);
 }
 
-// ---- Writes and steps ---------------------------------------------------------------------
+// Writes and steps
 
 struct StepCase {
     const char* Name;
@@ -240,7 +240,7 @@ TEST(CalendarGridStep, WritesDropTheTimeOfDay)
     EXPECT_EQ(G.GetDate(), EncodeDate(1992, 5, 24));
 }
 
-// ---- Clicks and cursor keys ---------------------------------------------------------------
+// Clicks and cursor keys
 
 // May 1992, week from Sunday: 1 May in column 5 of row 1, the 31st in column 0 of row 6.
 TEST(CalendarGridInput, ClickPicksADayButNotTheCurrentOneOrABlankCell)
