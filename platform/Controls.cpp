@@ -290,8 +290,18 @@ void TWinControl::SetTabOrder(int Value)
     }
     auto& Tabs = Parent()->FTabList;
     Tabs.erase(std::remove(Tabs.begin(), Tabs.end(), this), Tabs.end());
-    const int Index = std::clamp(Value, 0, int(Tabs.size()));
-    Tabs.insert(Tabs.begin() + Index, this);
+    if (ComponentState().Contains(csLoading)) {
+        // A layout's values may have gaps or repeats: its controls take the order of the values
+        // read, which the writer then stores as 0, 1, 2 ... and which reads back the same.
+        FReadTabOrder = std::max(0, Value);
+        const auto After = std::find_if(Tabs.begin(), Tabs.end(), [&](const TWinControl* T) {
+            return T->FReadTabOrder < 0 || T->FReadTabOrder > FReadTabOrder;
+        });
+        Tabs.insert(After, this);
+    } else {
+        const int Index = std::clamp(Value, 0, int(Tabs.size()));
+        Tabs.insert(Tabs.begin() + Index, this);
+    }
     Parent()->UpdateTabChain();
 }
 

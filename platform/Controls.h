@@ -203,5 +203,6 @@ private:
     // The child TWinControls in tab order.
     std::vector<TWinControl*> FTabList;
     int FTabOrder = -1;  // asked for before the control had a parent
+    int FReadTabOrder = -1;  // the value a layout gave, while it is read
     friend class TControl;
 };

@@ -9,6 +9,7 @@
 #include "platform/ExtCtrls.h"
 #include "platform/QtBridge.h"
 #include "platform/StdCtrls.h"
+#include "platform/Streaming.h"
 
 using namespace TestSupport;
 
@@ -174,6 +175,28 @@ protected:
 
     std::unique_ptr<TForm> Form{new TForm(Application)};
 };
+
+TEST_F(FormsTabOrderTest, LayoutValuesWithGapsGiveTheirOrderAndReadBackTheSame)
+{
+    const String Layout = "object Tabs: TForm\n"
+                          "  object A: TButton\n    TabOrder = 7\n  end\n"
+                          "  object B: TButton\n    TabOrder = 1\n  end\n"
+                          "  object C: TButton\n    TabOrder = 3\n  end\n"
+                          "  object D: TButton\n    TabOrder = 3\n  end\n"
+                          "end\n";
+    auto Order = [](TForm* F) {
+        String S;
+        for (const char* Name : {"A", "B", "C", "D"})
+            S += IntToStr(static_cast<TWinControl*>(F->FindComponent(Name))->GetTabOrder());
+        return S;
+    };
+    ReadComponent(Form.get(), Layout);
+    // By the values read; a repeat keeps the layout's order.
+    EXPECT_EQ(Order(Form.get()), "3012");
+    std::unique_ptr<TForm> Again(new TForm(Application));
+    ReadComponent(Again.get(), WriteComponent(Form.get()));
+    EXPECT_EQ(Order(Again.get()), "3012");
+}
 
 TEST_F(FormsTabOrderTest, TabFollowsTabOrderIntoContainers)
 {
