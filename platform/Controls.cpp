@@ -136,7 +136,11 @@ void TControl::SetParent(TWinControl* Value)
 
 void TControl::SetParentComponent(TComponent* Value)
 {
-    if (auto* Win = qobject_cast<TWinControl*>(Value)) SetParent(Win);
+    if (!Value) return;
+    auto* Win = qobject_cast<TWinControl*>(Value);
+    // A control left without a parent would never show, and the writer would move it.
+    if (!Win) throw Exception(GetName() + " cannot be placed in " + Value->GetName() + ", which holds no controls");
+    SetParent(Win);
 }
 
 TComponent* TControl::GetParentComponent() const { return FParent; }

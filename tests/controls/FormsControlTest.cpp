@@ -198,6 +198,22 @@ TEST_F(FormsTabOrderTest, LayoutValuesWithGapsGiveTheirOrderAndReadBackTheSame)
     EXPECT_EQ(Order(Again.get()), "3012");
 }
 
+TEST_F(FormsTabOrderTest, ControlNestedInALabelIsAnError)
+{
+    const String Layout = "object Tabs: TForm\n"
+                          "  object L: TLabel\n"
+                          "    object B: TButton\n    end\n"
+                          "  end\n"
+                          "end\n";
+    try {
+        ReadComponent(Form.get(), Layout);
+        FAIL() << "read without error";
+    } catch (const EReadError& E) {
+        EXPECT_EQ(E.Message(), "Line 3: B cannot be placed in L, which holds no controls");
+    }
+    EXPECT_EQ(Form->ComponentCount(), 0);
+}
+
 TEST_F(FormsTabOrderTest, TabFollowsTabOrderIntoContainers)
 {
     TEdit* A = AddEdit(Form.get(), 10);
