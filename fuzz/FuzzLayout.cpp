@@ -112,10 +112,8 @@ TFuzzForm* Read(const String& Input, const String& Text, String& Error)
     return nullptr;
 }
 
-// Off unless SORVEL_FUZZ_ROUND_TRIP=1: a form's size and a control's own font do not survive a
-// round trip yet (the frame is applied in the order the properties come; the font's declared
-// defaults are not what a control inherits).
-bool RoundTrip = false;
+// On unless SORVEL_FUZZ_ROUND_TRIP=0.
+bool RoundTrip = true;
 
 // What the writer makes of the form reads back and writes the same layout again.
 void CheckRoundTrip(const String& Input, TFuzzForm* Form)
@@ -162,7 +160,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Application->Initialize(Argc, Argv);
     RegisterSorvelComponents();
     const char* Check = std::getenv("SORVEL_FUZZ_ROUND_TRIP");
-    RoundTrip = Check && String(Check) == "1";
+    RoundTrip = !Check || String(Check) != "0";
     // Reading calls no handler: anything reported to the user here is a fault.
     Application->OnException = [](const String& Message) {
         std::fprintf(stderr, "Error reported while reading a layout: %s\n", Message.c_str());

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time (seconds, default 60).
 # Fails on any crash, leak, undefined behaviour or mismatch; prints the executions each reached.
-# SORVEL_FUZZ_ROUND_TRIP=1 also has fuzz_layout write each form and read it back (fails today).
+# fuzz_layout also writes each form and reads it back (SORVEL_FUZZ_ROUND_TRIP=0 turns that off).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
