@@ -39,7 +39,7 @@ private:
             else
                 Glyph = style()->generatedIconPixmap(QIcon::Disabled, Bitmap.Glyph(Count, 0), &Option);
         }
-        const QString Caption = ToQCaption(FControl->GetCaption());
+        const QString Caption = ToQ(FControl->GetCaption());
         const int Flags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
         const int GlyphWidth = Glyph.isNull() ? 0 : Glyph.width();
         const int TextWidth = Caption.isEmpty() ? 0 : fontMetrics().size(Qt::TextShowMnemonic, Caption).width();

@@ -27,7 +27,6 @@ class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm* Form) : Form(Form) {}
     TForm* Form;
-    QPointer<QWidget> Client;
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
@@ -78,7 +77,7 @@ void FormWidget::resizeEvent(QResizeEvent* Event)
         TForm::Private* d = Form->d;
         const int MenuHeight = d->MenuHeight();
         if (QWidget* B = d->Bar()) B->setGeometry(0, 0, width(), MenuHeight);
-        if (Client) Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
+        if (d->Client) d->Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
         if (!d->Resizing) Form->WindowResized(width(), std::max(0, height() - MenuHeight));
     });
 }
@@ -88,7 +87,6 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(new Private)
     FVisible = false;
     d->Window = new FormWidget(this);
     d->Client = new QWidget(d->Window);
-    d->Window->Client = d->Client;
     SetHandle(d->Window);
     ApplyWindowFlags();
     SetBounds(0, 0, 320, 240);
@@ -455,7 +453,6 @@ void TApplication::Shutdown()
     App = nullptr;
 }
 
-bool TApplication::Initialized() const { return App != nullptr; }
 
 void TApplication::Run()
 {

@@ -108,7 +108,6 @@ public:
 
     // Starts the window system and registers the platform's classes.
     void Initialize(int& argc, char** argv);
-    bool Initialized() const;
     // Creates a form owned by the application; the first one becomes the main form.
     template <class T>
     void CreateForm(T*& Reference)

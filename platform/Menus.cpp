@@ -77,8 +77,8 @@ void TMenuItem::SetCaption(const String& Value)
 {
     FCaption = ShortText(Value);
     d->Action->setSeparator(FCaption == "-");
-    d->Action->setText(ToQCaption(FCaption));
-    if (d->SubMenu) d->SubMenu->setTitle(ToQCaption(FCaption));
+    d->Action->setText(ToQ(FCaption));
+    if (d->SubMenu) d->SubMenu->setTitle(ToQ(FCaption));
 }
 
 bool TMenuItem::GetEnabled() const { return d->Action->isEnabled(); }
@@ -99,7 +99,7 @@ void TMenuItem::Add(TMenuItem* Item)
     Item->FParentItem = this;
     FItems.push_back(Item);
     if (!d->SubMenu) {
-        d->SubMenu = new QMenu(ToQCaption(FCaption));
+        d->SubMenu = new QMenu(ToQ(FCaption));
         d->Action->setMenu(d->SubMenu);
     }
     d->SubMenu->addAction(Item->ActionHandle());

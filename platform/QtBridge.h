@@ -13,8 +13,6 @@ inline String FromQ(const QString& S) { return S.toStdString(); }
 QFont ToQFont(const TFont& Font);
 // 0x00BBGGRR, or a system colour through the application's palette.
 QColor ToQColor(TColor Color);
-// The string with '&' access keys as Qt writes them (the same marker).
-inline QString ToQCaption(const String& S) { return ToQ(S); }
 
 // Marks a paint handler while it runs: an error box asked for inside it opens from a
 // zero-delay timer instead, once the paint is over.

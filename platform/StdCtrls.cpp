@@ -270,7 +270,7 @@ void TButton::SetCaption(const String& Value)
 {
     FCaption = ShortText(Value);
     // Qt takes '&' as the access-key marker too and binds Alt+key to a click.
-    ButtonOf(this)->setText(ToQCaption(FCaption));
+    ButtonOf(this)->setText(ToQ(FCaption));
     ApplyHint();  // with a caption the button is spoken as it, without one as its hint
 }
 
