@@ -65,7 +65,8 @@ int main(int argc, char** argv)
     StartApplication(argc, argv);
     const int Cycles = argc > 1 ? std::atoi(argv[1]) : 10000;
     Measure<SorvelCycle>("ours", Cycles, 200);
-    if (argc <= 2 || std::string(argv[2]) != "--ours-only") Measure<QtCycle>("Qt", Cycles, 200);
+    if (argc <= 2 || std::string(argv[2]) != "--ours-only") Measure<QtCycle<HandDialog>>("hand", Cycles, 200);
+    if (argc <= 2 || std::string(argv[2]) != "--ours-only") Measure<QtCycle<QtDatePicker>>("Qt", Cycles, 200);
     Application->Shutdown();
     return 0;
 }
