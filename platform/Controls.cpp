@@ -98,8 +98,32 @@ void TControl::SetHandle(QWidget* Widget)
         FWidth = Widget->width();
         FHeight = Widget->height();
     }
-    FontChanged();
-    ApplyHint();
+    UpdateFont();
+    UpdateHint();
+}
+
+void TControl::Loaded()
+{
+    TComponent::Loaded();
+    if (FFontPending) FontChanged();
+    if (FHintPending) ApplyHint();
+    FFontPending = FHintPending = false;
+}
+
+void TControl::UpdateFont()
+{
+    if (Loading())
+        FFontPending = true;
+    else
+        FontChanged();
+}
+
+void TControl::UpdateHint()
+{
+    if (Loading())
+        FHintPending = true;
+    else
+        ApplyHint();
 }
 
 void TControl::SetParent(TWinControl* Value)
@@ -129,7 +153,7 @@ void TControl::SetParent(TWinControl* Value)
             Tabs.insert(Tabs.begin() + Win->FTabOrder, Win);
         }
         Win->FTabOrder = -1;
-        Value->UpdateTabChain();
+        if (!Loading()) Value->UpdateTabChain();
     }
     if (FParentFont) InheritFont();
 }
@@ -182,13 +206,13 @@ void TControl::SetEnabled(bool Value)
 void TControl::SetHint(const String& Value)
 {
     FHint = Value;
-    ApplyHint();
+    UpdateHint();
 }
 
 void TControl::SetShowHint(bool Value)
 {
     FShowHint = Value;
-    ApplyHint();
+    UpdateHint();
 }
 
 void TControl::ApplyHint()
@@ -214,7 +238,7 @@ TFont* TControl::GetFont()
         }
         FFont->OnChange = [this] {
             if (!FInheritingFont) FParentFont = false;
-            FontChanged();
+            UpdateFont();
         };
     }
     return FFont;
@@ -276,7 +300,14 @@ void TWinControl::FontChanged()
         if (Child->FParentFont)
             Child->InheritFont();
         else
-            Child->FontChanged();  // Qt passed this control's colours on to a child that set none
+            Child->UpdateFont();  // Qt passed this control's colours on to a child that set none
+}
+
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    // The focus chain of a window being read is built once, by the outermost control read.
+    if (!Parent() || !Parent()->Loading()) UpdateTabChain();
 }
 
 int TWinControl::GetTabOrder() const
@@ -305,8 +336,8 @@ void TWinControl::SetTabOrder(int Value)
     } else {
         const int Index = std::clamp(Value, 0, int(Tabs.size()));
         Tabs.insert(Tabs.begin() + Index, this);
+        Parent()->UpdateTabChain();
     }
-    Parent()->UpdateTabChain();
 }
 
 bool TWinControl::GetTabStop() const { return Handle() && (Handle()->focusPolicy() & Qt::TabFocus); }

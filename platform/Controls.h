@@ -149,6 +149,8 @@ public:
 protected:
     // Each control class creates its widget in its constructor and hands it over here.
     void SetHandle(QWidget* Widget);
+    // The font and hint a layout gave, applied once now that all of it has been read.
+    void Loaded() override;
     // The font the widget draws with, after a change of Font or of the parent's font.
     virtual void FontChanged();
     // Hands the hint to the widget: as its tooltip while ShowHint is on, and always as what a
@@ -157,6 +159,13 @@ protected:
 
 private:
     void InheritFont();
+    // While a layout is read, font and hint changes wait for Loaded: a control would otherwise
+    // set its widget's font once for each Font line and once more for its parent's font.
+    void UpdateFont();
+    void UpdateHint();
+    bool Loading() const { return ComponentState().Contains(csLoading); }
+    bool FFontPending = false;
+    bool FHintPending = false;
     QPointer<QWidget> FHandle;
     TWinControl* FParent = nullptr;
     TFont* FFont = nullptr;
@@ -194,6 +203,7 @@ public:
 
 protected:
     void FontChanged() override;
+    void Loaded() override;
 
 private:
     // Rebuilds the focus chain of the whole window from the tab orders.
