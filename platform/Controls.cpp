@@ -141,7 +141,11 @@ void TControl::SetParent(TWinControl* Value)
     if (FHandle) {
         FHandle->setParent(Value ? Value->ClientHandle() : nullptr);
         FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
-        if (Value) FHandle->setVisible(FVisible);
+        // A child never shown nor hidden shows with its hidden parent anyway; showing it here
+        // costs a quarter of a control's set-up, which a dialog written by hand never pays.
+        const bool ShowsWithParent = FVisible && !FHandle->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+                                     !FHandle->parentWidget()->isVisible();
+        if (Value && !ShowsWithParent) FHandle->setVisible(FVisible);
     }
     if (!Value) return;
     Value->FControls.push_back(this);
