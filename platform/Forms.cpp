@@ -1,5 +1,9 @@
 #include "platform/Forms.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -435,6 +439,8 @@ void TApplication::Initialize(int& argc, char** argv)
     AppArgc = argc;
     AppArgv.assign(argv, argv + argc);
     AppArgv.push_back(nullptr);
+    // fontconfig reads its configuration (tens of files) while Qt connects to the display.
+    std::thread Fonts([] { FcInit(); });
     App = new QApplication(AppArgc, AppArgv.data());
     // Qt takes its own options out; the caller sees what is left.
     for (int i = 0; i <= AppArgc; ++i) argv[i] = AppArgv[i];
@@ -443,6 +449,7 @@ void TApplication::Initialize(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(ToQFont(TFont()));
     RegisterPlatformClasses();
+    Fonts.join();
 }
 
 void TApplication::Shutdown()
