@@ -94,9 +94,11 @@ int main(int argc, char** argv)
         return 0;
     }
     const int Cycles = argc > 1 ? std::atoi(argv[1]) : 10000;
-    Measure<SorvelCycle>("ours", Cycles, 200);
-    if (argc <= 2 || std::string(argv[2]) != "--ours-only") Measure<QtCycle<HandDialog>>("hand", Cycles, 200);
-    if (argc <= 2 || std::string(argv[2]) != "--ours-only") Measure<QtCycle<QtDatePicker>>("Qt", Cycles, 200);
+    // A third argument (ours, hand or Qt) runs only that dialog, e.g. under callgrind.
+    const std::string Only = argc > 2 ? argv[2] : "";
+    if (Only.empty() || Only == "ours") Measure<SorvelCycle>("ours", Cycles, 200);
+    if (Only.empty() || Only == "hand") Measure<QtCycle<HandDialog>>("hand", Cycles, 200);
+    if (Only.empty() || Only == "Qt") Measure<QtCycle<QtDatePicker>>("Qt", Cycles, 200);
     Application->Shutdown();
     return 0;
 }
