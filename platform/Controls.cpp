@@ -222,12 +222,15 @@ void TControl::SetShowHint(bool Value)
 void TControl::ApplyHint()
 {
     if (!FHandle) return;
-    FHandle->setToolTip(FShowHint ? ToQ(FHint) : QString());
-    FHandle->setAccessibleDescription(ToQ(FHint));
+    // Only what changes is handed on: each call tells the accessibility layer too.
+    const QString Hint = ToQ(FHint), Tip = FShowHint ? Hint : QString();
+    if (FHandle->toolTip() != Tip) FHandle->setToolTip(Tip);
+    if (FHandle->accessibleDescription() != Hint) FHandle->setAccessibleDescription(Hint);
     // Qt speaks a button as its text without the access-key marker; a picture button has
     // only its hint to say what it does, shown or not.
     if (auto* Button = qobject_cast<QAbstractButton*>(FHandle.data()))
-        Button->setAccessibleName(Button->text().isEmpty() ? ToQ(FHint) : QString());
+        if (const QString Name = Button->text().isEmpty() ? Hint : QString(); Button->accessibleName() != Name)
+            Button->setAccessibleName(Name);
 }
 
 TFont* TControl::GetFont()
@@ -267,7 +270,12 @@ void TControl::FontChanged()
 {
     if (!FHandle) return;
     TFont* Font = GetFont();
-    FHandle->setFont(ToQFont(*Font));
+    // A control that takes its parent's font leaves it to Qt, which passes a parent's font on
+    // to every child that has none of its own, as in a dialog written by hand.
+    if (!FParentFont || !FParent)
+        FHandle->setFont(ToQFont(*Font));
+    else if (FHandle->testAttribute(Qt::WA_SetFont))
+        FHandle->setFont(QFont());
     // Only the enabled looks take the colour: disabled text stays grey. The palette is set only
     // when a colour differs: every palette set on a widget is new to Qt's pixmap cache, which
     // would then keep the style's drawings of every form ever shown.
