@@ -7,7 +7,7 @@
 
 #include "component/SorvelDlg.h"
 #include "platform/Forms.h"
-#include "platform/Streaming.h"
+#include "platform/core/Streaming.h"
 
 // The root every input is read into. It declares no fields, so nested objects are only owned,
 // and it has the handlers the stored layouts name, so that the seeds read without an error.

@@ -7,9 +7,8 @@
 #include <memory>
 
 #include "platform/ExtCtrls.h"
-#include "platform/QtBridge.h"
 #include "platform/StdCtrls.h"
-#include "platform/Streaming.h"
+#include "platform/core/Streaming.h"
 
 using namespace TestSupport;
 

@@ -5,7 +5,7 @@
 
 #include "component/SorvelDlg.h"
 #include "platform/Forms.h"
-#include "platform/Streaming.h"
+#include "platform/core/Streaming.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Controls.h"
-#include "platform/Streaming.h"
+#include "platform/core/Streaming.h"
 
 class TTestFont : public QObject {
     Q_OBJECT
