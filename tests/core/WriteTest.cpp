@@ -5,7 +5,7 @@
 #include <limits>
 #include <memory>
 
-#include "tests/streaming/TestComponents.h"
+#include "tests/core/TestComponents.h"
 
 namespace {
 
