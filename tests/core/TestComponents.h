@@ -148,6 +148,27 @@ public:
     std::vector<TObject*> Senders;
 };
 
+// Each declares a default the writer cannot read.
+class TTestWrongDefault : public TComponent {
+    Q_OBJECT
+    Q_CLASSINFO("Default.Count", "'three'")
+    Q_PROPERTY(int Count MEMBER Count)
+
+public:
+    Q_INVOKABLE explicit TTestWrongDefault(TComponent* AOwner) : TComponent(AOwner) {}
+    int Count = 0;
+};
+
+class TTestTwoDefaults : public TComponent {
+    Q_OBJECT
+    Q_CLASSINFO("Default.Flag", "True False")
+    Q_PROPERTY(bool Flag MEMBER Flag)
+
+public:
+    Q_INVOKABLE explicit TTestTwoDefaults(TComponent* AOwner) : TComponent(AOwner) {}
+    bool Flag = false;
+};
+
 void RegisterTestClasses();
 // The text of a compiled-in fixture.
 String Fixture(const String& Name);
