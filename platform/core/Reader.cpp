@@ -1,10 +1,11 @@
+#include "platform/core/Streaming.h"
+
 #include <QFile>
 #include <QPointer>
 #include <map>
 
 #include "platform/core/MetaCall.h"
 #include "platform/core/PropertyValues.h"
-#include "platform/core/Streaming.h"
 #include "platform/layout/Lexer.h"
 
 namespace {

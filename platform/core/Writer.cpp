@@ -1,10 +1,10 @@
-#include <charconv>
+#include "platform/core/Streaming.h"
+
 #include <map>
 #include <optional>
 
 #include "platform/core/MetaCall.h"
 #include "platform/core/PropertyValues.h"
-#include "platform/core/Streaming.h"
 #include "platform/layout/LayoutText.h"
 
 namespace {
