@@ -144,7 +144,7 @@ TComponent* CreateComponent(const String& ClassName, TComponent* AOwner)
 {
     const QMetaObject* Meta = FindClass(ClassName);
     if (!Meta) throw Exception("Class " + ClassName + " not found");
-    QObject* Made = Meta->newInstance(Q_ARG(TComponent*, AOwner));
+    QObject* Made = Construct(*Meta, AOwner);
     auto* Component = qobject_cast<TComponent*>(Made);
     if (!Component) {
         delete Made;

@@ -29,6 +29,16 @@ void InvokeMethod(QObject* Obj, int Index, void* Arg)
     Obj->qt_metacall(QMetaObject::InvokeMetaMethod, Index, Args);
 }
 
+QObject* Construct(const QMetaObject& Meta, TComponent* AOwner)
+{
+    const int Index = Meta.indexOfConstructor((String(Meta.className()) + "(TComponent*)").c_str());
+    if (Index < 0) return nullptr;
+    QObject* Made = nullptr;
+    void* Args[] = {&Made, &AOwner};
+    Meta.static_metacall(QMetaObject::CreateInstance, Index, Args);
+    return Made;
+}
+
 std::optional<bool> InvokeBoolMethod(QObject* Obj, const String& Name)
 {
     const QMetaObject* Meta = Obj->metaObject();

@@ -9,11 +9,16 @@
 
 #include "../runtime/SysUtils.h"
 
+class TComponent;
+
 QVariant ReadProperty(QObject* Obj, const QMetaProperty& Prop);
 // Data points to a value of the property's type.
 void WriteProperty(QObject* Obj, const QMetaProperty& Prop, void* Data);
 // Calls method Index of Obj with one argument, ignoring any result.
 void InvokeMethod(QObject* Obj, int Index, void* Arg);
+// A new instance through the class's Q_INVOKABLE constructor taking a TComponent*; nullptr
+// when it has none.
+QObject* Construct(const QMetaObject& Meta, TComponent* AOwner);
 // Calls Obj's published "bool <Name>()" when it has one; nullopt when it has none.
 std::optional<bool> InvokeBoolMethod(QObject* Obj, const String& Name);
 
