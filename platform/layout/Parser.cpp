@@ -2,8 +2,6 @@
 
 #include "platform/layout/Lexer.h"
 
-EReadError::EReadError(int Line, const String& What) : Exception("Line " + IntToStr(Line) + ": " + What) {}
-
 namespace {
 
 String Describe(const TToken& T)
