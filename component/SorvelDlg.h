@@ -1,6 +1,6 @@
 #pragma once
 // The date-picker component: Execute shows the calendar dialog and returns the date picked.
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 
 namespace SorvelDlg {
 Q_NAMESPACE

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/PaintScope.h"
 #include "platform/QtBridge.h"
 
 namespace {

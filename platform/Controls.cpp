@@ -87,6 +87,8 @@ TControl* TControl::FindControl(QWidget* Widget)
     return nullptr;
 }
 
+bool TControl::HandleDialogKey(int, bool) { return false; }
+
 void TControl::SetHandle(QWidget* Widget)
 {
     FHandle = Widget;

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "platform/Classes.h"
+#include "core/Classes.h"
 
 class QWidget;
 
@@ -105,7 +105,7 @@ class TControl : public TComponent {
     Q_PROPERTY(bool Enabled READ GetEnabled WRITE SetEnabled)
     Q_PROPERTY(String Hint READ GetHint WRITE SetHint)
     Q_PROPERTY(bool ShowHint READ GetShowHint WRITE SetShowHint)
-    // The writer leaves it out while ParentFont is true (IsFontStored).
+    // Not stored while ParentFont is true (IsFontStored).
     Q_PROPERTY(TFont* Font READ GetFont)
     Q_PROPERTY(bool ParentFont READ GetParentFont WRITE SetParentFont)
     Q_PROPERTY(int HelpContext READ GetHelpContext WRITE SetHelpContext)
@@ -135,8 +135,8 @@ public:
     void SetShowHint(bool Value);
     TFont* GetFont();
     bool GetParentFont() const { return FParentFont; }
-    // A font taken from the parent is not stored with the control.
-    bool IsFontStored() const { return !FParentFont; }
+    // A font taken from the parent is not stored with the control: the writer asks this.
+    Q_INVOKABLE bool IsFontStored() const { return !FParentFont; }
     void SetParentFont(bool Value);
     THelpContext GetHelpContext() const { return FHelpContext; }
     void SetHelpContext(THelpContext Value) { FHelpContext = Value; }
@@ -145,6 +145,9 @@ public:
     QWidget* Handle() const;
     // The control whose handle is Widget or holds it; nullptr when none does.
     static TControl* FindControl(QWidget* Widget);
+    // A key no control took (Enter, Esc), offered by the form first to the focused control,
+    // then to every control the user could click: true when this one acted on it.
+    virtual bool HandleDialogKey(int Key, bool Focused);
 
 protected:
     // Each control class creates its widget in its constructor and hands it over here.

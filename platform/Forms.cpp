@@ -14,8 +14,8 @@
 
 #include "platform/Menus.h"
 #include "platform/QtBridge.h"
-#include "platform/StdCtrls.h"
-#include "platform/Streaming.h"
+#include "platform/PaintScope.h"
+#include "platform/core/Streaming.h"
 
 namespace {
 constexpr int CaptionHeight = 20;
@@ -350,36 +350,27 @@ void TForm::Close()
 }
 
 namespace {
-// A button of the form with Which set, that the user could click: shown and enabled.
-TButton* FindButton(const TWinControl* Parent, QWidget* Window, bool (TButton::*Which)() const)
+// Offers Key to the controls in Parent that the user could click (shown and enabled), in order,
+// each before the controls it holds.
+bool OfferDialogKey(const TWinControl* Parent, QWidget* Window, int Key)
 {
     for (int i = 0; i < Parent->ControlCount(); ++i) {
         TControl* C = Parent->Controls(i);
         QWidget* H = C->Handle();
         if (!H || !H->isVisibleTo(Window) || !H->isEnabledTo(Window)) continue;
-        if (auto* Button = qobject_cast<TButton*>(C); Button && (Button->*Which)()) return Button;
+        if (C->HandleDialogKey(Key, false)) return true;
         if (auto* Win = qobject_cast<TWinControl*>(C))
-            if (TButton* Found = FindButton(Win, Window, Which)) return Found;
+            if (OfferDialogKey(Win, Window, Key)) return true;
     }
-    return nullptr;
+    return false;
 }
 }  // namespace
 
 bool TForm::DialogKey(int Key)
 {
-    TButton* Target = nullptr;
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        auto* Focused = qobject_cast<TButton*>(TControl::FindControl(QApplication::focusWidget()));
-        if (Focused && GetParentForm(Focused) == this)
-            Target = Focused;
-        else
-            Target = FindButton(this, d->Window, &TButton::GetDefault);
-    } else if (Key == Qt::Key_Escape) {
-        Target = FindButton(this, d->Window, &TButton::GetCancel);
-    }
-    if (!Target) return false;
-    Target->Click();
-    return true;
+    TControl* Focused = TControl::FindControl(QApplication::focusWidget());
+    if (Focused && GetParentForm(Focused) == this && Focused->HandleDialogKey(Key, true)) return true;
+    return OfferDialogKey(this, d->Window, Key);
 }
 
 void TForm::LoadLayout(const String& ResourceName)
@@ -416,7 +407,10 @@ TApplication TheApplication(nullptr);
 
 TApplication* Application = &TheApplication;
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
+{
+    SetExceptionHandler([](const std::exception& E) { Application->HandleException(E); });
+}
 
 TApplication::~TApplication()
 {

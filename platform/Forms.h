@@ -1,6 +1,6 @@
 #pragma once
 // Forms, the modal loop and the application object.
-#include "platform/Controls.h"
+#include "Controls.h"
 
 class TMainMenu;
 
@@ -133,7 +133,7 @@ public:
 
     // Shows the error box: the title, a stop icon, OK and the message with a full stop added.
     // A test can watch errors through OnException instead; then no box is shown.
-    // Inside a paint handler (TPaintScope) the box opens from a zero-delay timer instead.
+    // Inside a paint handler (PaintScope.h) the box opens from a zero-delay timer instead.
     void HandleException(const std::exception& E);
     // Reports E from a zero-delay timer, after the current event.
     void HandleExceptionLater(const std::exception& E);
@@ -151,3 +151,7 @@ private:
 };
 
 extern TApplication* Application;
+
+// Registers the platform's own classes (controls, forms, menus, the calendar grid) and the
+// names integers may be given in a layout. Initialize calls it.
+void RegisterPlatformClasses();

@@ -119,6 +119,9 @@ void TMenuItem::SetParentComponent(TComponent* Value)
         Item->Add(this);
     else if (auto* Menu = qobject_cast<TMainMenu*>(Value))
         Menu->Add(this);
+    else if (Value)
+        // Left out of every menu, it would never show, and the writer would move it.
+        throw Exception(GetName() + " cannot be placed in " + Value->GetName() + ", which is not a menu or menu item");
 }
 
 TComponent* TMenuItem::GetParentComponent() const

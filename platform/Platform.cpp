@@ -1,6 +1,7 @@
+#include <QMetaEnum>
+
 #include "platform/Buttons.h"
 #include "platform/Calendar.h"
-#include "platform/Classes.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -8,6 +9,8 @@
 
 void RegisterPlatformClasses()
 {
+    RegisterIntegerConsts(QMetaEnum::fromType<TColorIdent>());
+    RegisterIntegerConsts(QMetaEnum::fromType<TModalResultIdent>());
     RegisterClasses<TForm, TMainMenu, TMenuItem>();
     RegisterClasses<TLabel, TEdit, TButton, TMemo>();
     RegisterClasses<TBitBtn>();

@@ -51,11 +51,3 @@ QColor ToQColor(TColor Color)
     }
     return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
 }
-
-namespace {
-int PaintDepth = 0;
-}
-
-TPaintScope::TPaintScope() { ++PaintDepth; }
-TPaintScope::~TPaintScope() { --PaintDepth; }
-bool TPaintScope::Painting() { return PaintDepth > 0; }

@@ -3,7 +3,7 @@
 
 #include "platform/Buttons.h"
 #include "platform/StdCtrls.h"
-#include "platform/Streaming.h"
+#include "platform/core/Streaming.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {

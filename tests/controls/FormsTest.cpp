@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/Menus.h"
-#include "platform/QtBridge.h"
+#include "platform/PaintScope.h"
 #include "platform/StdCtrls.h"
 
 using namespace TestSupport;

@@ -2,7 +2,7 @@
 // form, its fixed About text, and the About box it shows only while being designed.
 #include "tests/program/ProgramFixture.h"
 
-#include "platform/Streaming.h"
+#include "platform/core/Streaming.h"
 
 namespace Program {
 namespace {
