@@ -311,6 +311,7 @@ void TForm::Show()
         if (QGuiApplication::focusWindow() == d->Window->windowHandle() && !d->Window->isActiveWindow())
             QApplication::setActiveWindow(d->Window);
     } else {
+        Screen->SetActiveForm(this);
         d->Window->raise();
     }
     FVisible = true;

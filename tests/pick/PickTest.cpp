@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <sstream>
 
 #include "app/SorvelPick.h"
@@ -245,6 +246,74 @@ TEST_F(PickDialog, TitleHeadingAndTheDescriptionAScreenReaderReads)
         Press(Box, Qt::Key_Escape);
     });
     EXPECT_EQ(Got, (std::vector<String>{"Select a date", "December 22, 2026", ""}));
+}
+
+// The real binary on a virtual X display of its own, keys sent as a person's would be.
+class PickOnX : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+            GTEST_SKIP() << "needs Xvfb and xdotool (scripts/packages.txt)";
+        // -displayfd picks a display number no other server uses and prints it.
+        Server.start("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Server.canReadLine(); }, 10000)) << "Xvfb did not start";
+        Display = ":" + QString::fromUtf8(Server.readLine()).trimmed();
+    }
+    void TearDown() override
+    {
+        if (Server.state() == QProcess::NotRunning) return;
+        Server.terminate();
+        Server.waitForFinished();
+    }
+
+    // Runs sorvel-pick with Args, waits until its window has the focus and types Keys into it.
+    TRun Run(QStringList Args, const QStringList& Keys)
+    {
+        // A title of its own, so that no window of an earlier run can be taken for it.
+        const QString Title = QStringLiteral("Due date %1").arg(++Runs);
+        Args << "--title=" + Title;
+        QProcessEnvironment E = QProcessEnvironment::systemEnvironment();
+        E.remove("QT_QPA_PLATFORM");
+        E.remove("WAYLAND_DISPLAY");
+        E.insert("DISPLAY", Display);
+        QProcess Pick;
+        Pick.setProcessEnvironment(E);
+        Pick.start(SORVEL_PICK_BIN, Args);
+        auto Tool = [&](const QStringList& ToolArgs) {
+            QProcess P;
+            P.setProcessEnvironment(E);
+            P.start("xdotool", ToolArgs);
+            P.waitForFinished(10000);
+            return QString::fromUtf8(P.readAllStandardOutput()).trimmed();
+        };
+        const QString Window = Tool({"search", "--sync", "--onlyvisible", "--name", "^" + Title + "$"}).section('\n', 0, 0);
+        EXPECT_FALSE(Window.isEmpty()) << "no window came up";
+        // With no window manager the program gives its window the focus itself; keys typed
+        // before that would go nowhere.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Tool({"getwindowfocus"}) == Window; }, 5000));
+        Tool(QStringList{"key", "--delay", "20"} + Keys);
+        if (!Pick.waitForFinished(10000)) {
+            Pick.kill();
+            Pick.waitForFinished();
+            return {-1, "", "did not end"};
+        }
+        // Qt's own notes on a bare X server (no runtime directory, no session bus) are not ours.
+        return {Pick.exitCode(), Pick.readAllStandardOutput().toStdString(), ""};
+    }
+
+    int Runs = 0;
+    QProcess Server;
+    QString Display;
+};
+
+TEST_F(PickOnX, KeysInTheRealProgramsWindow)
+{
+    EXPECT_EQ(Run({"--day=23", "--month", "5", "--year=1992"}, {"Left", "Down", "Return"}),
+              (TRun{0, "1992-05-29\n", ""}));
+    EXPECT_EQ(Run({"--day=23", "--month=5", "--year=1992"}, {"Left", "Escape"}), (TRun{1, "", ""}));
+    EXPECT_EQ(Run({"--day=31", "--month=12", "--year=9999", "--date-format=%d/%m/%Y %j"}, {"Return"}),
+              (TRun{0, "31/12/9999 365\n", ""}));
 }
 
 }  // namespace
