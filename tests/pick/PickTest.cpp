@@ -277,6 +277,9 @@ protected:
         E.remove("QT_QPA_PLATFORM");
         E.remove("WAYLAND_DISPLAY");
         E.insert("DISPLAY", Display);
+        // Qt under X opens the session bus; without one, libdbus leaks once, which the
+        // sanitizer build would report.
+        E.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         QProcess Pick;
         Pick.setProcessEnvironment(E);
         Pick.start(SORVEL_PICK_BIN, Args);
