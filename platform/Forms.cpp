@@ -9,8 +9,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
+#include <xcb/xcb.h>
 
 #include "platform/Menus.h"
 #include "platform/QtBridge.h"
@@ -271,6 +275,13 @@ void TForm::SetModalResult(TModalResult Value)
     if (FModal && Value != 0 && d->Loop) d->Loop->exit();
 }
 
+String TForm::GetAccessibleDescription() const { return d->Window ? FromQ(d->Window->accessibleDescription()) : String(); }
+
+void TForm::SetAccessibleDescription(const String& Value)
+{
+    if (d->Window) d->Window->setAccessibleDescription(ToQ(Value));
+}
+
 void TForm::SetVisible(bool Value)
 {
     if (FComponentState.Contains(csLoading)) {
@@ -292,12 +303,15 @@ void TForm::Show()
         // As in the class library, OnShow runs just before the window appears.
         CallEvent(FOnShow, this);
         if (!Self || !d->Window) return;
+        Screen->SetActiveForm(this);
+        if (!Self || !d->Window) return;
         d->Window->show();
         // A window shown again may still be the window system's focus window (offscreen does
         // not deactivate on hide); it then gets no new activation, so the widgets are told here.
         if (QGuiApplication::focusWindow() == d->Window->windowHandle() && !d->Window->isActiveWindow())
             QApplication::setActiveWindow(d->Window);
     } else {
+        Screen->SetActiveForm(this);
         d->Window->raise();
     }
     FVisible = true;
@@ -308,6 +322,7 @@ void TForm::Show()
 void TForm::Hide()
 {
     FVisible = false;
+    if (Screen->ActiveForm() == this) Screen->SetActiveForm(nullptr);
     if (d->Window) d->Window->hide();
 }
 
@@ -399,6 +414,7 @@ TForm* GetParentForm(TControl* Control)
 
 namespace {
 QApplication* App = nullptr;
+TScreen TheScreen;
 // QApplication keeps references to these for its whole life.
 int AppArgc = 0;
 std::vector<char*> AppArgv;
@@ -406,6 +422,55 @@ TApplication TheApplication(nullptr);
 }  // namespace
 
 TApplication* Application = &TheApplication;
+TScreen* Screen = &TheScreen;
+
+void TScreen::SetActiveForm(TForm* Value)
+{
+    if (Value == FActiveForm) return;
+    FActiveForm = Value;
+    if (OnActiveFormChange) SafeCall(OnActiveFormChange);
+}
+
+namespace {
+// Qt's X11 plugin aborts the program when it finds no display to connect to. The same is
+// tried here first, so that the program can say so in one line and end on its own terms.
+void CheckDisplay(int argc, char** argv)
+{
+    const char* Env = std::getenv("QT_QPA_PLATFORM");
+    String Platform = Env ? Env : "";
+    Env = std::getenv("DISPLAY");
+    const bool DisplaySet = Env != nullptr;
+    String Display = Env ? Env : "";
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0) Platform = argv[i + 1];
+        if (std::strcmp(argv[i], "-display") == 0) Display = argv[i + 1];
+    }
+    // A list of platforms has Qt's own fallbacks; arguments follow a colon.
+    if (Platform.find(';') != String::npos) return;
+    const String Name = Platform.substr(0, Platform.find(':'));
+    if (Name.empty()) {
+        // By default Qt takes Wayland when only a Wayland display is set.
+        if (!DisplaySet && std::getenv("WAYLAND_DISPLAY")) return;
+    } else if (Name != "xcb") {
+        return;
+    }
+    if (Display.empty()) throw Exception("cannot connect to a display: DISPLAY is not set");
+    xcb_connection_t* Connection = xcb_connect(Display.c_str(), nullptr);
+    const bool Failed = xcb_connection_has_error(Connection) != 0;
+    xcb_disconnect(Connection);
+    if (Failed) throw Exception("cannot connect to the display '" + Display + "'");
+}
+
+// The form whose window the window system has just given the focus, if any.
+TForm* FormOfWindow(QWindow* Window)
+{
+    if (!Window) return nullptr;
+    for (QWidget* W : QApplication::topLevelWidgets())
+        if (W->windowHandle() == Window)
+            if (auto* F = dynamic_cast<FormWidget*>(W)) return F->Form;
+    return nullptr;
+}
+}  // namespace
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
 {
@@ -425,6 +490,7 @@ TApplication::~TApplication()
 void TApplication::Initialize(int& argc, char** argv)
 {
     if (App) return;
+    CheckDisplay(argc, argv);
     if (argv && argc > 0 && argv[0]) FProgramName = FromQ(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     AppArgc = argc;
     AppArgv.assign(argv, argv + argc);
@@ -436,6 +502,10 @@ void TApplication::Initialize(int& argc, char** argv)
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(ToQFont(TFont()));
+    // The active form follows the focus; the window system leaving it to no window changes nothing.
+    QObject::connect(App, &QGuiApplication::focusWindowChanged, App, [](QWindow* Window) {
+        if (TForm* Form = FormOfWindow(Window)) Screen->SetActiveForm(Form);
+    });
     RegisterPlatformClasses();
 }
 
