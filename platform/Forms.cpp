@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/Accessibility.h"
 #include "platform/Menus.h"
 #include "platform/QtBridge.h"
 #include "platform/StdCtrls.h"
@@ -19,7 +20,25 @@
 
 namespace {
 constexpr int CaptionHeight = 20;
-}
+
+// The window that had the focus when a modal window opened gets it back when that closes:
+// with no window manager nothing else would give it back.
+class TFocusReturn {
+public:
+    TFocusReturn() : FWindow(QApplication::activeWindow()), FFocus(QApplication::focusWidget()) {}
+    ~TFocusReturn()
+    {
+        if (!FWindow || !FWindow->isVisible() || QApplication::activeModalWidget()) return;
+        FWindow->activateWindow();
+        if (FFocus && FFocus->window() == FWindow) FFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    TFocusReturn(const TFocusReturn&) = delete;
+    TFocusReturn& operator=(const TFocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> FWindow, FFocus;
+};
+}  // namespace
 
 // The form's window: a menu bar (when the form has a menu) above the client area. Qt's own
 // frame is not counted; the form adds a fixed one to its outer size.
@@ -85,6 +104,7 @@ void FormWidget::resizeEvent(QResizeEvent* Event)
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(new Private)
 {
     FVisible = false;
+    Accessibility::Install();
     d->Window = new FormWidget(this);
     d->Client = new QWidget(d->Window);
     SetHandle(d->Window);
@@ -314,6 +334,7 @@ void TForm::Hide()
 TModalResult TForm::ShowModal()
 {
     if (!d->Window) return mrCancel;
+    const TFocusReturn Opener;
     // Modality can only be given to a hidden window.
     if (d->Window->isVisible()) d->Window->hide();
     d->Window->setWindowModality(Qt::ApplicationModal);
@@ -515,6 +536,7 @@ void TApplication::Report(const String& Text)
         QMessageBox Box(QMessageBox::Critical, ToQ(GetTitle()), ToQ(Text), QMessageBox::Ok);
         // The message quotes what the user typed: show it as typed, never as markup.
         Box.setTextFormat(Qt::PlainText);
+        const TFocusReturn Opener;
         Box.exec();
     } catch (...) {
         std::fprintf(stderr, "%s\n", Text.c_str());
