@@ -70,8 +70,11 @@ def check(condition, message):
 
 
 def start_display():
+    """A display of its own: the first free number, or SORVEL_BUS_DISPLAY's (":93")."""
     read, write = os.pipe()
-    start(["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp", "-screen", "0", "800x600x24"],
+    fixed = os.environ.get("SORVEL_BUS_DISPLAY")
+    start(["Xvfb"] + ([fixed] if fixed else []) +
+          ["-displayfd", str(write), "-noreset", "-nolisten", "tcp", "-screen", "0", "800x600x24"],
           pass_fds=(write,), stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""
