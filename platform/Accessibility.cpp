@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMessageBox>
-#include <QPointer>
 #include <array>
 #include <cmath>
 
@@ -88,7 +87,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State State;
-        State.invisible = !FShowing;
+        State.invisible = !FShowing || parent()->state().invisible;
         return State;
     }
 
@@ -96,8 +95,8 @@ public:
     bool FShowing = false;
 };
 
-// A form's window: a frame, or a modal dialog while ShowModal runs. Its last child is the
-// announcement object.
+// A form's window: a frame, or a modal dialog while ShowModal runs. Once a text has been
+// announced, the announcement object is its last child.
 class TFormAccessible final : public TContainerAccessible {
 public:
     explicit TFormAccessible(QWidget* Window) : TContainerAccessible(Window, QAccessible::Window) {}
@@ -115,29 +114,26 @@ public:
         return State;
     }
 
-    int childCount() const override { return TContainerAccessible::childCount() + 1; }
+    int childCount() const override { return TContainerAccessible::childCount() + (FAnnouncement ? 1 : 0); }
     QAccessibleInterface* child(int Index) const override
     {
-        return Index == TContainerAccessible::childCount() ? Announcement() : TContainerAccessible::child(Index);
+        if (FAnnouncement && Index == TContainerAccessible::childCount()) return Announcement();
+        return TContainerAccessible::child(Index);
     }
     int indexOfChild(const QAccessibleInterface* Child) const override
     {
-        return Child && Child == Announcement() ? TContainerAccessible::childCount()
-                                                 : TContainerAccessible::indexOfChild(Child);
-    }
-
-    TAnnouncementAccessible* Announcement() const
-    {
-        if (!FAnnouncement)
-            FAnnouncement = QAccessible::registerAccessibleInterface(
-                new TAnnouncementAccessible(const_cast<TFormAccessible*>(this)));
-        return static_cast<TAnnouncementAccessible*>(QAccessible::accessibleInterface(FAnnouncement));
+        if (FAnnouncement && Child == Announcement()) return TContainerAccessible::childCount();
+        return TContainerAccessible::indexOfChild(Child);
     }
 
     // Hidden and shown again, so that each text is a new showing; it stays showing after, so
     // that a reader that looks at it a moment later still finds the text.
     void Announce(const QString& Text)
     {
+        if (!FAnnouncement) {
+            FAnnouncement = QAccessible::registerAccessibleInterface(new TAnnouncementAccessible(this));
+            Send(QAccessibleEvent(Announcement(), QAccessible::ObjectCreated));
+        }
         TAnnouncementAccessible* A = Announcement();
         if (A->FShowing) {
             A->FShowing = false;
@@ -150,7 +146,12 @@ public:
     }
 
 private:
-    mutable QAccessible::Id FAnnouncement = 0;
+    TAnnouncementAccessible* Announcement() const
+    {
+        return static_cast<TAnnouncementAccessible*>(QAccessible::accessibleInterface(FAnnouncement));
+    }
+
+    QAccessible::Id FAnnouncement = 0;
 };
 
 // The error box: an alert, modal while it is open, its message also its description so that

@@ -229,6 +229,7 @@ def main():
                        "Cancel date assignment"])
     check(buttons == expected, f"buttons named {buttons}")
     check(("label", "May 23, 1992") in names, "heading not in the tree")
+    check(not any(role == "notification" for role, name in names), f"an announcement before any change: {names}")
 
     print("grid", flush=True)
     table = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TABLE)
@@ -285,8 +286,18 @@ def main():
         else:
             check(reader.hears(text), f"after {key} the reader said {reader.spoken[-2:]}, not {text!r}")
 
+    # The announcement stays readable in the tree, and takes no room on the screen.
+    notice = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_NOTIFICATION)
+    check(notice is not None and notice.name == spoken_date(next_year), "no announcement in the tree")
+    if notice is not None:
+        try:
+            extents = notice.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            check((extents.width, extents.height) == (0, 0), f"announcement {extents.width} x {extents.height}")
+        except NotImplementedError:
+            pass  # no place on the screen at all
     heading = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_LABEL)
-    check(heading is not None, "no heading")
+    check(heading is not None and heading.name == next_year.strftime("%B ") + f"{next_year.day}, {next_year.year}",
+          f"heading {heading.name if heading else None!r}")
 
     print("dialog closes", flush=True)
     press("Escape")
