@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/Calendar.h"
+#include "Calendar.h"
 
 // Draws TCalendar's grid and turns clicks and keys into its date rules. Every handler runs
 // inside the error boundary: no exception may reach Qt.

@@ -105,14 +105,16 @@ class Reader:
     def __init__(self):
         self.spoken = []
         self.name_changes = []
+        self.hidden_events = []  # from the dialog's four hidden labels, which should be silent
         self.focused = None
-        pyatspi.Registry.registerEventListener(
-            self.on_event, "object:state-changed:focused", "object:state-changed:showing",
-            "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self.on_event, "object:", "window:")
 
     def on_event(self, event):
         try:
             source = event.source
+            if source.getRole() == pyatspi.ROLE_LABEL and source.name in ("5", "23", "1992", "0", "12", "31", "9999",
+                                                                       "2", "1", "1993"):
+                self.hidden_events.append(event.type)
             if event.type.startswith("object:state-changed:focused"):
                 # A reader does not repeat a focus that stays on the same object.
                 if event.detail1 and source != self.focused:
@@ -121,12 +123,12 @@ class Reader:
             elif event.type.startswith("object:state-changed:showing"):
                 if event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
                     self.spoken.append(source.name)
-            else:
+            elif event.type.startswith("object:property-change:accessible-name"):
                 self.name_changes.append(source)
                 if source == self.focused and isinstance(event.any_data, str) and event.any_data:
                     self.spoken.append(event.any_data)
-        except Exception as error:  # a stale object: what was said is what counts
-            print(f"  (event {event.type} unreadable: {error})", flush=True)
+        except Exception:  # an event about a window freed since: nothing left to read or say
+            pass
 
     def last(self):
         return self.spoken[-1] if self.spoken else None
@@ -329,6 +331,7 @@ def main():
     press("Escape")
     check(reader.hears("Pop Up"), f"after closing, the reader said {reader.spoken[-2:]}")
 
+    check(not reader.hidden_events, f"events from hidden labels: {reader.hidden_events}")
     program.terminate()
     program.wait(5)
     if failures:
