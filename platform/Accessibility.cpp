@@ -395,8 +395,8 @@ QAccessibleInterface* Factory(const QString&, QObject* Object)
     return nullptr;
 }
 
-// Events a screen reader could hear from a widget that is not on screen. Creation, hiding
-// and destruction still pass, so that a reader's copy of the tree stays right.
+// Events a screen reader could hear from a widget that is not on screen. Hiding, destruction
+// and a change of parent still pass, so that a reader's copy of the tree stays right.
 bool Silenced(QAccessibleEvent* Event)
 {
     switch (Event->type()) {

@@ -28,7 +28,9 @@ public:
     TFocusReturn() : FWindow(QApplication::activeWindow()), FFocus(QApplication::focusWidget()) {}
     ~TFocusReturn()
     {
-        if (!FWindow || !FWindow->isVisible() || QApplication::activeModalWidget()) return;
+        // A modal window other than the opener, still up or opened since, keeps the focus.
+        QWidget* Modal = QApplication::activeModalWidget();
+        if (!FWindow || !FWindow->isVisible() || (Modal && Modal != FWindow)) return;
         FWindow->activateWindow();
         if (FFocus && FFocus->window() == FWindow) FFocus->setFocus(Qt::ActiveWindowFocusReason);
     }
