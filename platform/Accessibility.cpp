@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <array>
 #include <cmath>
 
@@ -322,6 +324,8 @@ public:
     // The cell the reader's focus was last sent to; a new date in that same cell is
     // announced, since a reader does not speak a focus that stays where it is.
     int FFocusedIndex = -1;
+    // A report of the date is queued.
+    bool FReportPending = false;
 
 private:
     mutable std::array<QAccessible::Id, Cols*(Weeks + 1)> FCells{};
@@ -422,6 +426,25 @@ void FocusCurrentCell(QAccessibleEvent* Event)
     Table->FFocusedIndex = Index;
 }
 
+// The focused grid moves the reader's focus to the current day's cell; otherwise, or when
+// the cell is the one the focus is in already, the date is announced.
+void ReportDate(TCalendarView* View)
+{
+    auto* Table = static_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
+    Table->FReportPending = false;
+    if (!QAccessible::isActive() || !View->isVisible()) return;
+    const int Index = Table->CurrentIndex();
+    if (View->hasFocus() && Index >= 0 && Index != Table->FFocusedIndex) {
+        Table->FFocusedIndex = Index;
+        QAccessibleEvent Focus(View, QAccessible::Focus);
+        Focus.setChild(Index);
+        QAccessible::updateAccessibility(&Focus);
+        return;
+    }
+    if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(View->window())))
+        Form->Announce(SpokenDate(View->Grid().GetDate()));
+}
+
 // Qt's update handler replaces the delivery to the desktop bus; the filter steps aside for the
 // one call that delivers, then puts back whichever handler was installed.
 void Filter(QAccessibleEvent* Event)
@@ -449,16 +472,13 @@ void CalendarChanged(TCalendarView* View)
 {
     if (!QAccessible::isActive() || !View->isVisible()) return;
     Send(QAccessibleEvent(View, QAccessible::NameChanged));
+    // A step may write the date two or three times (day, month, year): only the date it ends
+    // on is reported, once the handler has returned.
     auto* Table = static_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
-    const int Index = Table->CurrentIndex();
-    if (View->hasFocus() && Index >= 0 && Index != Table->FFocusedIndex) {
-        Table->FFocusedIndex = Index;
-        QAccessibleEvent Focus(View, QAccessible::Focus);
-        Focus.setChild(Index);
-        QAccessible::updateAccessibility(&Focus);
-        return;
-    }
-    if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(View->window())))
-        Form->Announce(SpokenDate(View->Grid().GetDate()));
+    if (Table->FReportPending) return;
+    Table->FReportPending = true;
+    QTimer::singleShot(0, View, [Guard = QPointer<TCalendarView>(View)] {
+        if (Guard) ReportDate(Guard);
+    });
 }
 }  // namespace Accessibility

@@ -6,7 +6,7 @@ class TCalendarView;
 namespace Accessibility {
 // Installs the interfaces and the event filter; later calls do nothing.
 void Install();
-// After the grid's date changed: the focused grid moves the reader's focus to the new day's
-// cell; otherwise the new date is announced.
+// After the grid's date changed: once the handler that changed it has returned, the focused
+// grid moves the reader's focus to the new day's cell; otherwise the new date is announced.
 void CalendarChanged(TCalendarView* View);
 }  // namespace Accessibility

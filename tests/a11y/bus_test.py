@@ -145,17 +145,17 @@ class Reader:
 
 KEYSYMS = {"Return": 0xFF0D, "Escape": 0xFF1B, "Left": 0xFF51, "Right": 0xFF53, "Prior": 0xFF55,
            "Next": 0xFF56, "Home": 0xFF50, "End": 0xFF57, "Tab": 0xFF09, "space": 0x20}
-CONTROL_KEYCODE = 37  # Control_L in the X server's default keymap
+MODIFIER_KEYCODES = {"ctrl": 37, "shift": 50}  # Control_L, Shift_L in the X server's default keymap
 
 
 def press(key):
     """A key as a person presses it, through the registry's synthesized X events."""
-    ctrl = key.startswith("ctrl+")
-    if ctrl:
-        pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_PRESS)
-    pyatspi.Registry.generateKeyboardEvent(KEYSYMS[key.removeprefix("ctrl+")], None, pyatspi.KEY_SYM)
-    if ctrl:
-        pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_RELEASE)
+    *modifiers, name = key.split("+")
+    for modifier in modifiers:
+        pyatspi.Registry.generateKeyboardEvent(MODIFIER_KEYCODES[modifier], None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
+    for modifier in reversed(modifiers):
+        pyatspi.Registry.generateKeyboardEvent(MODIFIER_KEYCODES[modifier], None, pyatspi.KEY_RELEASE)
 
 
 def find(root, predicate):
@@ -269,10 +269,15 @@ def main():
         ("space", "Wednesday, 29 April 1992"),
         ("Tab", "Go forward 1 day"),
         ("space", "Thursday, 30 April 1992"),
+        ("space", "Friday, 1 May 1992"),  # written as day, then month: only the end is said
+        ("shift+Tab", "Go back 1 day"),
+        ("space", "Thursday, 30 April 1992"),  # month, then day
+        ("Tab", "Go forward 1 day"),
+        ("space", "Friday, 1 May 1992"),
         ("Tab", "Go forward 1 month"),
-        ("space", "Saturday, 30 May 1992"),
+        ("space", "Monday, 1 June 1992"),
         ("Tab", "Go back 1 year"),
-        ("space", "Thursday, 30 May 1991"),
+        ("space", "Saturday, 1 June 1991"),
         ("Tab", "Go to today"),
         ("space", spoken_date(today)),
         ("Tab", "Go forward 1 year"),
@@ -286,7 +291,8 @@ def main():
             pump(0.3)
             check(len(reader.spoken) == before, f"after {key} the reader said {reader.spoken[before:]}")
         else:
-            check(reader.hears(text), f"after {key} the reader said {reader.spoken[-2:]}, not {text!r}")
+            check(reader.hears(text) and reader.spoken[before:] == [text],
+                  f"after {key} the reader said {reader.spoken[before:]}, not just {text!r}")
 
     # The announcement stays readable in the tree, and takes no room on the screen.
     notice = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_NOTIFICATION)
