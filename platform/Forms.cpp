@@ -16,6 +16,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "platform/Accessibility.h"
 #include "platform/Menus.h"
 #include "platform/QtBridge.h"
 #include "platform/PaintScope.h"
@@ -23,7 +24,27 @@
 
 namespace {
 constexpr int CaptionHeight = 20;
-}
+
+// The window that had the focus when a modal window opened gets it back when that closes:
+// with no window manager nothing else would give it back.
+class TFocusReturn {
+public:
+    TFocusReturn() : FWindow(QApplication::activeWindow()), FFocus(QApplication::focusWidget()) {}
+    ~TFocusReturn()
+    {
+        // A modal window other than the opener, still up or opened since, keeps the focus.
+        QWidget* Modal = QApplication::activeModalWidget();
+        if (!FWindow || !FWindow->isVisible() || (Modal && Modal != FWindow)) return;
+        FWindow->activateWindow();
+        if (FFocus && FFocus->window() == FWindow) FFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    TFocusReturn(const TFocusReturn&) = delete;
+    TFocusReturn& operator=(const TFocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> FWindow, FFocus;
+};
+}  // namespace
 
 // The form's window: a menu bar (when the form has a menu) above the client area. Qt's own
 // frame is not counted; the form adds a fixed one to its outer size.
@@ -89,6 +110,7 @@ void FormWidget::resizeEvent(QResizeEvent* Event)
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(new Private)
 {
     FVisible = false;
+    Accessibility::Install();
     d->Window = new FormWidget(this);
     d->Client = new QWidget(d->Window);
     SetHandle(d->Window);
@@ -329,6 +351,7 @@ void TForm::Hide()
 TModalResult TForm::ShowModal()
 {
     if (!d->Window) return mrCancel;
+    const TFocusReturn Opener;
     // Modality can only be given to a hidden window.
     if (d->Window->isVisible()) d->Window->hide();
     d->Window->setWindowModality(Qt::ApplicationModal);
@@ -579,6 +602,7 @@ void TApplication::Report(const String& Text)
         QMessageBox Box(QMessageBox::Critical, ToQ(GetTitle()), ToQ(Text), QMessageBox::Ok);
         // The message quotes what the user typed: show it as typed, never as markup.
         Box.setTextFormat(Qt::PlainText);
+        const TFocusReturn Opener;
         Box.exec();
     } catch (...) {
         std::fprintf(stderr, "%s\n", Text.c_str());
