@@ -7,10 +7,16 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 #include "platform/Menus.h"
 #include "platform/QtBridge.h"
@@ -19,7 +25,30 @@
 
 namespace {
 constexpr int CaptionHeight = 20;
+
+// Qt's X11 backend gives a window with an empty title the program's name in _NET_WM_NAME,
+// which a window manager then shows; an empty caption is cleared there again.
+void ShowEmptyTitle(QWidget* Window)
+{
+    if (!Window || !Window->windowTitle().isEmpty() || !Window->testAttribute(Qt::WA_WState_Created)) return;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;  // offscreen has the interface too
+    auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* Connection = X11 ? X11->connection() : nullptr;
+    if (!Connection) return;
+    auto Atom = [Connection](const char* Name) {
+        xcb_intern_atom_reply_t* Reply =
+            xcb_intern_atom_reply(Connection, xcb_intern_atom(Connection, 0, uint16_t(strlen(Name)), Name), nullptr);
+        const xcb_atom_t Result = Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(Reply);
+        return Result;
+    };
+    static const xcb_atom_t NetWmName = Atom("_NET_WM_NAME");
+    static const xcb_atom_t Utf8String = Atom("UTF8_STRING");
+    xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, xcb_window_t(Window->winId()), NetWmName, Utf8String, 8,
+                        0, nullptr);
+    xcb_flush(Connection);
 }
+}  // namespace
 
 // The form's window: a menu bar (when the form has a menu) above the client area. Qt's own
 // frame is not counted; the form adds a fixed one to its outer size.
@@ -122,6 +151,7 @@ void TForm::SetCaption(const String& Value)
     QString Title = ToQ(d->Caption);
     Title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     if (d->Window) d->Window->setWindowTitle(Title);
+    ShowEmptyTitle(d->Window);
 }
 
 int TForm::FrameWidth() const
@@ -185,6 +215,7 @@ void TForm::ApplyWindowFlags()
     const bool Shown = d->Window->isVisible();
     d->Window->setWindowFlags(Flags);
     if (Shown) d->Window->show();
+    ShowEmptyTitle(d->Window);
     ApplyGeometry();
 }
 
@@ -293,6 +324,7 @@ void TForm::Show()
         CallEvent(FOnShow, this);
         if (!Self || !d->Window) return;
         d->Window->show();
+        ShowEmptyTitle(d->Window);
         // A window shown again may still be the window system's focus window (offscreen does
         // not deactivate on hide); it then gets no new activation, so the widgets are told here.
         if (QGuiApplication::focusWindow() == d->Window->windowHandle() && !d->Window->isActiveWindow())
@@ -407,7 +439,10 @@ TForm* GetParentForm(TControl* Control)
 }
 
 namespace {
-QApplication* App = nullptr;
+// The host program's application or the platform's own (OwnApp), which Shutdown frees.
+QPointer<QApplication> App;
+bool OwnApp = false;
+bool WindowSystemUsed = false;
 // QApplication keeps references to these for its whole life.
 int AppArgc = 0;
 std::vector<char*> AppArgv;
@@ -422,7 +457,7 @@ TApplication::~TApplication()
 {
     // Too late to free widgets: Qt's statics are gone. What was not shut down is left to the
     // system, rather than crash on the way out.
-    if (App) {
+    if (WindowSystemUsed) {
         const QObjectList Owned = children();
         for (QObject* Child : Owned) Child->setParent(nullptr);
     }
@@ -435,7 +470,10 @@ void TApplication::Initialize(int& argc, char** argv)
     AppArgc = argc;
     AppArgv.assign(argv, argv + argc);
     AppArgv.push_back(nullptr);
+    if (UseHostApplication()) return;
     App = new QApplication(AppArgc, AppArgv.data());
+    OwnApp = true;
+    WindowSystemUsed = true;
     // Qt takes its own options out; the caller sees what is left.
     for (int i = 0; i <= AppArgc; ++i) argv[i] = AppArgv[i];
     argc = AppArgc;
@@ -445,12 +483,41 @@ void TApplication::Initialize(int& argc, char** argv)
     RegisterPlatformClasses();
 }
 
+bool TApplication::UseHostApplication()
+{
+    QCoreApplication* Host = QCoreApplication::instance();
+    if (!Host) return false;
+    App = qobject_cast<QApplication*>(Host);
+    if (!App) throw Exception("Forms need a QApplication; this program made a QCoreApplication or QGuiApplication");
+    OwnApp = false;
+    WindowSystemUsed = true;
+    RegisterPlatformClasses();
+    return true;
+}
+
 void TApplication::Shutdown()
 {
-    // Forms hold widgets: they go before the QApplication.
+    // Forms hold widgets: they go before the QApplication. A host program's stays its own.
     while (TComponent* C = Components(0)) delete C;
-    delete App;
+    if (OwnApp) delete App.data();
     App = nullptr;
+    OwnApp = false;
+    WindowSystemUsed = false;
+}
+
+void StartPlatform()
+{
+    // Widgets belong to the thread of the application; with none yet, to the main thread, where
+    // Qt requires the application to be made.
+    QCoreApplication* Running = QCoreApplication::instance();
+    const bool OnApplicationThread = Running ? QThread::currentThread() == Running->thread() : gettid() == getpid();
+    if (!OnApplicationThread)
+        throw Exception("Forms and dialogs can only be used from the thread that runs the application");
+    if (App) return;
+    // The program's own name, as main received it, for the error box's title.
+    int Argc = 1;
+    char* Argv[] = {program_invocation_name, nullptr};
+    Application->Initialize(Argc, Argv);
 }
 
 
