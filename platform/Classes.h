@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "platform/runtime/SysUtils.h"
+#include "runtime/SysUtils.h"
 
 using TObject = QObject;
 class TComponent;

@@ -2,7 +2,7 @@
 // Labels, edit boxes, push buttons and memos.
 #include <vector>
 
-#include "platform/Controls.h"
+#include "Controls.h"
 
 // A list of text lines. A memo's Lines shows what the list holds.
 class TStrings : public QObject {

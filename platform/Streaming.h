@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Classes.h"
+#include "Classes.h"
 
 // A layout that cannot be read. The message starts with "Line N: ".
 class EReadError : public Exception {
