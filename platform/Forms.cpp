@@ -518,6 +518,9 @@ void StartPlatform()
     int Argc = 1;
     char* Argv[] = {program_invocation_name, nullptr};
     Application->Initialize(Argc, Argv);
+    // Freed when the program ends, before the statics Qt made with it: left to the system, it
+    // would leak the font configuration.
+    if (OwnApp) std::atexit([] { Application->Shutdown(); });
 }
 
 
