@@ -57,9 +57,13 @@ drive()
     local shown="_NET_WM_NAME = \"$want_title\""
     [ -n "$want_title" ] || shown="_NET_WM_NAME = "  # how xprop shows an empty value
     [ "$title" = "$shown" ] || fail "$what: the title on the display is '$title', not \"$want_title\""
-    # Keys go to the window with the input focus, as typed.
+    # Keys go to the window with the input focus, as typed: wait until the dialog has it.
     DISPLAY=":$display" xdotool windowfocus --sync "$window" 2>/dev/null || true
-    sleep 0.5
+    for _ in $(seq 50); do
+        [ "$(DISPLAY=":$display" xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+        sleep 0.1
+    done
+    sleep 0.3
     # shellcheck disable=SC2086
     DISPLAY=":$display" xdotool key --delay 100 $keys
     local status=0
