@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/Forms.h"
 #include "platform/QtBridge.h"
 
 namespace {
@@ -60,7 +61,7 @@ void TFont::Changed()
     if (OnChange) OnChange();
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) { StartPlatform(); }
 
 TControl::~TControl()
 {
@@ -94,6 +95,7 @@ void TControl::SetHandle(QWidget* Widget)
     FHandle = Widget;
     if (!Widget) return;
     Widget->setProperty(ControlProperty, QVariant::fromValue<QObject*>(this));
+    if (QStyle* Style = PlatformStyle()) Widget->setStyle(Style);
     if (FWidth > 0 || FHeight > 0)
         Widget->setGeometry(FLeft, FTop, FWidth, FHeight);
     else {

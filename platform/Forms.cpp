@@ -7,12 +7,15 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -44,6 +47,29 @@ public:
 private:
     QPointer<QWidget> FWindow, FFocus;
 };
+
+// Qt's X11 backend gives a window with an empty title the program's name in _NET_WM_NAME,
+// which a window manager then shows; an empty caption is cleared there again.
+void ShowEmptyTitle(QWidget* Window)
+{
+    if (!Window || !Window->windowTitle().isEmpty() || !Window->testAttribute(Qt::WA_WState_Created)) return;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;  // offscreen has the interface too
+    auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* Connection = X11 ? X11->connection() : nullptr;
+    if (!Connection) return;
+    auto Atom = [Connection](const char* Name) {
+        xcb_intern_atom_reply_t* Reply =
+            xcb_intern_atom_reply(Connection, xcb_intern_atom(Connection, 0, uint16_t(strlen(Name)), Name), nullptr);
+        const xcb_atom_t Result = Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(Reply);
+        return Result;
+    };
+    static const xcb_atom_t NetWmName = Atom("_NET_WM_NAME");
+    static const xcb_atom_t Utf8String = Atom("UTF8_STRING");
+    xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, xcb_window_t(Window->winId()), NetWmName, Utf8String, 8,
+                        0, nullptr);
+    xcb_flush(Connection);
+}
 }  // namespace
 
 // The form's window: a menu bar (when the form has a menu) above the client area. Qt's own
@@ -148,6 +174,7 @@ void TForm::SetCaption(const String& Value)
     QString Title = ToQ(d->Caption);
     Title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     if (d->Window) d->Window->setWindowTitle(Title);
+    ShowEmptyTitle(d->Window);
 }
 
 int TForm::FrameWidth() const
@@ -211,6 +238,7 @@ void TForm::ApplyWindowFlags()
     const bool Shown = d->Window->isVisible();
     d->Window->setWindowFlags(Flags);
     if (Shown) d->Window->show();
+    ShowEmptyTitle(d->Window);
     ApplyGeometry();
 }
 
@@ -328,6 +356,7 @@ void TForm::Show()
         Screen->SetActiveForm(this);
         if (!Self || !d->Window) return;
         d->Window->show();
+        ShowEmptyTitle(d->Window);
         // A window shown again may still be the window system's focus window (offscreen does
         // not deactivate on hide); it then gets no new activation, so the widgets are told here.
         if (QGuiApplication::focusWindow() == d->Window->windowHandle() && !d->Window->isActiveWindow())
@@ -436,7 +465,10 @@ TForm* GetParentForm(TControl* Control)
 }
 
 namespace {
-QApplication* App = nullptr;
+// The host program's application or the platform's own (OwnApp), which Shutdown frees.
+QPointer<QApplication> App;
+bool OwnApp = false;
+bool WindowSystemUsed = false;
 TScreen TheScreen;
 // QApplication keeps references to these for its whole life.
 int AppArgc = 0;
@@ -504,7 +536,7 @@ TApplication::~TApplication()
 {
     // Too late to free widgets: Qt's statics are gone. What was not shut down is left to the
     // system, rather than crash on the way out.
-    if (App) {
+    if (WindowSystemUsed) {
         const QObjectList Owned = children();
         for (QObject* Child : Owned) Child->setParent(nullptr);
     }
@@ -513,18 +545,22 @@ TApplication::~TApplication()
 void TApplication::Initialize(int& argc, char** argv)
 {
     if (App) return;
-    CheckDisplay(argc, argv);
     if (argv && argc > 0 && argv[0]) FProgramName = FromQ(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
-    AppArgc = argc;
-    AppArgv.assign(argv, argv + argc);
-    AppArgv.push_back(nullptr);
-    App = new QApplication(AppArgc, AppArgv.data());
-    // Qt takes its own options out; the caller sees what is left.
-    for (int i = 0; i <= AppArgc; ++i) argv[i] = AppArgv[i];
-    argc = AppArgc;
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(ToQFont(TFont()));
+    if (!UseHostApplication()) {
+        CheckDisplay(argc, argv);
+        AppArgc = argc;
+        AppArgv.assign(argv, argv + argc);
+        AppArgv.push_back(nullptr);
+        App = new QApplication(AppArgc, AppArgv.data());
+        OwnApp = true;
+        // Qt takes its own options out; the caller sees what is left.
+        for (int i = 0; i <= AppArgc; ++i) argv[i] = AppArgv[i];
+        argc = AppArgc;
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setFont(ToQFont(TFont()));
+    }
+    WindowSystemUsed = true;
     // The active form follows the focus; the window system leaving it to no window changes nothing.
     QObject::connect(App, &QGuiApplication::focusWindowChanged, App, [](QWindow* Window) {
         if (TForm* Form = FormOfWindow(Window)) Screen->SetActiveForm(Form);
@@ -532,14 +568,43 @@ void TApplication::Initialize(int& argc, char** argv)
     RegisterPlatformClasses();
 }
 
-void TApplication::Shutdown()
+bool TApplication::UseHostApplication()
 {
-    // Forms hold widgets: they go before the QApplication.
-    while (TComponent* C = Components(0)) delete C;
-    delete App;
-    App = nullptr;
+    QCoreApplication* Host = QCoreApplication::instance();
+    if (!Host) return false;
+    App = qobject_cast<QApplication*>(Host);
+    if (!App) throw Exception("Forms need a QApplication; this program made a QCoreApplication or QGuiApplication");
+    OwnApp = false;
+    return true;
 }
 
+void TApplication::Shutdown()
+{
+    // Forms hold widgets: they go before the QApplication. A host program's stays its own.
+    while (TComponent* C = Components(0)) delete C;
+    if (OwnApp) delete App.data();
+    App = nullptr;
+    OwnApp = false;
+    WindowSystemUsed = false;
+}
+
+void StartPlatform()
+{
+    // Widgets belong to the thread of the application; with none yet, to the main thread, where
+    // Qt requires the application to be made.
+    QCoreApplication* Running = QCoreApplication::instance();
+    const bool OnApplicationThread = Running ? QThread::currentThread() == Running->thread() : gettid() == getpid();
+    if (!OnApplicationThread)
+        throw Exception("Forms and dialogs can only be used from the thread that runs the application");
+    if (App) return;
+    // The program's own name, as main received it, for the error box's title.
+    int Argc = 1;
+    char* Argv[] = {program_invocation_name, nullptr};
+    Application->Initialize(Argc, Argv);
+    // Freed when the program ends, before the statics Qt made with it: left to the system, it
+    // would leak the font configuration.
+    if (OwnApp) std::atexit([] { Application->Shutdown(); });
+}
 
 void TApplication::Run()
 {

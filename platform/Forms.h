@@ -146,6 +146,8 @@ public:
     static String ErrorText(const std::exception& E);
 
 private:
+    // Takes the host program's QApplication when there is one.
+    bool UseHostApplication();
     void Report(const String& Text);
     QPointer<TForm> FMainForm;
     String FTitle;
@@ -176,3 +178,10 @@ private:
 };
 
 extern TScreen* Screen;
+
+// What every form and control calls before it makes a window, so that no set-up call is needed:
+// starts the window system on first use (through Initialize) and registers the platform's
+// classes. A program with a QApplication of its own keeps it, with its style, font and quit
+// policy; one without gets the platform's. Throws Exception on a thread other than the one that
+// runs (or, with no application yet, would run) the application.
+void StartPlatform();
