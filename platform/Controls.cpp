@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/Forms.h"
 #include "platform/QtBridge.h"
 
 namespace {
@@ -60,7 +61,7 @@ void TFont::Changed()
     if (OnChange) OnChange();
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) { StartPlatform(); }
 
 TControl::~TControl()
 {
@@ -87,11 +88,14 @@ TControl* TControl::FindControl(QWidget* Widget)
     return nullptr;
 }
 
+bool TControl::HandleDialogKey(int, bool) { return false; }
+
 void TControl::SetHandle(QWidget* Widget)
 {
     FHandle = Widget;
     if (!Widget) return;
     Widget->setProperty(ControlProperty, QVariant::fromValue<QObject*>(this));
+    if (QStyle* Style = PlatformStyle()) Widget->setStyle(Style);
     if (FWidth > 0 || FHeight > 0)
         Widget->setGeometry(FLeft, FTop, FWidth, FHeight);
     else {
@@ -222,15 +226,15 @@ void TControl::SetShowHint(bool Value)
 void TControl::ApplyHint()
 {
     if (!FHandle) return;
-    // Only what changes is handed on: each call tells the accessibility layer too.
+    // Only what changes is handed on: each write is announced to the accessibility layer too.
     const QString Hint = ToQ(FHint), Tip = FShowHint ? Hint : QString();
     if (FHandle->toolTip() != Tip) FHandle->setToolTip(Tip);
-    if (FHandle->accessibleDescription() != Hint) FHandle->setAccessibleDescription(Hint);
-    // Qt speaks a button as its text without the access-key marker; a picture button has
-    // only its hint to say what it does, shown or not.
-    if (auto* Button = qobject_cast<QAbstractButton*>(FHandle.data()))
-        if (const QString Name = Button->text().isEmpty() ? Hint : QString(); Button->accessibleName() != Name)
-            Button->setAccessibleName(Name);
+    // A button is named by its hint, the words that an abbreviated caption or a picture stand
+    // for, and the name is not said again as its description.
+    const bool Button = qobject_cast<QAbstractButton*>(FHandle.data());
+    const QString Name = Button ? Hint : QString(), Description = Button ? QString() : Hint;
+    if (Button && FHandle->accessibleName() != Name) FHandle->setAccessibleName(Name);
+    if (FHandle->accessibleDescription() != Description) FHandle->setAccessibleDescription(Description);
 }
 
 TFont* TControl::GetFont()

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "platform/Classes.h"
+#include "core/Classes.h"
 
 class QWidget;
 class QAction;

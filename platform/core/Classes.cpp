@@ -1,9 +1,11 @@
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 
 #include <QMetaMethod>
+#include <cstdio>
 #include <map>
 
-#include "platform/Forms.h"
+#include "platform/core/MetaCall.h"
+#include "platform/layout/Lexer.h"
 
 TNotifyEvent::TNotifyEvent(TObject* Data, const String& MethodName) : FData(Data)
 {
@@ -23,10 +25,7 @@ String TNotifyEvent::MethodName() const
 void TNotifyEvent::operator()(TObject* Sender) const
 {
     if (!*this) return;
-    // qt_metacall runs the generated dispatch of our own classes, so no Qt frame lies between
-    // the caller and the handler and an exception reaches the caller intact.
-    void* Args[] = {nullptr, &Sender};
-    FData->qt_metacall(QMetaObject::InvokeMetaMethod, FIndex, Args);
+    InvokeMethod(FData, FIndex, &Sender);
 }
 
 TComponent::TComponent(TComponent* AOwner) : QObject(AOwner)
@@ -45,7 +44,12 @@ TComponent* TComponent::Owner() const { return qobject_cast<TComponent*>(parent(
 
 String TComponent::GetName() const { return objectName().toStdString(); }
 
-void TComponent::SetName(const String& Value) { setObjectName(QString::fromStdString(Value)); }
+void TComponent::SetName(const String& Value)
+{
+    if (!Value.empty() && !IsValidIdent(Value))
+        throw Exception("Component name '" + Value + "' is not a valid identifier");
+    setObjectName(QString::fromStdString(Value));
+}
 
 void TComponent::SetDesigning(bool Value)
 {
@@ -93,14 +97,29 @@ void TComponent::SetParentComponent(TComponent*) {}
 
 void TComponent::Loaded() {}
 
+namespace {
+// A plain pointer, so that it is set before any constructor of a static object runs.
+TExceptionHandler ExceptionHandler = nullptr;
+
+void Report(const std::exception& E)
+{
+    if (ExceptionHandler)
+        ExceptionHandler(E);
+    else
+        std::fprintf(stderr, "%s\n", E.what());
+}
+}  // namespace
+
+void SetExceptionHandler(TExceptionHandler Handler) { ExceptionHandler = Handler; }
+
 void SafeCall(const std::function<void()>& Fn)
 {
     try {
         Fn();
     } catch (const std::exception& E) {
-        Application->HandleException(E);
+        Report(E);
     } catch (...) {
-        Application->HandleException(Exception("Unknown exception"));
+        Report(Exception("Unknown exception"));
     }
 }
 
@@ -129,7 +148,7 @@ TComponent* CreateComponent(const String& ClassName, TComponent* AOwner)
 {
     const QMetaObject* Meta = FindClass(ClassName);
     if (!Meta) throw Exception("Class " + ClassName + " not found");
-    QObject* Made = Meta->newInstance(Q_ARG(TComponent*, AOwner));
+    QObject* Made = Construct(*Meta, AOwner);
     auto* Component = qobject_cast<TComponent*>(Made);
     if (!Component) {
         delete Made;
