@@ -9,11 +9,14 @@
 
 TNotifyEvent::TNotifyEvent(TObject* Data, const String& MethodName) : FData(Data)
 {
+    thread_local TNameCache<int> Methods;
     const QMetaObject* Meta = Data->metaObject();
-    const QByteArray Signature = QByteArray::fromStdString(MethodName) + "(TObject*)";
-    FIndex = Meta->indexOfMethod(Signature.constData());
-    if (FIndex < 0)
-        throw Exception("Method '" + MethodName + "' not found in " + Meta->className());
+    const std::optional<int> Index = Methods.Find(Meta, MethodName, [&]() -> std::optional<int> {
+        const int I = Meta->indexOfMethod((MethodName + "(TObject*)").c_str());
+        return I < 0 ? std::nullopt : std::optional<int>(I);
+    });
+    if (!Index) throw Exception("Method '" + MethodName + "' not found in " + Meta->className());
+    FIndex = *Index;
 }
 
 String TNotifyEvent::MethodName() const
