@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -11,9 +11,21 @@
 #include "platform/QtBridge.h"
 
 namespace {
-// The dynamic property on a handle that leads back to its control.
-constexpr char ControlProperty[] = "platformControl";
+// The control of each handle. An entry is taken out by its control; one whose widget went first
+// is passed over, as its control no longer has that handle. Never freed: controls may outlive
+// the statics at exit.
+QHash<const QWidget*, TControl*>& ControlOfHandle()
+{
+    static auto* Table = new QHash<const QWidget*, TControl*>;
+    return *Table;
 }
+
+void Unregister(const QWidget* Widget, const TControl* Control)
+{
+    auto It = ControlOfHandle().find(Widget);
+    if (It != ControlOfHandle().end() && It.value() == Control) ControlOfHandle().erase(It);
+}
+}  // namespace
 
 TFont::TFont() = default;
 
@@ -71,6 +83,7 @@ TControl::~TControl()
         auto& Tabs = FParent->FTabList;
         Tabs.erase(std::remove(Tabs.begin(), Tabs.end(), this), Tabs.end());
     }
+    Unregister(FRegistered, this);
     // Deleting the widget also deletes the widgets of child controls; their QPointers clear.
     delete FHandle.data();
     delete FFont;
@@ -80,11 +93,8 @@ QWidget* TControl::Handle() const { return FHandle.data(); }
 
 TControl* TControl::FindControl(QWidget* Widget)
 {
-    for (QWidget* W = Widget; W; W = W->parentWidget()) {
-        const QVariant V = W->property(ControlProperty);
-        if (V.isValid())
-            if (auto* C = qobject_cast<TControl*>(V.value<QObject*>())) return C;
-    }
+    for (QWidget* W = Widget; W; W = W->parentWidget())
+        if (TControl* C = ControlOfHandle().value(W); C && C->Handle() == W) return C;
     return nullptr;
 }
 
@@ -92,9 +102,11 @@ bool TControl::HandleDialogKey(int, bool) { return false; }
 
 void TControl::SetHandle(QWidget* Widget)
 {
+    Unregister(FRegistered, this);
     FHandle = Widget;
+    FRegistered = Widget;
     if (!Widget) return;
-    Widget->setProperty(ControlProperty, QVariant::fromValue<QObject*>(this));
+    ControlOfHandle().insert(Widget, this);
     if (QStyle* Style = PlatformStyle()) Widget->setStyle(Style);
     if (FWidth > 0 || FHeight > 0)
         Widget->setGeometry(FLeft, FTop, FWidth, FHeight);
@@ -109,6 +121,10 @@ void TControl::SetHandle(QWidget* Widget)
 void TControl::Loaded()
 {
     TComponent::Loaded();
+    if (FBoundsPending) {
+        FBoundsPending = false;
+        if (FHandle) FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
+    }
     if (FFontPending) FontChanged();
     if (FHintPending) ApplyHint();
     FFontPending = FHintPending = false;
@@ -142,9 +158,15 @@ void TControl::SetParent(TWinControl* Value)
         if (WasTab) FParent->UpdateTabChain();
     }
     FParent = Value;
+    // A parent's font read but not yet applied goes to its widget before the first child's does:
+    // set afterwards, Qt would hand it down to every child widget once more.
+    if (Value && Value->FFontPending) {
+        Value->FFontPending = false;
+        Value->FontChanged();
+    }
     if (FHandle) {
         FHandle->setParent(Value ? Value->ClientHandle() : nullptr);
-        FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
+        ApplyBounds();
         // A child never shown nor hidden shows with its hidden parent anyway; showing it here
         // costs a quarter of a control's set-up, which a dialog written by hand never pays.
         const bool ShowsWithParent = FVisible && !FHandle->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
@@ -179,10 +201,11 @@ TComponent* TControl::GetParentComponent() const { return FParent; }
 
 // A child widget reports its own geometry (it may have been sized to its content); a window's
 // outer size is kept here.
-int TControl::GetLeft() const { return FHandle && FHandle->parentWidget() ? FHandle->x() : FLeft; }
-int TControl::GetTop() const { return FHandle && FHandle->parentWidget() ? FHandle->y() : FTop; }
-int TControl::GetWidth() const { return FHandle && FHandle->parentWidget() ? FHandle->width() : FWidth; }
-int TControl::GetHeight() const { return FHandle && FHandle->parentWidget() ? FHandle->height() : FHeight; }
+bool TControl::WidgetGeometry() const { return FHandle && FHandle->parentWidget() && !FBoundsPending; }
+int TControl::GetLeft() const { return WidgetGeometry() ? FHandle->x() : FLeft; }
+int TControl::GetTop() const { return WidgetGeometry() ? FHandle->y() : FTop; }
+int TControl::GetWidth() const { return WidgetGeometry() ? FHandle->width() : FWidth; }
+int TControl::GetHeight() const { return WidgetGeometry() ? FHandle->height() : FHeight; }
 void TControl::SetLeft(int Value) { SetBounds(Value, GetTop(), GetWidth(), GetHeight()); }
 void TControl::SetTop(int Value) { SetBounds(GetLeft(), Value, GetWidth(), GetHeight()); }
 void TControl::SetWidth(int Value) { SetBounds(GetLeft(), GetTop(), Value, GetHeight()); }
@@ -194,7 +217,15 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     FTop = ATop;
     FWidth = std::max(0, AWidth);
     FHeight = std::max(0, AHeight);
-    if (FHandle) FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
+    ApplyBounds();
+}
+
+void TControl::ApplyBounds()
+{
+    // While a layout is read, Left, Top, Width and Height arrive one by one: the widget is placed
+    // once, in Loaded.
+    FBoundsPending = Loading();
+    if (FHandle && !FBoundsPending) FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
 }
 
 void TControl::SetVisible(bool Value)
@@ -244,7 +275,7 @@ TFont* TControl::GetFont()
         FFont->setParent(this);
         if (FParent) {
             FInheritingFont = true;
-            FFont->Assign(*FParent->GetFont());
+            FFont->Assign(FParent->CurrentFont());
             FInheritingFont = false;
         }
         FFont->OnChange = [this] {
@@ -261,23 +292,30 @@ void TControl::SetParentFont(bool Value)
     if (Value && FParent) InheritFont();
 }
 
+const TFont& TControl::CurrentFont()
+{
+    return FFont || !FParent ? *GetFont() : FParent->CurrentFont();
+}
+
 void TControl::InheritFont()
 {
     if (!FParent) return;
+    // A control that never had a font of its own reads its parent's when it needs one.
+    if (!FFont) return UpdateFont();
     TFont* Font = GetFont();
     FInheritingFont = true;
-    Font->Assign(*FParent->GetFont());  // Assign always signals, so the widget is refreshed
+    Font->Assign(FParent->CurrentFont());  // Assign always signals, so the widget is refreshed
     FInheritingFont = false;
 }
 
 void TControl::FontChanged()
 {
     if (!FHandle) return;
-    TFont* Font = GetFont();
+    const TFont& Font = CurrentFont();
     // A control that takes its parent's font leaves it to Qt, which passes a parent's font on
     // to every child that has none of its own, as in a dialog written by hand.
     if (!FParentFont || !FParent)
-        FHandle->setFont(ToQFont(*Font));
+        FHandle->setFont(ToQFont(Font));
     else if (FHandle->testAttribute(Qt::WA_SetFont))
         FHandle->setFont(QFont());
     // Only the enabled looks take the colour: disabled text stays grey. The palette is set only
@@ -285,8 +323,8 @@ void TControl::FontChanged()
     // would then keep the style's drawings of every form ever shown.
     QPalette Palette = FHandle->palette();
     const QPalette Standard = QGuiApplication::palette();
-    const bool System = Font->GetColor() == clWindowText;
-    const QColor Color = ToQColor(Font->GetColor());
+    const bool System = Font.GetColor() == clWindowText;
+    const QColor Color = ToQColor(Font.GetColor());
     bool Differs = false;
     for (auto Group : {QPalette::Active, QPalette::Inactive})
         for (auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
