@@ -8,7 +8,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh" packages-bench.txt
 export BUILD_DIR=${BUILD_DIR:-$top/build}
 cmake -S "$top" -B "$BUILD_DIR" >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target dialog_cycle dialog_memory trycal \
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target dialog_cycle dialog_memory trycal sorvel-pick \
   startup_trycal startup_qt startup_bare startup_runner xstart >/dev/null
 b=$BUILD_DIR/bench
 echo "machine: $(nproc) cores, $(uname -sr), load average $(cut -d" " -f1-3 /proc/loadavg) at the start"

@@ -9,7 +9,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh" packages-bench.txt
 build=${BUILD_DIR:-$top/build}
 cmake -S "$top" -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target trycal xstart >/dev/null
+cmake --build "$build" -j"$(nproc)" --target trycal sorvel-pick xstart >/dev/null
 
 # One program a line: name, window title, then the command and its arguments.
 t=$'\t'
