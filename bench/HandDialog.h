@@ -1,7 +1,7 @@
 #pragma once
 // Our calendar dialog as a Qt programmer would write it by hand, widget for widget: the same
-// 18 widgets at the same places, the same fonts, glyphs and hints, and a 7 x 7 grid painted the
-// way ours is. The fair comparison for the cost of building a dialog from its stored layout.
+// 18 widgets at the same places, the same fonts, glyphs and hints (shown as tooltips and spoken
+// as the buttons' names, as ours are), and a 7 x 7 grid painted the way ours is. The fair comparison for the cost of building a dialog from its stored layout.
 #include <QBitmap>
 #include <QDate>
 #include <QDialog>
@@ -118,6 +118,7 @@ private:
         B->setGeometry(Geometry);
         B->setFont(Font);
         B->setToolTip(QString::fromLatin1(Hint));
+        B->setAccessibleName(QString::fromLatin1(Hint));
         B->setAutoDefault(false);
         if (!Picture.isEmpty()) {
             QPixmap Strip(Picture);
