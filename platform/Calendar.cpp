@@ -92,7 +92,7 @@ protected:
         SafeCall([&] {
             if (Event->button() != Qt::LeftButton) return;
             Pick(Event->position().toPoint());
-            CallEvent(FOwner->FOnDblClick, FOwner);
+            CallEvent(FOwner->OnDblClick, FOwner);
         });
     }
 
@@ -409,7 +409,7 @@ void TCalendar::Changed()
             }
         }
     }
-    CallEvent(FOnChange, this);
+    CallEvent(OnChange, this);
 }
 
 void TCalendar::SetCalendarDate(TDateTime Value) { FGrid.SetDate(Value); }

@@ -290,7 +290,7 @@ void TForm::Show()
         PlaceOnScreen();
         QPointer<TForm> Self(this);
         // As in the class library, OnShow runs just before the window appears.
-        CallEvent(FOnShow, this);
+        CallEvent(OnShow, this);
         if (!Self || !d->Window) return;
         d->Window->show();
         // A window shown again may still be the window system's focus window (offscreen does
@@ -383,7 +383,7 @@ void TForm::LoadLayout(const String& ResourceName)
         throw;
     }
     SetLoading(false);
-    CallEvent(FOnCreate, this);
+    CallEvent(OnCreate, this);
     if (FVisible) {
         FVisible = false;
         Show();

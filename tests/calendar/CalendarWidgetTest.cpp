@@ -63,8 +63,8 @@ protected:
         Calendar->GetFont()->SetName("Arial");
         Calendar->GetFont()->SetHeight(-11);
         Events.Calendar = Calendar;
-        Calendar->FOnChange = TNotifyEvent(&Events, "CalendarChange");
-        Calendar->FOnDblClick = TNotifyEvent(&Events, "CalendarDblClick");
+        Calendar->OnChange = TNotifyEvent(&Events, "CalendarChange");
+        Calendar->OnDblClick = TNotifyEvent(&Events, "CalendarDblClick");
         Form->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
         Form->Handle()->installEventFilter(&Keys);

@@ -48,7 +48,7 @@ TEST_P(ButtonClickTest, FiresOnClickOnceThenSetsTheFormsModalResult)
     Button->SetCaption("&Pop Up");
     Button->SetModalResult(mrOk);
     Button->SetDefault(true);
-    Button->FOnClick = TNotifyEvent(&Log, "ButtonClick");
+    Button->OnClick = TNotifyEvent(&Log, "ButtonClick");
     ShowForm(true);
     QWidget* W = Button->Handle();
 
@@ -105,7 +105,7 @@ TEST_F(ControlsTest, AccessKeyClicksOnlyTheMarkedLetter)
     ClickLog Log;
     Log.Form = Form.get();
     auto* Button = Make<TButton>(10, 10, 89, 33);
-    Button->FOnClick = TNotifyEvent(&Log, "ButtonClick");
+    Button->OnClick = TNotifyEvent(&Log, "ButtonClick");
     ShowForm(true);
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Caption);
@@ -122,7 +122,7 @@ TEST_F(ControlsTest, ButtonWithoutModalResultLeavesTheFormsAlone)
     ClickLog Log;
     Log.Form = Form.get();
     auto* Button = Make<TButton>(10, 10, 89, 33);
-    Button->FOnClick = TNotifyEvent(&Log, "ButtonClick");
+    Button->OnClick = TNotifyEvent(&Log, "ButtonClick");
     ShowForm();
     QTest::mouseClick(Button->Handle(), Qt::LeftButton);
     EXPECT_EQ(Log.Clicks, 1);
@@ -138,7 +138,7 @@ TEST_F(ControlsTest, FailingOnClickIsReportedAndTheModalResultStillSet)
     Log.Fail = true;
     auto* Button = Make<TButton>(10, 10, 89, 33);
     Button->SetModalResult(mrCancel);
-    Button->FOnClick = TNotifyEvent(&Log, "ButtonClick");
+    Button->OnClick = TNotifyEvent(&Log, "ButtonClick");
     ShowForm();
     QTest::mouseClick(Button->Handle(), Qt::LeftButton);
     Application->OnException = nullptr;
@@ -152,7 +152,7 @@ TEST_F(ControlsTest, DisabledButtonIgnoresTheMouse)
     ClickLog Log;
     Log.Form = Form.get();
     auto* Button = Make<TButton>(10, 10, 89, 33);
-    Button->FOnClick = TNotifyEvent(&Log, "ButtonClick");
+    Button->OnClick = TNotifyEvent(&Log, "ButtonClick");
     Button->SetEnabled(false);
     ShowForm();
     QTest::mouseClick(Button->Handle(), Qt::LeftButton);
@@ -237,7 +237,7 @@ TEST_F(ControlsTest, EditBoxFiresOnChangeForTypedAndSetText)
     ClickLog Log;
     Log.Form = Form.get();
     auto* Edit = Make<TEdit>(10, 10, 200, 24);
-    Edit->FOnChange = TNotifyEvent(&Log, "ButtonClick");
+    Edit->OnChange = TNotifyEvent(&Log, "ButtonClick");
     ShowForm(true);
     Edit->SetFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Edit->Handle()->hasFocus(); }));

@@ -62,7 +62,7 @@ public:
         Edit->SetParent(Form.get());
         Edit->SetBounds(10, 10, 100, 24);
         Plain = AddButton(Form.get(), "Plain", 10, mrNone);
-        Plain->FOnClick = TNotifyEvent(&H, "CountClick");
+        Plain->OnClick = TNotifyEvent(&H, "CountClick");
         Retry = AddButton(Form.get(), "Retry", 80, mrRetry);
         Ok = AddButton(Form.get(), "OK", 150, mrOk);
         Ok->SetDefault(true);
@@ -163,7 +163,7 @@ TEST_F(FormDialogTest, FormBehindIsBlockedWhileModalFormIsUp)
     std::unique_ptr<TForm> Behind(new TForm(Application));
     Behind->SetBounds(0, 0, 200, 140);
     TButton* B = AddButton(Behind.get(), "Behind", 10, mrNone);
-    B->FOnClick = TNotifyEvent(&H, "CountClick");
+    B->OnClick = TNotifyEvent(&H, "CountClick");
     Behind->Show();
     ASSERT_TRUE(WaitActive(Behind.get()));
 
@@ -185,7 +185,7 @@ TEST_F(FormDialogTest, FormBehindIsBlockedWhileModalFormIsUp)
 TEST_F(FormDialogTest, ErrorInClickHandlerShowsErrorBoxAndLoopGoesOn)
 {
     ASSERT_FALSE(Application->OnException);
-    Plain->FOnClick = TNotifyEvent(&H, "ThrowConvert");
+    Plain->OnClick = TNotifyEvent(&H, "ThrowConvert");
     struct Seen {
         QString Title, Text;
         QMessageBox::Icon Icon = QMessageBox::NoIcon;
@@ -253,7 +253,7 @@ protected:
 
 TEST_F(FormShowTest, OnShowFiresEachTimeTheFormBecomesShown)
 {
-    Form->FOnShow = TNotifyEvent(&H, "CountShow");
+    Form->OnShow = TNotifyEvent(&H, "CountShow");
     Form->Show();
     Form->Show();
     EXPECT_EQ(H.Shows, 1);
@@ -269,7 +269,7 @@ TEST_F(FormShowTest, ErrorInOnShowIsReportedAndTheFormStillShows)
 {
     std::vector<String> Seen;
     Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
-    Form->FOnShow = TNotifyEvent(&H, "ThrowInShow");
+    Form->OnShow = TNotifyEvent(&H, "ThrowInShow");
     Form->Show();
     Application->OnException = nullptr;
     EXPECT_EQ(Seen, std::vector<String>{"Cannot show."});
@@ -464,7 +464,7 @@ protected:
 
 TEST_F(FormMenuTest, ChoosingAnItemFiresItsOnClick)
 {
-    Test->FOnClick = TNotifyEvent(&H, "CountClick");
+    Test->OnClick = TNotifyEvent(&H, "CountClick");
     EXPECT_EQ(File->MenuHandle()->actions().size(), 2);
     EXPECT_EQ(File->MenuHandle()->actions().at(1)->text(), QString("E&xit"));
     Choose(Test);
@@ -477,7 +477,7 @@ TEST_F(FormMenuTest, ErrorInMenuHandlerGoesToTheApplication)
 {
     std::vector<String> Seen;
     Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
-    Test->FOnClick = TNotifyEvent(&H, "ThrowConvert");
+    Test->OnClick = TNotifyEvent(&H, "ThrowConvert");
     Choose(Test);
     Choose(Test);
     Application->OnException = nullptr;
