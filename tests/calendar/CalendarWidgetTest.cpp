@@ -78,20 +78,8 @@ protected:
     }
 
     QWidget* Grid() const { return Calendar->Handle(); }
-    // Cell sizes from the control's size: seven columns and rows, 1-pixel lines between them.
-    int ColWidth() const { return (Grid()->rect().width() - 6) / 7; }
-    int RowHeight() const { return (Grid()->rect().height() - 6) / 7; }
-    QRect Cell(int Col, int Row) const
-    {
-        return QRect(Col * (ColWidth() + 1), Row * (RowHeight() + 1), ColWidth(), RowHeight());
-    }
-    // The cell of a day of the grid's month, from the weekday of its 1st (week from Sunday).
-    QRect DayCell(int Day) const
-    {
-        const int First = DayOfWeek0(EncodeDate(Calendar->GetYear(), Calendar->GetMonth(), 1));
-        const int Index = (First - Calendar->GetStartOfWeek() + 7) % 7 + Day - 1;
-        return Cell(Index % 7, 1 + Index / 7);
-    }
+    QRect Cell(int Col, int Row) const { return TestSupport::Cell(Calendar, Col, Row); }
+    QRect DayCell(int Day) const { return TestSupport::DayCell(Calendar, Day); }
 
     void Click(const QRect& R) { QTest::mouseClick(Grid(), Qt::LeftButton, {}, R.center()); }
 
@@ -136,8 +124,7 @@ TEST_F(CalendarWidget, OpensOnTodayWithItsCellSelected)
 // To the pixel: 26 × 13 cells for 190 × 100, the pixel after each cell a grid line.
 TEST_F(CalendarWidget, CellsAndGridLinesLieWhereTheSizeSaysTheyDo)
 {
-    ASSERT_EQ(ColWidth(), 26);
-    ASSERT_EQ(RowHeight(), 13);
+    ASSERT_EQ(Cell(0, 0).size(), QSize(26, 13));
     const QImage Shot = Grid()->grab().toImage();
     const QColor Line = Shot.pixelColor(Cell(1, 2).left() - 1, Cell(1, 2).center().y());
     EXPECT_NE(Line, Role(QPalette::Base));
