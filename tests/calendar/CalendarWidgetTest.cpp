@@ -1,5 +1,5 @@
 // The grid control on a real form, driven by mouse and keys as a person would.
-#include "tests/support/TestSupport.h"
+#include "tests/calendar/CalendarFixture.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -9,7 +9,6 @@
 #include <map>
 #include <vector>
 
-#include "platform/Calendar.h"
 #include "platform/StdCtrls.h"
 
 namespace {
@@ -49,32 +48,19 @@ public:
 
 using Log = std::vector<String>;
 
-// A grid as the dialog lays it out, on a bare form, opening on Saturday 23 May 1992. In May
-// 1992 the 1st is a Friday: row 1 holds five blank cells, row 6 only the 31st.
-class CalendarWidget : public testing::Test {
+// The grid with the dialog's font, its events recorded and the keys that pass it noted.
+class CalendarWidget : public CalendarFixture {
 protected:
     void SetUp() override
     {
-        SetClock([] { return EncodeDate(1992, 5, 23) + 0.5; });
-        Form = new TForm(Application);
-        Calendar = new TCalendar(Form);
-        Calendar->SetParent(Form);
-        Calendar->SetBounds(8, 32, 190, 100);
+        CalendarFixture::SetUp();
         Calendar->GetFont()->SetName("Arial");
         Calendar->GetFont()->SetHeight(-11);
         Events.Calendar = Calendar;
         Calendar->OnChange = TNotifyEvent(&Events, "CalendarChange");
         Calendar->OnDblClick = TNotifyEvent(&Events, "CalendarDblClick");
-        Form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+        ShowForm();
         Form->Handle()->installEventFilter(&Keys);
-    }
-
-    void TearDown() override
-    {
-        delete Form;
-        SetClock(nullptr);
-        Application->OnException = nullptr;
     }
 
     QWidget* Grid() const { return Calendar->Handle(); }
@@ -104,8 +90,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return Calendar->Focused(); }));
     }
 
-    TForm* Form = nullptr;
-    TCalendar* Calendar = nullptr;
     Recorder Events;
     KeyWatcher Keys;
 };
