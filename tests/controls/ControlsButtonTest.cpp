@@ -119,7 +119,6 @@ TEST_F(ControlsTest, FailingOnClickIsReportedAndTheModalResultStillSet)
     Button->OnClick = TNotifyEvent(&Log, "ButtonClick");
     ShowForm();
     QTest::mouseClick(Button->Handle(), Qt::LeftButton);
-    Application->OnException = nullptr;
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_EQ(Errors[0], "Handler failed.");
     EXPECT_EQ(Form->GetModalResult(), mrCancel);

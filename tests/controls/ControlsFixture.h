@@ -35,7 +35,11 @@ protected:
         Form.reset(new TForm(nullptr));
         Form->SetBounds(50, 50, 320, 240);
     }
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
 
     template <class T>
     T* Make(int Left, int Top, int Width, int Height, TWinControl* Parent = nullptr)

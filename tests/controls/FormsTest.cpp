@@ -70,7 +70,11 @@ public:
         CancelBtn->SetCancel(true);
         Form->SetActiveControl(Edit);
     }
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
 
     // Keys go where the window system sends them: to the focused widget.
     void Key(Qt::Key K) const { QTest::keyClick(QApplication::focusWidget(), K); }
@@ -222,7 +226,12 @@ TEST_F(FormDialogTest, ErrorInClickHandlerShowsErrorBoxAndLoopGoesOn)
     }
 }
 
-TEST(AppErrorTest, ErrorTextEndsWithOneFullStop)
+class AppErrorTest : public testing::Test {
+protected:
+    void TearDown() override { Application->OnException = nullptr; }
+};
+
+TEST_F(AppErrorTest, ErrorTextEndsWithOneFullStop)
 {
     EXPECT_EQ(TApplication::ErrorText(Exception("Invalid argument to date encode")),
               "Invalid argument to date encode.");
@@ -230,7 +239,7 @@ TEST(AppErrorTest, ErrorTextEndsWithOneFullStop)
     EXPECT_EQ(TApplication::ErrorText(std::runtime_error("plain")), "plain.");
 }
 
-TEST(AppErrorTest, ErrorInsidePaintIsReportedAfterThePaint)
+TEST_F(AppErrorTest, ErrorInsidePaintIsReportedAfterThePaint)
 {
     std::vector<String> Seen;
     Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
@@ -240,13 +249,16 @@ TEST(AppErrorTest, ErrorInsidePaintIsReportedAfterThePaint)
         EXPECT_TRUE(Seen.empty());
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Seen.empty(); }));
-    Application->OnException = nullptr;
     EXPECT_EQ(Seen, std::vector<String>{"Bad cell."});
 }
 
 class FormShowTest : public testing::Test {
 protected:
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
     Handlers H;
     std::unique_ptr<TForm> Form{new TForm(Application)};
 };
@@ -271,7 +283,6 @@ TEST_F(FormShowTest, ErrorInOnShowIsReportedAndTheFormStillShows)
     Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
     Form->OnShow = TNotifyEvent(&H, "ThrowInShow");
     Form->Show();
-    Application->OnException = nullptr;
     EXPECT_EQ(Seen, std::vector<String>{"Cannot show."});
     EXPECT_TRUE(Form->Handle()->isVisible());
 }
@@ -327,7 +338,11 @@ struct FormFrameCase {
 
 class FormFrameTest : public testing::TestWithParam<FormFrameCase> {
 protected:
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
     std::unique_ptr<TForm> Form{new TForm(Application)};
 };
 
@@ -442,7 +457,11 @@ protected:
         Form->Show();
         ASSERT_TRUE(WaitActive(Form.get()));
     }
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
 
     // Opens File on the bar and chooses Item, by mouse.
     void Choose(TMenuItem* Item)
@@ -480,7 +499,6 @@ TEST_F(FormMenuTest, ErrorInMenuHandlerGoesToTheApplication)
     Test->OnClick = TNotifyEvent(&H, "ThrowConvert");
     Choose(Test);
     Choose(Test);
-    Application->OnException = nullptr;
     EXPECT_EQ(H.Clicks, 2);
     EXPECT_EQ(Seen, (std::vector<String>{"'abc' is not a valid integer value.", "'abc' is not a valid integer value."}));
 }

@@ -153,6 +153,7 @@ protected:
         EXPECT_EQ(SorvelBox, nullptr);
         EXPECT_EQ(AboutBox, nullptr);
         SetClock(nullptr);
+        Application->OnException = nullptr;
     }
 
     // Selects the box's text and types over it.

@@ -187,7 +187,6 @@ TEST_P(HostileInput, ConvertsByTheRulesOrIsReportedAsTheBoxHoldsIt)
     }
     Click(Form->Button1);
     QCoreApplication::processEvents();
-    Application->OnException = nullptr;
 
     TSorvelDialog* Dialog = Form->SorvelDialog1;
     if (C.Error.empty()) {
