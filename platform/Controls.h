@@ -52,7 +52,29 @@ enum TModalResultIdent { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetr
 Q_ENUM_NS(TModalResultIdent)
 }  // namespace Ui
 
-using namespace Ui;
+// The enumerations and their values by their plain names, as the class library spells them.
+using Ui::TFontStyles;
+using Ui::TBorderIcons;
+using Ui::TFontStyle;
+using enum Ui::TFontStyle;
+using Ui::TAlignment;
+using enum Ui::TAlignment;
+using Ui::TFormBorderStyle;
+using enum Ui::TFormBorderStyle;
+using Ui::TBorderIcon;
+using enum Ui::TBorderIcon;
+using Ui::TPosition;
+using enum Ui::TPosition;
+using Ui::TBevelCut;
+using enum Ui::TBevelCut;
+using Ui::TScrollStyle;
+using enum Ui::TScrollStyle;
+using Ui::TBitBtnKind;
+using enum Ui::TBitBtnKind;
+using Ui::TColorIdent;
+using enum Ui::TColorIdent;
+using Ui::TModalResultIdent;
+using enum Ui::TModalResultIdent;
 using TColor = int;          // 0x00BBGGRR, or a system colour
 using TModalResult = int;
 using THelpContext = int32_t;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "platform/Forms.h"
 #include "platform/QtBridge.h"
 
 struct TMainMenu::Private {
@@ -13,6 +14,7 @@ struct TMainMenu::Private {
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), d(new Private)
 {
+    StartPlatform();
     d->Bar = new QMenuBar;
     // The bar of a form window, not the desktop's global menu.
     d->Bar->setNativeMenuBar(false);
@@ -52,6 +54,7 @@ struct TMenuItem::Private {
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d(new Private)
 {
+    StartPlatform();
     d->Action = new QAction;
     QObject::connect(d->Action, &QAction::triggered, this, [this] { SafeCall([this] { Click(); }); });
 }

@@ -11,6 +11,8 @@ void RegisterPlatformClasses()
 {
     RegisterIntegerConsts(QMetaEnum::fromType<TColorIdent>());
     RegisterIntegerConsts(QMetaEnum::fromType<TModalResultIdent>());
+    // The compiled-in pictures live in the library's archive, linked only when named here.
+    Q_INIT_RESOURCE(sorvel_forms);
     RegisterClasses<TForm, TMainMenu, TMenuItem>();
     RegisterClasses<TLabel, TEdit, TButton, TMemo>();
     RegisterClasses<TBitBtn>();

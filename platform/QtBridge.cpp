@@ -1,7 +1,10 @@
 #include "platform/QtBridge.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPalette>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 
 QFont ToQFont(const TFont& Font)
 {
@@ -50,4 +53,16 @@ QColor ToQColor(TColor Color)
         return Palette.color(QPalette::Active, SystemColorRole(Index));
     }
     return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+}
+
+QStyle* PlatformStyle()
+{
+    static QPointer<QStyle> Fusion;
+    const QStyle* Current = QApplication::style();
+    if (!Current || Current->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) return nullptr;
+    if (!Fusion) {
+        Fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (Fusion) Fusion->setParent(qApp);  // freed with the application
+    }
+    return Fusion;
 }

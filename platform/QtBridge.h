@@ -13,3 +13,9 @@ inline String FromQ(const QString& S) { return S.toStdString(); }
 QFont ToQFont(const TFont& Font);
 // 0x00BBGGRR, or a system colour through the application's palette.
 QColor ToQColor(TColor Color);
+
+class QStyle;
+// The style the platform's widgets draw with when the application's style is another one (a host
+// program's); nullptr when the application draws with it already.
+QStyle* PlatformStyle();
+

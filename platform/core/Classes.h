@@ -87,7 +87,7 @@ void SetExceptionHandler(TExceptionHandler Handler);
 void CallEvent(const TNotifyEvent& Event, TObject* Sender);
 
 // Registration of classes by name for the layout reader. Each library has one function that
-// registers its classes; the program calls them at start.
+// registers its classes, run by the library itself on first use (the platform's when it starts).
 void RegisterClass(const QMetaObject& Meta);
 template <class... T>
 void RegisterClasses() { (RegisterClass(T::staticMetaObject), ...); }
