@@ -270,7 +270,7 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
     Edit->setMaxLength(int(MaxTextLength));
     Edit->setValidator(new WholeCharacters(Edit));
     SetHandle(Edit);
-    QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(FOnChange, this); });
+    QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(OnChange, this); });
 }
 
 String TEdit::GetText() const { return FromQ(EditOf(this)->text()); }
@@ -329,7 +329,7 @@ bool TButton::HandleDialogKey(int Key, bool Focused)
 
 void TButton::Click()
 {
-    CallEvent(FOnClick, this);
+    CallEvent(OnClick, this);
     if (FModalResult != mrNone)
         if (TForm* Form = GetParentForm(this)) Form->SetModalResult(FModalResult);
 }
@@ -347,7 +347,7 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), FLines(new TStrings)
     QObject::connect(Memo, &QPlainTextEdit::textChanged, this, [this] {
         SafeCall([this] {
             if (!FUpdating) TextEdited();
-            CallEvent(FOnChange, this);
+            CallEvent(OnChange, this);
         });
     });
 }

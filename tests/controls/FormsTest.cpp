@@ -63,7 +63,7 @@ public:
         Edit->SetParent(Form.get());
         Edit->SetBounds(10, 10, 100, 24);
         Plain = AddButton(Form.get(), "Plain", 10, mrNone);
-        Plain->FOnClick = TNotifyEvent(&H, "CountClick");
+        Plain->OnClick = TNotifyEvent(&H, "CountClick");
         Retry = AddButton(Form.get(), "Retry", 80, mrRetry);
         Ok = AddButton(Form.get(), "OK", 150, mrOk);
         Ok->SetDefault(true);
@@ -71,7 +71,11 @@ public:
         CancelBtn->SetCancel(true);
         Form->SetActiveControl(Edit);
     }
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
 
     // Keys go where the window system sends them: to the focused widget.
     void Key(Qt::Key K) const { QTest::keyClick(QApplication::focusWidget(), K); }
@@ -164,7 +168,7 @@ TEST_F(FormDialogTest, FormBehindIsBlockedWhileModalFormIsUp)
     std::unique_ptr<TForm> Behind(new TForm(Application));
     Behind->SetBounds(0, 0, 200, 140);
     TButton* B = AddButton(Behind.get(), "Behind", 10, mrNone);
-    B->FOnClick = TNotifyEvent(&H, "CountClick");
+    B->OnClick = TNotifyEvent(&H, "CountClick");
     Behind->Show();
     ASSERT_TRUE(WaitActive(Behind.get()));
 
@@ -232,7 +236,7 @@ TEST_F(FormDialogTest, HiddenControlsAreNotInTheTree)
 TEST_F(FormDialogTest, ErrorInClickHandlerShowsErrorBoxAndLoopGoesOn)
 {
     ASSERT_FALSE(Application->OnException);
-    Plain->FOnClick = TNotifyEvent(&H, "ThrowConvert");
+    Plain->OnClick = TNotifyEvent(&H, "ThrowConvert");
     struct Seen {
         QString Title, Text;
         QMessageBox::Icon Icon = QMessageBox::NoIcon;
@@ -274,7 +278,12 @@ TEST_F(FormDialogTest, ErrorInClickHandlerShowsErrorBoxAndLoopGoesOn)
     }
 }
 
-TEST(AppErrorTest, ErrorTextEndsWithOneFullStop)
+class AppErrorTest : public testing::Test {
+protected:
+    void TearDown() override { Application->OnException = nullptr; }
+};
+
+TEST_F(AppErrorTest, ErrorTextEndsWithOneFullStop)
 {
     EXPECT_EQ(TApplication::ErrorText(Exception("Invalid argument to date encode")),
               "Invalid argument to date encode.");
@@ -282,7 +291,7 @@ TEST(AppErrorTest, ErrorTextEndsWithOneFullStop)
     EXPECT_EQ(TApplication::ErrorText(std::runtime_error("plain")), "plain.");
 }
 
-TEST(AppErrorTest, ErrorInsidePaintIsReportedAfterThePaint)
+TEST_F(AppErrorTest, ErrorInsidePaintIsReportedAfterThePaint)
 {
     std::vector<String> Seen;
     Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
@@ -292,20 +301,23 @@ TEST(AppErrorTest, ErrorInsidePaintIsReportedAfterThePaint)
         EXPECT_TRUE(Seen.empty());
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Seen.empty(); }));
-    Application->OnException = nullptr;
     EXPECT_EQ(Seen, std::vector<String>{"Bad cell."});
 }
 
 class FormShowTest : public testing::Test {
 protected:
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
     Handlers H;
     std::unique_ptr<TForm> Form{new TForm(Application)};
 };
 
 TEST_F(FormShowTest, OnShowFiresEachTimeTheFormBecomesShown)
 {
-    Form->FOnShow = TNotifyEvent(&H, "CountShow");
+    Form->OnShow = TNotifyEvent(&H, "CountShow");
     Form->Show();
     Form->Show();
     EXPECT_EQ(H.Shows, 1);
@@ -321,9 +333,8 @@ TEST_F(FormShowTest, ErrorInOnShowIsReportedAndTheFormStillShows)
 {
     std::vector<String> Seen;
     Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
-    Form->FOnShow = TNotifyEvent(&H, "ThrowInShow");
+    Form->OnShow = TNotifyEvent(&H, "ThrowInShow");
     Form->Show();
-    Application->OnException = nullptr;
     EXPECT_EQ(Seen, std::vector<String>{"Cannot show."});
     EXPECT_TRUE(Form->Handle()->isVisible());
 }
@@ -379,7 +390,11 @@ struct FormFrameCase {
 
 class FormFrameTest : public testing::TestWithParam<FormFrameCase> {
 protected:
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
     std::unique_ptr<TForm> Form{new TForm(Application)};
 };
 
@@ -494,7 +509,11 @@ protected:
         Form->Show();
         ASSERT_TRUE(WaitActive(Form.get()));
     }
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
 
     // Opens File on the bar and chooses Item, by mouse.
     void Choose(TMenuItem* Item)
@@ -516,7 +535,7 @@ protected:
 
 TEST_F(FormMenuTest, ChoosingAnItemFiresItsOnClick)
 {
-    Test->FOnClick = TNotifyEvent(&H, "CountClick");
+    Test->OnClick = TNotifyEvent(&H, "CountClick");
     EXPECT_EQ(File->MenuHandle()->actions().size(), 2);
     EXPECT_EQ(File->MenuHandle()->actions().at(1)->text(), QString("E&xit"));
     Choose(Test);
@@ -529,10 +548,9 @@ TEST_F(FormMenuTest, ErrorInMenuHandlerGoesToTheApplication)
 {
     std::vector<String> Seen;
     Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
-    Test->FOnClick = TNotifyEvent(&H, "ThrowConvert");
+    Test->OnClick = TNotifyEvent(&H, "ThrowConvert");
     Choose(Test);
     Choose(Test);
-    Application->OnException = nullptr;
     EXPECT_EQ(H.Clicks, 2);
     EXPECT_EQ(Seen, (std::vector<String>{"'abc' is not a valid integer value.", "'abc' is not a valid integer value."}));
 }

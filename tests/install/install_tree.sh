@@ -15,7 +15,7 @@ unexpected=$(cd "$prefix" && find . -type f | sed 's|^\./||' | grep -Ev \
     '^(include/sorvel/(platform|component)/.+\.h|lib/libsorvel(_[a-z]+)?\.a|lib/cmake/Sorvel/[A-Za-z-]+\.cmake|lib/pkgconfig/sorvel\.pc|bin/(trycal|sorvel-pick)|share/man/man1/sorvel-pick\.1|share/doc/sorvel/(README|component)\.md)$' || true)
 [ -z "$unexpected" ] || fail "files that do not belong in the tree: $unexpected"
 [ "$(ls "$prefix/include")" = sorvel ] || fail "include/ holds more than sorvel/: $(ls "$prefix/include")"
-for lib in libsorvel.a libsorvel_forms.a libsorvel_rtl.a; do
+for lib in libsorvel.a libsorvel_forms.a libsorvel_core.a libsorvel_layout.a libsorvel_rtl.a; do
     [ -f "$prefix/lib/$lib" ] || fail "lib/$lib is missing"
 done
 for header in component/SorvelDlg.h platform/Forms.h platform/runtime/SysUtils.h; do
