@@ -1,7 +1,6 @@
 #include "platform/runtime/SysUtils.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -145,18 +144,22 @@ TClock& InstalledClock() {
     return clock;
 }
 
+// Read as whole seconds and nanoseconds: system_clock::now() counts nanoseconds in 64 bits and
+// wraps outside 1677..2262, and to_time_t rounds a time before 1970 toward zero, into the next
+// second (and the next day at 23:59:59).
 TDateTime SystemNow() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    std::time_t t = ts.tv_sec;
+    long nsec = ts.tv_nsec;
+    if (nsec < 0) {  // normalised so that the seconds are the floor
+        --t;
+        nsec += 1000000000L;
+    }
     std::tm local{};
     localtime_r(&t, &local);
-    // to_time_t may round; take the sub-second part relative to the second it chose.
-    auto frac = now - system_clock::from_time_t(t);
-    if (frac < system_clock::duration::zero()) frac = system_clock::duration::zero();
-    const double ms = duration<double, std::milli>(frac).count();
-    const double secondOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ms / 1000.0;
-    const int64_t day = DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    const double secondOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + nsec / 1e9;
+    const int64_t day = DaysFromCivil(int64_t{local.tm_year} + 1900, local.tm_mon + 1, local.tm_mday);
     // Keep the fraction below one even across a leap second (tm_sec 60).
     return static_cast<double>(day) + std::min(secondOfDay / 86400.0, 86399.999 / 86400.0);
 }
