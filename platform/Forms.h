@@ -138,11 +138,12 @@ public:
     // Reports E from a zero-delay timer, after the current event.
     void HandleExceptionLater(const std::exception& E);
     std::function<void(const String& Message)> OnException;
-    // The text the error box shows for an exception.
+    // The error's text: an Exception's whole message (NUL characters included), with a full stop.
     static String ErrorText(const std::exception& E);
 
 private:
-    void Report(const String& Text);
+    // Shown is the text as the box displays it (see ShownText in the .cpp).
+    void Report(const String& Text, const String& Shown);
     QPointer<TForm> FMainForm;
     String FTitle;
     String FProgramName;

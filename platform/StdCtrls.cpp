@@ -26,27 +26,53 @@ QString WithoutAccessKey(const String& Caption)
     return Shown;
 }
 
-// QLineEdit's limit counts UTF-16 units, so a paste that reaches it can keep half of a
-// character outside the basic plane; such a half is dropped rather than shown as '?'.
-class WholeCharacters : public QValidator {
+// The limit of an edit box in characters as the runtime counts them (code points); QLineEdit's
+// own limit, which counts UTF-16 units, is set to twice as many so that it never comes first
+// for a whole character. What goes past the limit is cut from just before the cursor, the end
+// of what was typed or pasted; when nothing of it fits, the edit is refused, which leaves the
+// box, its undo and its change events as they were. Half of a character outside the basic
+// plane that Qt's limit may leave is dropped rather than shown as '?'.
+class CharacterLimit : public QValidator {
 public:
-    using QValidator::QValidator;
+    CharacterLimit(QLineEdit* Edit, const TEdit* Control) : QValidator(Edit), Control(Control)
+    {
+        Edit->setMaxLength(2 * int(MaxTextLength));
+        QObject::connect(Edit, &QLineEdit::textChanged, this, [this](const QString& Text) { Accepted = Text; });
+    }
 
     State validate(QString& Input, int& Pos) const override
     {
+        const int Limit = Control->GetMaxLength();
+        qsizetype Count = 0;
         for (qsizetype i = 0; i < Input.size();) {
             const bool Paired = Input[i].isHighSurrogate() && i + 1 < Input.size() && Input[i + 1].isLowSurrogate();
-            if (Paired) {
-                i += 2;
-            } else if (Input[i].isSurrogate()) {
+            if (!Paired && Input[i].isSurrogate()) {
                 Input.remove(i, 1);
                 if (Pos > i) --Pos;
-            } else {
-                ++i;
+                continue;
             }
+            i += Paired ? 2 : 1;
+            ++Count;
         }
+        if (Count <= Limit) return Acceptable;
+        QString Cut = Input;
+        int CutPos = Pos;
+        for (qsizetype Excess = Count - Limit; Excess > 0; --Excess) {
+            // Before the cursor, or at the end when nothing lies before it.
+            const int At = CutPos > 0 ? CutPos : int(Cut.size());
+            const int Width = At >= 2 && Cut[At - 1].isLowSurrogate() ? 2 : 1;
+            Cut.remove(At - Width, Width);
+            if (CutPos > 0) CutPos -= Width;
+        }
+        if (Cut == Accepted) return Invalid;
+        Input = Cut;
+        Pos = CutPos;
         return Acceptable;
     }
+
+private:
+    const TEdit* Control;
+    QString Accepted;  // the text before the edit being validated
 };
 
 QLabel* LabelOf(const TControl* C) { return static_cast<QLabel*>(C->Handle()); }
@@ -227,23 +253,21 @@ void TLabel::AdjustSize()
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
 {
     auto* Edit = new QLineEdit;
-    Edit->setMaxLength(int(MaxTextLength));
-    Edit->setValidator(new WholeCharacters(Edit));
+    Edit->setValidator(new CharacterLimit(Edit, this));
     SetHandle(Edit);
     QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(FOnChange, this); });
 }
 
 String TEdit::GetText() const { return FromQ(EditOf(this)->text()); }
 
-void TEdit::SetText(const String& Value) { EditOf(this)->setText(ToQ(Value)); }
-
-int TEdit::GetMaxLength() const { return EditOf(this)->maxLength(); }
+void TEdit::SetText(const String& Value) { EditOf(this)->setText(ToQ(ShortText(Value, size_t(FMaxLength)))); }
 
 void TEdit::SetMaxLength(int Value)
 {
     // 0 means "no limit" in the class library; here the limit is the text property's.
-    if (Value <= 0 || Value > int(MaxTextLength)) Value = int(MaxTextLength);
-    EditOf(this)->setMaxLength(Value);
+    FMaxLength = Value <= 0 || Value > int(MaxTextLength) ? int(MaxTextLength) : Value;
+    // A shorter limit cuts the text there, as Qt's own limit would.
+    SetText(GetText());
 }
 
 bool TEdit::GetReadOnly() const { return EditOf(this)->isReadOnly(); }

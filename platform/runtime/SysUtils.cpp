@@ -6,6 +6,19 @@
 #include <ctime>
 #include <utility>
 
+Exception::Exception(const String& Fmt, std::initializer_list<String> Args) {
+    auto arg = Args.begin();
+    for (size_t i = 0; i < Fmt.size(); ++i) {
+        if (arg != Args.end() && Fmt.compare(i, 2, "%s") == 0) {
+            FInserts.push_back({FMessage.size(), arg->size()});
+            FMessage += *arg++;
+            ++i;
+        } else {
+            FMessage += Fmt[i];
+        }
+    }
+}
+
 // Decimal conversions
 
 namespace {
@@ -55,7 +68,7 @@ bool TryStrToInt(const String& S, Integer& Value) { return ParseInteger(S, Value
 
 Integer StrToInt(const String& S) {
     Integer v = 0;
-    if (!ParseInteger(S, v)) throw EConvertError("'" + S + "' is not a valid integer value");
+    if (!ParseInteger(S, v)) throw EConvertError("'%s' is not a valid integer value", {S});
     return v;
 }
 
@@ -175,12 +188,12 @@ TDateTime Now() {
 
 TDateTime Date() { return std::floor(Now()); }
 
-String ShortText(const String& S)
+String ShortText(const String& S, size_t MaxLength)
 {
     size_t Chars = 0;
     for (size_t i = 0; i < S.size(); ++i) {
         // Count lead bytes only, so a character is never cut in half.
-        if ((static_cast<unsigned char>(S[i]) & 0xC0) != 0x80 && Chars++ == MaxTextLength)
+        if ((static_cast<unsigned char>(S[i]) & 0xC0) != 0x80 && Chars++ == MaxLength)
             return S.substr(0, i);
     }
     return S;

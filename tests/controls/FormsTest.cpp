@@ -228,6 +228,8 @@ TEST(AppErrorTest, ErrorTextEndsWithOneFullStop)
               "Invalid argument to date encode.");
     EXPECT_EQ(TApplication::ErrorText(Exception("Done.")), "Done.");
     EXPECT_EQ(TApplication::ErrorText(std::runtime_error("plain")), "plain.");
+    // The whole message, not what() up to the first NUL.
+    EXPECT_EQ(TApplication::ErrorText(Exception(String("a\0b", 3))), String("a\0b.", 4));
 }
 
 TEST(AppErrorTest, ErrorInsidePaintIsReportedAfterThePaint)
