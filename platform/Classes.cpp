@@ -1,6 +1,7 @@
 #include "platform/Classes.h"
 
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <map>
 
 #include "platform/Forms.h"
@@ -35,7 +36,19 @@ TComponent::TComponent(TComponent* AOwner) : QObject(AOwner)
         FComponentState.Include(csDesigning);
 }
 
-TComponent::~TComponent() = default;
+TComponent::~TComponent()
+{
+    // As in the class library, the owner's published field of this name is cleared, so that no
+    // form field points to a freed control.
+    TComponent* AOwner = Owner();
+    if (!AOwner || objectName().isEmpty()) return;
+    const QMetaObject* Meta = AOwner->metaObject();
+    const int Index = Meta->indexOfProperty(objectName().toUtf8().constData());
+    if (Index < 0) return;
+    const QMetaProperty Field = Meta->property(Index);
+    if (!(Field.metaType().flags() & QMetaType::PointerToQObject) || !Field.isWritable()) return;
+    if (Field.read(AOwner).value<QObject*>() == this) Field.write(AOwner, QVariant(Field.metaType(), nullptr));
+}
 
 TComponent* TComponent::Owner() const { return qobject_cast<TComponent*>(parent()); }
 

@@ -3,6 +3,7 @@
 #include <QFlags>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include "platform/Classes.h"
 
@@ -159,7 +160,7 @@ private:
     void InheritFont();
     QPointer<QWidget> FHandle;
     TWinControl* FParent = nullptr;
-    TFont* FFont = nullptr;
+    std::unique_ptr<TFont> FFont;
     bool FParentFont = true;
     bool FInheritingFont = false;
     bool FVisible = true;
@@ -194,6 +195,8 @@ public:
 
 protected:
     void FontChanged() override;
+    // Frees the controls this one parents, whoever owns them, as the class library does.
+    void FreeControls();
 
 private:
     // Rebuilds the focus chain of the whole window from the tab orders.

@@ -76,7 +76,7 @@ void FormWidget::resizeEvent(QResizeEvent* Event)
     QWidget::resizeEvent(Event);
     if (!Form) return;
     SafeCall([this] {
-        TForm::Private* d = Form->d;
+        TForm::Private* d = Form->d.get();
         const int MenuHeight = d->MenuHeight();
         if (QWidget* B = d->Bar()) B->setGeometry(0, 0, width(), MenuHeight);
         if (d->Client) d->Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
@@ -84,7 +84,7 @@ void FormWidget::resizeEvent(QResizeEvent* Event)
     });
 }
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(new Private)
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Private>())
 {
     FVisible = false;
     d->Window = new FormWidget(this);
@@ -97,14 +97,16 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(new Private)
 TForm::~TForm()
 {
     if (d->Loop) d->Loop->exit();
-    // The controls go first, while this is still a form they can unregister from.
+    // The controls go first, while this is still a form they can unregister from: those it owns,
+    // then those owned elsewhere that it parents.
     while (TComponent* C = Components(0)) delete C;
+    FreeControls();
+    // A menu owned elsewhere keeps its bar.
+    if (QWidget* Bar = d->Bar()) Bar->setParent(nullptr);
     if (d->Window) {
         d->Window->Form = nullptr;
         delete d->Window.data();
     }
-    delete d;
-    d = nullptr;
 }
 
 void TForm::WindowResized(int ClientWidth, int ClientHeight)

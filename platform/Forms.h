@@ -92,7 +92,7 @@ private:
     TModalResult FModalResult = 0;
     bool FModal = false;
     struct Private;
-    Private* d;
+    std::unique_ptr<Private> d;
     friend class FormWidget;
 };
 

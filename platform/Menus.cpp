@@ -11,7 +11,7 @@ struct TMainMenu::Private {
     QPointer<QMenuBar> Bar;
 };
 
-TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), d(new Private)
+TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<Private>())
 {
     d->Bar = new QMenuBar;
     // The bar of a form window, not the desktop's global menu.
@@ -22,9 +22,8 @@ TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), d(new Private)
 
 TMainMenu::~TMainMenu()
 {
-    for (TMenuItem* Item : FItems) Item->FMenu = nullptr;
+    while (!FItems.empty()) delete FItems.back();
     delete d->Bar.data();
-    delete d;
 }
 
 QWidget* TMainMenu::MenuBarHandle() const { return d->Bar; }
@@ -50,7 +49,7 @@ struct TMenuItem::Private {
     QPointer<QMenu> SubMenu;
 };
 
-TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d(new Private)
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<Private>())
 {
     d->Action = new QAction;
     QObject::connect(d->Action, &QAction::triggered, this, [this] { SafeCall([this] { Click(); }); });
@@ -59,10 +58,9 @@ TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d(new Private)
 TMenuItem::~TMenuItem()
 {
     Detach();
-    for (TMenuItem* Item : FItems) Item->FParentItem = nullptr;
+    while (!FItems.empty()) delete FItems.back();
     delete d->Action.data();
     delete d->SubMenu.data();
-    delete d;
 }
 
 void TMenuItem::Detach()

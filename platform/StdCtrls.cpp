@@ -179,7 +179,7 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
 void TLabel::SetCaption(const String& Value)
 {
     FCaption = ShortText(Value);
-    LabelOf(this)->setText(WithoutAccessKey(FCaption));
+    if (auto* W = LabelOf(this)) W->setText(WithoutAccessKey(FCaption));
     AdjustSize();
 }
 
@@ -188,7 +188,7 @@ void TLabel::SetAlignment(TAlignment Value)
     FAlignment = Value;
     Qt::Alignment H = Value == taCenter ? Qt::AlignHCenter
                     : Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-    LabelOf(this)->setAlignment(H | Qt::AlignTop);
+    if (auto* W = LabelOf(this)) W->setAlignment(H | Qt::AlignTop);
 }
 
 void TLabel::SetAutoSize(bool Value)
@@ -200,14 +200,14 @@ void TLabel::SetAutoSize(bool Value)
 void TLabel::SetWordWrap(bool Value)
 {
     FWordWrap = Value;
-    LabelOf(this)->setWordWrap(Value);
+    if (auto* W = LabelOf(this)) W->setWordWrap(Value);
     AdjustSize();
 }
 
 void TLabel::SetTransparent(bool Value)
 {
     FTransparent = Value;
-    LabelOf(this)->setAutoFillBackground(!Value);
+    if (auto* W = LabelOf(this)) W->setAutoFillBackground(!Value);
 }
 
 void TLabel::Loaded()
@@ -233,6 +233,7 @@ void TLabel::AdjustSize()
 {
     if (!FAutoSize || ComponentState().Contains(csLoading)) return;
     QLabel* Label = LabelOf(this);
+    if (!Label) return;
     QString Text = Label->text();
     if (Text.isEmpty()) Text = QStringLiteral(" ");  // an empty label keeps one line's height
     const QFontMetrics Metrics(Label->font());
@@ -258,9 +259,12 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
     QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(FOnChange, this); });
 }
 
-String TEdit::GetText() const { return FromQ(EditOf(this)->text()); }
+String TEdit::GetText() const { return EditOf(this) ? FromQ(EditOf(this)->text()) : String(); }
 
-void TEdit::SetText(const String& Value) { EditOf(this)->setText(ToQ(ShortText(Value, size_t(FMaxLength)))); }
+void TEdit::SetText(const String& Value)
+{
+    if (auto* W = EditOf(this)) W->setText(ToQ(ShortText(Value, size_t(FMaxLength))));
+}
 
 void TEdit::SetMaxLength(int Value)
 {
@@ -270,9 +274,12 @@ void TEdit::SetMaxLength(int Value)
     SetText(GetText());
 }
 
-bool TEdit::GetReadOnly() const { return EditOf(this)->isReadOnly(); }
+bool TEdit::GetReadOnly() const { return EditOf(this) && EditOf(this)->isReadOnly(); }
 
-void TEdit::SetReadOnly(bool Value) { EditOf(this)->setReadOnly(Value); }
+void TEdit::SetReadOnly(bool Value)
+{
+    if (auto* W = EditOf(this)) W->setReadOnly(Value);
+}
 
 // TButton
 
@@ -294,19 +301,21 @@ void TButton::SetCaption(const String& Value)
 {
     FCaption = ShortText(Value);
     // Qt takes '&' as the access-key marker too and binds Alt+key to a click.
-    ButtonOf(this)->setText(ToQ(FCaption));
+    if (auto* W = ButtonOf(this)) W->setText(ToQ(FCaption));
     ApplyHint();  // with a caption the button is spoken as it, without one as its hint
 }
 
 void TButton::SetDefault(bool Value)
 {
     FDefault = Value;
-    ButtonOf(this)->setDefault(Value);
+    if (auto* W = ButtonOf(this)) W->setDefault(Value);
 }
 
 void TButton::Click()
 {
+    QPointer<TButton> Self(this);
     CallEvent(FOnClick, this);
+    if (!Self) return;  // the handler freed its form
     if (FModalResult != mrNone)
         if (TForm* Form = GetParentForm(this)) Form->SetModalResult(FModalResult);
 }
@@ -329,9 +338,12 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), FLines(new TStrings)
     });
 }
 
-bool TMemo::GetReadOnly() const { return MemoOf(this)->isReadOnly(); }
+bool TMemo::GetReadOnly() const { return MemoOf(this) && MemoOf(this)->isReadOnly(); }
 
-void TMemo::SetReadOnly(bool Value) { MemoOf(this)->setReadOnly(Value); }
+void TMemo::SetReadOnly(bool Value)
+{
+    if (auto* W = MemoOf(this)) W->setReadOnly(Value);
+}
 
 void TMemo::SetScrollBars(TScrollStyle Value)
 {
@@ -339,8 +351,10 @@ void TMemo::SetScrollBars(TScrollStyle Value)
     // As in the class library, a memo's scroll bar stays shown when there is nothing to scroll.
     const bool V = Value == ssVertical || Value == ssBoth;
     const bool H = Value == ssHorizontal || Value == ssBoth;
-    MemoOf(this)->setVerticalScrollBarPolicy(V ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    MemoOf(this)->setHorizontalScrollBarPolicy(H ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (auto* W = MemoOf(this)) {
+        W->setVerticalScrollBarPolicy(V ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        W->setHorizontalScrollBarPolicy(H ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    }
     UpdateWrap();
 }
 
@@ -353,7 +367,7 @@ void TMemo::SetWordWrap(bool Value)
 void TMemo::UpdateWrap()
 {
     const bool Wrap = FWordWrap && FScrollBars != ssHorizontal && FScrollBars != ssBoth;
-    MemoOf(this)->setLineWrapMode(Wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (auto* W = MemoOf(this)) W->setLineWrapMode(Wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void TMemo::LinesChanged()
@@ -364,12 +378,13 @@ void TMemo::LinesChanged()
         Text += ToQ(FLines->FLines[i]);
     }
     FUpdating = true;
-    MemoOf(this)->setPlainText(Text);
+    if (auto* W = MemoOf(this)) W->setPlainText(Text);
     FUpdating = false;
 }
 
 void TMemo::TextEdited()
 {
+    if (!MemoOf(this)) return;
     const QString Text = MemoOf(this)->toPlainText();
     FLines->FLines.clear();
     if (Text.isEmpty()) return;
