@@ -1,8 +1,15 @@
+#include <cstdio>
+
 #include "app/Trycal.h"
 
 int main(int argc, char* argv[])
 {
-    Application->Initialize(argc, argv);
+    try {
+        Application->Initialize(argc, argv);
+    } catch (const Exception& E) {
+        std::fprintf(stderr, "trycal: %s\n", E.what());
+        return 2;
+    }
     RegisterSorvelComponents();
     Application->CreateForm(Form1);
     Application->Run();

@@ -1,4 +1,5 @@
 #include "component/Sorvel.h"
+#include "component/SorvelDlg.h"
 
 #include <cmath>
 
@@ -7,7 +8,11 @@ TDateTime SelectedDate = 0;
 const char* const MonthNames[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
                                     "July", "August",  "September", "October", "November", "December"};
 
-TSorvelBox::TSorvelBox(TComponent* AOwner) : TForm(AOwner) { LoadLayout(":/layouts/Sorvel.lyt"); }
+TSorvelBox::TSorvelBox(TComponent* AOwner) : TForm(AOwner)
+{
+    RegisterSorvelComponents();  // its layout and pictures
+    LoadLayout(":/layouts/Sorvel.lyt");
+}
 
 TSorvelBox::~TSorvelBox()
 {

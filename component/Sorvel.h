@@ -1,11 +1,11 @@
 #pragma once
 // The calendar dialog: a heading, the month grid, stepping buttons, accept and cancel.
 // The date travels in and out through the captions of four hidden labels.
-#include "platform/Buttons.h"
-#include "platform/Calendar.h"
-#include "platform/ExtCtrls.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
+#include "../platform/Buttons.h"
+#include "../platform/Calendar.h"
+#include "../platform/ExtCtrls.h"
+#include "../platform/Forms.h"
+#include "../platform/StdCtrls.h"
 
 class TSorvelBox : public TForm {
     Q_OBJECT

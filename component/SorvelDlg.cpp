@@ -8,7 +8,11 @@
 
 namespace {
 const String AboutText = "Click on '...' for About Box";
-}
+
+// Linked with the class (its meta-object is compiled in this file, below), so a program that
+// names TSorvelDialog only in a layout can still read it.
+const bool Registered = (RegisterSorvelComponents(), true);
+}  // namespace
 
 TSorvelDialog::TSorvelDialog(TComponent* AOwner) : TComponent(AOwner)
 {
@@ -29,6 +33,7 @@ void TSorvelDialog::SetDateDisplayOrder(TDateOrder Value)
 
 bool TSorvelDialog::Execute()
 {
+    StartPlatform();
     // Freed on every way out, so no dialog outlives the call.
     std::unique_ptr<TSorvelBox> Dialog(new TSorvelBox(Application));
     SorvelBox = Dialog.get();
@@ -57,15 +62,27 @@ bool TSorvelDialog::Execute()
 
 void ShowAbout()
 {
+    StartPlatform();
     std::unique_ptr<TAboutBox> Box(new TAboutBox(Application));
     AboutBox = Box.get();
     AboutBox->ProductName->SetCaption("Sorvel");
     AboutBox->Version->SetCaption("Version 1.0");
     AboutBox->Copyright->SetCaption("Free to use in your own programs.");
     AboutBox->Memo1->GetLines()->Add("This About form appears only during design.");
-    AboutBox->Memo1->GetLines()->Add("Questions and reports go to the maintainers");
-    AboutBox->Memo1->GetLines()->Add("named in the project's README.");
+    AboutBox->Memo1->GetLines()->Add("To report a problem, see \"Reporting problems\"");
+    AboutBox->Memo1->GetLines()->Add("in README.md (installed in share/doc/sorvel).");
     AboutBox->ShowModal();
 }
 
-void RegisterSorvelComponents() { RegisterClasses<TSorvelDialog>(); }
+void RegisterSorvelComponents()
+{
+    static const bool Once = [] {
+        // The layouts and pictures live in the library's archive, linked only when named here.
+        Q_INIT_RESOURCE(sorvel);
+        RegisterClasses<TSorvelDialog>();
+        return true;
+    }();
+    (void)Once;
+}
+
+#include "moc_SorvelDlg.cpp"

@@ -1,6 +1,6 @@
 #pragma once
 // The date-picker component: Execute shows the calendar dialog and returns the date picked.
-#include "platform/Classes.h"
+#include "../platform/core/Classes.h"
 
 namespace SorvelDlg {
 Q_NAMESPACE
@@ -64,5 +64,6 @@ private:
 // Shows the About box modally and frees it.
 void ShowAbout();
 
-// Registers the component's classes for the layout reader; call once at program start.
+// Registers the component's classes for the layout reader and its compiled-in layouts and
+// pictures. The component does it by itself when it is linked; calling it again does nothing.
 void RegisterSorvelComponents();

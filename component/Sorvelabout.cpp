@@ -1,8 +1,13 @@
 #include "component/Sorvelabout.h"
+#include "component/SorvelDlg.h"
 
 TAboutBox* AboutBox = nullptr;
 
-TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) { LoadLayout(":/layouts/Sorvelabout.lyt"); }
+TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner)
+{
+    RegisterSorvelComponents();  // its layout and pictures
+    LoadLayout(":/layouts/Sorvelabout.lyt");
+}
 
 TAboutBox::~TAboutBox()
 {

@@ -1,9 +1,9 @@
 #pragma once
 // The About box that the component shows in the form designer.
-#include "platform/Buttons.h"
-#include "platform/ExtCtrls.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
+#include "../platform/Buttons.h"
+#include "../platform/ExtCtrls.h"
+#include "../platform/Forms.h"
+#include "../platform/StdCtrls.h"
 
 class TAboutBox : public TForm {
     Q_OBJECT

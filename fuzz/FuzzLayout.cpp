@@ -1,36 +1,14 @@
 // The layout reader on arbitrary bytes: each input either reads into a form, which is then shown
 // and painted, or fails with an EReadError whose message names a line, leaving nothing behind.
-// Anything else aborts.
+// Anything else aborts. The root is TLayoutHost: it declares no fields, so nested objects are
+// only owned, and it has every handler the stored layouts name, so that the seeds read.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "LayoutHost.h"
 #include "component/SorvelDlg.h"
-#include "platform/Forms.h"
-#include "platform/Streaming.h"
-
-// The root every input is read into. It declares no fields, so nested objects are only owned,
-// and it has the handlers the stored layouts name, so that the seeds read without an error.
-class TFuzzForm : public TForm {
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE explicit TFuzzForm(TComponent* AOwner) : TForm(AOwner) {}
-
-    Q_INVOKABLE void FormCreate(TObject*) {}
-    Q_INVOKABLE void FormShow(TObject*) {}
-    Q_INVOKABLE void Calendar1Change(TObject*) {}
-    Q_INVOKABLE void OKBtnClick(TObject*) {}
-    Q_INVOKABLE void PrevMoClick(TObject*) {}
-    Q_INVOKABLE void PrevDayClick(TObject*) {}
-    Q_INVOKABLE void NextDayClick(TObject*) {}
-    Q_INVOKABLE void NextMoClick(TObject*) {}
-    Q_INVOKABLE void PrevYrClick(TObject*) {}
-    Q_INVOKABLE void TodayClick(TObject*) {}
-    Q_INVOKABLE void NextYrClick(TObject*) {}
-    Q_INVOKABLE void Button1Click(TObject*) {}
-    Q_INVOKABLE void Exit1Click(TObject*) {}
-};
+#include "platform/core/Streaming.h"
 
 namespace {
 
@@ -88,13 +66,13 @@ String WithOurRootClass(const String& Text, const String& ClassName)
         End = Pos;
     }
     if (Text.substr(Start, End - Start) != ClassName) Fail(Text, "harness could not find the root class " + ClassName);
-    return Text.substr(0, Start) + TFuzzForm::staticMetaObject.className() + Text.substr(End);
+    return Text.substr(0, Start) + TLayoutHost::staticMetaObject.className() + Text.substr(End);
 }
 
 // Reads Text into a new form; the form on success, nullptr and the message after a clean failure.
-TFuzzForm* Read(const String& Input, const String& Text, String& Error)
+TLayoutHost* Read(const String& Input, const String& Text, String& Error)
 {
-    auto* Form = new TFuzzForm(nullptr);
+    auto* Form = new TLayoutHost(nullptr);
     try {
         ReadComponent(Form, Text);
         return Form;
@@ -116,7 +94,7 @@ TFuzzForm* Read(const String& Input, const String& Text, String& Error)
 bool RoundTrip = true;
 
 // What the writer makes of the form reads back and writes the same layout again.
-void CheckRoundTrip(const String& Input, TFuzzForm* Form)
+void CheckRoundTrip(const String& Input, TLayoutHost* Form)
 {
     String Written, Error;
     try {
@@ -124,7 +102,7 @@ void CheckRoundTrip(const String& Input, TFuzzForm* Form)
     } catch (const std::exception& E) {
         Fail(Input, String("WriteComponent failed: ") + E.what());
     }
-    TFuzzForm* Again = Read(Input, Written, Error);
+    TLayoutHost* Again = Read(Input, Written, Error);
     if (!Again) Fail(Input, "what the writer wrote does not read back (" + Error + "):\n" + Written);
     const String Rewritten = WriteComponent(Again);
     delete Again;
@@ -183,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     }
 
     String Error;
-    if (TFuzzForm* Form = Read(Input, WithOurRootClass(Input, Tree.ClassName), Error)) {
+    if (TLayoutHost* Form = Read(Input, WithOurRootClass(Input, Tree.ClassName), Error)) {
         if (RoundTrip) CheckRoundTrip(Input, Form);
         // A form that was read can be shown: its controls lay out and paint.
         if (Paintable(Form)) {
@@ -196,4 +174,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     return 0;
 }
 
-#include "FuzzLayout.moc"

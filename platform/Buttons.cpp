@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include "platform/PaintScope.h"
 #include "platform/QtBridge.h"
 
 // Draws itself: the style's bevel, the picture with its background showing the face, the caption.

@@ -1,7 +1,7 @@
 #pragma once
 // Push buttons with a picture.
-#include "platform/Graphics.h"
-#include "platform/StdCtrls.h"
+#include "Graphics.h"
+#include "StdCtrls.h"
 
 class TBitBtn : public TButton {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // The calendar grid control: one month, a row of weekday names, the current day selected.
-#include "platform/CalendarGrid.h"
-#include "platform/Controls.h"
+#include "CalendarGrid.h"
+#include "Controls.h"
 
 class TCalendar : public TWinControl {
     Q_OBJECT

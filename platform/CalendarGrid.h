@@ -3,7 +3,7 @@
 // and which cell holds which day. No drawing and no clock: the owner hands it every date.
 #include <functional>
 
-#include "platform/runtime/SysUtils.h"
+#include "runtime/SysUtils.h"
 
 class TCalendarGrid {
 public:

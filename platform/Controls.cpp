@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/Forms.h"
 #include "platform/QtBridge.h"
 
 namespace {
@@ -60,7 +61,7 @@ void TFont::Changed()
     if (OnChange) OnChange();
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) { StartPlatform(); }
 
 TControl::~TControl()
 {
@@ -85,11 +86,14 @@ TControl* TControl::FindControl(QWidget* Widget)
     return nullptr;
 }
 
+bool TControl::HandleDialogKey(int, bool) { return false; }
+
 void TControl::SetHandle(QWidget* Widget)
 {
     FHandle = Widget;
     if (!Widget) return;
     Widget->setProperty(ControlProperty, QVariant::fromValue<QObject*>(this));
+    if (QStyle* Style = PlatformStyle()) Widget->setStyle(Style);
     if (FWidth > 0 || FHeight > 0)
         Widget->setGeometry(FLeft, FTop, FWidth, FHeight);
     else {
@@ -193,11 +197,13 @@ void TControl::ApplyHint()
 {
     if (!FHandle) return;
     FHandle->setToolTip(FShowHint ? ToQ(FHint) : QString());
-    FHandle->setAccessibleDescription(ToQ(FHint));
-    // Qt speaks a button as its text without the access-key marker; a picture button has
-    // only its hint to say what it does, shown or not.
-    if (auto* Button = qobject_cast<QAbstractButton*>(FHandle.data()))
-        Button->setAccessibleName(Button->text().isEmpty() ? ToQ(FHint) : QString());
+    // A button is named by its hint, the words that an abbreviated caption or a picture stand
+    // for, and the name is not said again as its description. Qt announces every write, so
+    // only a change is written.
+    const bool Button = qobject_cast<QAbstractButton*>(FHandle.data());
+    const QString Name = Button ? ToQ(FHint) : QString(), Description = Button ? QString() : ToQ(FHint);
+    if (Button && FHandle->accessibleName() != Name) FHandle->setAccessibleName(Name);
+    if (FHandle->accessibleDescription() != Description) FHandle->setAccessibleDescription(Description);
 }
 
 TFont* TControl::GetFont()

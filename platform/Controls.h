@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/Classes.h"
+#include "core/Classes.h"
 
 class QWidget;
 
@@ -53,7 +53,29 @@ enum TModalResultIdent { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetr
 Q_ENUM_NS(TModalResultIdent)
 }  // namespace Ui
 
-using namespace Ui;
+// The enumerations and their values by their plain names, as the class library spells them.
+using Ui::TFontStyles;
+using Ui::TBorderIcons;
+using Ui::TFontStyle;
+using enum Ui::TFontStyle;
+using Ui::TAlignment;
+using enum Ui::TAlignment;
+using Ui::TFormBorderStyle;
+using enum Ui::TFormBorderStyle;
+using Ui::TBorderIcon;
+using enum Ui::TBorderIcon;
+using Ui::TPosition;
+using enum Ui::TPosition;
+using Ui::TBevelCut;
+using enum Ui::TBevelCut;
+using Ui::TScrollStyle;
+using enum Ui::TScrollStyle;
+using Ui::TBitBtnKind;
+using enum Ui::TBitBtnKind;
+using Ui::TColorIdent;
+using enum Ui::TColorIdent;
+using Ui::TModalResultIdent;
+using enum Ui::TModalResultIdent;
 using TColor = int;          // 0x00BBGGRR, or a system colour
 using TModalResult = int;
 using THelpContext = int32_t;
@@ -106,7 +128,7 @@ class TControl : public TComponent {
     Q_PROPERTY(bool Enabled READ GetEnabled WRITE SetEnabled)
     Q_PROPERTY(String Hint READ GetHint WRITE SetHint)
     Q_PROPERTY(bool ShowHint READ GetShowHint WRITE SetShowHint)
-    // The writer leaves it out while ParentFont is true (IsFontStored).
+    // Not stored while ParentFont is true (IsFontStored).
     Q_PROPERTY(TFont* Font READ GetFont)
     Q_PROPERTY(bool ParentFont READ GetParentFont WRITE SetParentFont)
     Q_PROPERTY(int HelpContext READ GetHelpContext WRITE SetHelpContext)
@@ -136,8 +158,8 @@ public:
     void SetShowHint(bool Value);
     TFont* GetFont();
     bool GetParentFont() const { return FParentFont; }
-    // A font taken from the parent is not stored with the control.
-    bool IsFontStored() const { return !FParentFont; }
+    // A font taken from the parent is not stored with the control: the writer asks this.
+    Q_INVOKABLE bool IsFontStored() const { return !FParentFont; }
     void SetParentFont(bool Value);
     THelpContext GetHelpContext() const { return FHelpContext; }
     void SetHelpContext(THelpContext Value) { FHelpContext = Value; }
@@ -146,6 +168,9 @@ public:
     QWidget* Handle() const;
     // The control whose handle is Widget or holds it; nullptr when none does.
     static TControl* FindControl(QWidget* Widget);
+    // A key no control took (Enter, Esc), offered by the form first to the focused control,
+    // then to every control the user could click: true when this one acted on it.
+    virtual bool HandleDialogKey(int Key, bool Focused);
 
 protected:
     // Each control class creates its widget in its constructor and hands it over here.

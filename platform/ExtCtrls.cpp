@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/PaintScope.h"
 #include "platform/QtBridge.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Panels and images.
-#include "platform/Controls.h"
-#include "platform/Graphics.h"
+#include "Controls.h"
+#include "Graphics.h"
 
 class TPanel : public TWinControl {
     Q_OBJECT

@@ -9,19 +9,70 @@
 #include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
+#include "platform/Accessibility.h"
 #include "platform/Menus.h"
 #include "platform/QtBridge.h"
-#include "platform/StdCtrls.h"
-#include "platform/Streaming.h"
+#include "platform/PaintScope.h"
+#include "platform/core/Streaming.h"
 
 namespace {
 constexpr int CaptionHeight = 20;
+
+// The window that had the focus when a modal window opened gets it back when that closes:
+// with no window manager nothing else would give it back.
+class TFocusReturn {
+public:
+    TFocusReturn() : FWindow(QApplication::activeWindow()), FFocus(QApplication::focusWidget()) {}
+    ~TFocusReturn()
+    {
+        // A modal window other than the opener, still up or opened since, keeps the focus.
+        QWidget* Modal = QApplication::activeModalWidget();
+        if (!FWindow || !FWindow->isVisible() || (Modal && Modal != FWindow)) return;
+        FWindow->activateWindow();
+        if (FFocus && FFocus->window() == FWindow) FFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    TFocusReturn(const TFocusReturn&) = delete;
+    TFocusReturn& operator=(const TFocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> FWindow, FFocus;
+};
+
+// Qt's X11 backend gives a window with an empty title the program's name in _NET_WM_NAME,
+// which a window manager then shows; an empty caption is cleared there again.
+void ShowEmptyTitle(QWidget* Window)
+{
+    if (!Window || !Window->windowTitle().isEmpty() || !Window->testAttribute(Qt::WA_WState_Created)) return;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;  // offscreen has the interface too
+    auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* Connection = X11 ? X11->connection() : nullptr;
+    if (!Connection) return;
+    auto Atom = [Connection](const char* Name) {
+        xcb_intern_atom_reply_t* Reply =
+            xcb_intern_atom_reply(Connection, xcb_intern_atom(Connection, 0, uint16_t(strlen(Name)), Name), nullptr);
+        const xcb_atom_t Result = Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(Reply);
+        return Result;
+    };
+    static const xcb_atom_t NetWmName = Atom("_NET_WM_NAME");
+    static const xcb_atom_t Utf8String = Atom("UTF8_STRING");
+    xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, xcb_window_t(Window->winId()), NetWmName, Utf8String, 8,
+                        0, nullptr);
+    xcb_flush(Connection);
 }
+}  // namespace
 
 // The form's window: a menu bar (when the form has a menu) above the client area. Qt's own
 // frame is not counted; the form adds a fixed one to its outer size.
@@ -87,6 +138,7 @@ void FormWidget::resizeEvent(QResizeEvent* Event)
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Private>())
 {
     FVisible = false;
+    Accessibility::Install();
     d->Window = new FormWidget(this);
     d->Client = new QWidget(d->Window);
     SetHandle(d->Window);
@@ -126,6 +178,7 @@ void TForm::SetCaption(const String& Value)
     QString Title = ToQ(d->Caption);
     Title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     if (d->Window) d->Window->setWindowTitle(Title);
+    ShowEmptyTitle(d->Window);
 }
 
 int TForm::FrameWidth() const
@@ -189,6 +242,7 @@ void TForm::ApplyWindowFlags()
     const bool Shown = d->Window->isVisible();
     d->Window->setWindowFlags(Flags);
     if (Shown) d->Window->show();
+    ShowEmptyTitle(d->Window);
     ApplyGeometry();
 }
 
@@ -275,6 +329,13 @@ void TForm::SetModalResult(TModalResult Value)
     if (FModal && Value != 0 && d->Loop) d->Loop->exit();
 }
 
+String TForm::GetAccessibleDescription() const { return d->Window ? FromQ(d->Window->accessibleDescription()) : String(); }
+
+void TForm::SetAccessibleDescription(const String& Value)
+{
+    if (d->Window) d->Window->setAccessibleDescription(ToQ(Value));
+}
+
 void TForm::SetVisible(bool Value)
 {
     if (FComponentState.Contains(csLoading)) {
@@ -296,12 +357,16 @@ void TForm::Show()
         // As in the class library, OnShow runs just before the window appears.
         CallEvent(FOnShow, this);
         if (!Self || !d->Window) return;
+        Screen->SetActiveForm(this);
+        if (!Self || !d->Window) return;
         d->Window->show();
+        ShowEmptyTitle(d->Window);
         // A window shown again may still be the window system's focus window (offscreen does
         // not deactivate on hide); it then gets no new activation, so the widgets are told here.
         if (QGuiApplication::focusWindow() == d->Window->windowHandle() && !d->Window->isActiveWindow())
             QApplication::setActiveWindow(d->Window);
     } else {
+        Screen->SetActiveForm(this);
         d->Window->raise();
     }
     FVisible = true;
@@ -312,12 +377,14 @@ void TForm::Show()
 void TForm::Hide()
 {
     FVisible = false;
+    if (Screen->ActiveForm() == this) Screen->SetActiveForm(nullptr);
     if (d->Window) d->Window->hide();
 }
 
 TModalResult TForm::ShowModal()
 {
     if (!d->Window) return mrCancel;
+    const TFocusReturn Opener;
     // Modality can only be given to a hidden window.
     if (d->Window->isVisible()) d->Window->hide();
     d->Window->setWindowModality(Qt::ApplicationModal);
@@ -354,36 +421,27 @@ void TForm::Close()
 }
 
 namespace {
-// A button of the form with Which set, that the user could click: shown and enabled.
-TButton* FindButton(const TWinControl* Parent, QWidget* Window, bool (TButton::*Which)() const)
+// Offers Key to the controls in Parent that the user could click (shown and enabled), in order,
+// each before the controls it holds.
+bool OfferDialogKey(const TWinControl* Parent, QWidget* Window, int Key)
 {
     for (int i = 0; i < Parent->ControlCount(); ++i) {
         TControl* C = Parent->Controls(i);
         QWidget* H = C->Handle();
         if (!H || !H->isVisibleTo(Window) || !H->isEnabledTo(Window)) continue;
-        if (auto* Button = qobject_cast<TButton*>(C); Button && (Button->*Which)()) return Button;
+        if (C->HandleDialogKey(Key, false)) return true;
         if (auto* Win = qobject_cast<TWinControl*>(C))
-            if (TButton* Found = FindButton(Win, Window, Which)) return Found;
+            if (OfferDialogKey(Win, Window, Key)) return true;
     }
-    return nullptr;
+    return false;
 }
 }  // namespace
 
 bool TForm::DialogKey(int Key)
 {
-    TButton* Target = nullptr;
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        auto* Focused = qobject_cast<TButton*>(TControl::FindControl(QApplication::focusWidget()));
-        if (Focused && GetParentForm(Focused) == this)
-            Target = Focused;
-        else
-            Target = FindButton(this, d->Window, &TButton::GetDefault);
-    } else if (Key == Qt::Key_Escape) {
-        Target = FindButton(this, d->Window, &TButton::GetCancel);
-    }
-    if (!Target) return false;
-    Target->Click();
-    return true;
+    TControl* Focused = TControl::FindControl(QApplication::focusWidget());
+    if (Focused && GetParentForm(Focused) == this && Focused->HandleDialogKey(Key, true)) return true;
+    return OfferDialogKey(this, d->Window, Key);
 }
 
 void TForm::LoadLayout(const String& ResourceName)
@@ -411,7 +469,11 @@ TForm* GetParentForm(TControl* Control)
 }
 
 namespace {
-QApplication* App = nullptr;
+// The host program's application or the platform's own (OwnApp), which Shutdown frees.
+QPointer<QApplication> App;
+bool OwnApp = false;
+bool WindowSystemUsed = false;
+TScreen TheScreen;
 // QApplication keeps references to these for its whole life.
 int AppArgc = 0;
 std::vector<char*> AppArgv;
@@ -419,14 +481,66 @@ TApplication TheApplication(nullptr);
 }  // namespace
 
 TApplication* Application = &TheApplication;
+TScreen* Screen = &TheScreen;
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+void TScreen::SetActiveForm(TForm* Value)
+{
+    if (Value == FActiveForm) return;
+    FActiveForm = Value;
+    if (OnActiveFormChange) SafeCall(OnActiveFormChange);
+}
+
+namespace {
+// Qt's X11 plugin aborts the program when it finds no display to connect to. The same is
+// tried here first, so that the program can say so in one line and end on its own terms.
+void CheckDisplay(int argc, char** argv)
+{
+    const char* Env = std::getenv("QT_QPA_PLATFORM");
+    String Platform = Env ? Env : "";
+    Env = std::getenv("DISPLAY");
+    const bool DisplaySet = Env != nullptr;
+    String Display = Env ? Env : "";
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0) Platform = argv[i + 1];
+        if (std::strcmp(argv[i], "-display") == 0) Display = argv[i + 1];
+    }
+    // A list of platforms has Qt's own fallbacks; arguments follow a colon.
+    if (Platform.find(';') != String::npos) return;
+    const String Name = Platform.substr(0, Platform.find(':'));
+    if (Name.empty()) {
+        // By default Qt takes Wayland when only a Wayland display is set.
+        if (!DisplaySet && std::getenv("WAYLAND_DISPLAY")) return;
+    } else if (Name != "xcb") {
+        return;
+    }
+    if (Display.empty()) throw Exception("cannot connect to a display: DISPLAY is not set");
+    xcb_connection_t* Connection = xcb_connect(Display.c_str(), nullptr);
+    const bool Failed = xcb_connection_has_error(Connection) != 0;
+    xcb_disconnect(Connection);
+    if (Failed) throw Exception("cannot connect to the display '" + Display + "'");
+}
+
+// The form whose window the window system has just given the focus, if any.
+TForm* FormOfWindow(QWindow* Window)
+{
+    if (!Window) return nullptr;
+    for (QWidget* W : QApplication::topLevelWidgets())
+        if (W->windowHandle() == Window)
+            if (auto* F = dynamic_cast<FormWidget*>(W)) return F->Form;
+    return nullptr;
+}
+}  // namespace
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
+{
+    SetExceptionHandler([](const std::exception& E) { Application->HandleException(E); });
+}
 
 TApplication::~TApplication()
 {
     // Too late to free widgets: Qt's statics are gone. What was not shut down is left to the
     // system, rather than crash on the way out.
-    if (App) {
+    if (WindowSystemUsed) {
         const QObjectList Owned = children();
         for (QObject* Child : Owned) Child->setParent(nullptr);
     }
@@ -436,27 +550,65 @@ void TApplication::Initialize(int& argc, char** argv)
 {
     if (App) return;
     if (argv && argc > 0 && argv[0]) FProgramName = FromQ(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
-    AppArgc = argc;
-    AppArgv.assign(argv, argv + argc);
-    AppArgv.push_back(nullptr);
-    App = new QApplication(AppArgc, AppArgv.data());
-    // Qt takes its own options out; the caller sees what is left.
-    for (int i = 0; i <= AppArgc; ++i) argv[i] = AppArgv[i];
-    argc = AppArgc;
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(ToQFont(TFont()));
+    if (!UseHostApplication()) {
+        CheckDisplay(argc, argv);
+        AppArgc = argc;
+        AppArgv.assign(argv, argv + argc);
+        AppArgv.push_back(nullptr);
+        App = new QApplication(AppArgc, AppArgv.data());
+        OwnApp = true;
+        // Qt takes its own options out; the caller sees what is left.
+        for (int i = 0; i <= AppArgc; ++i) argv[i] = AppArgv[i];
+        argc = AppArgc;
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setFont(ToQFont(TFont()));
+    }
+    WindowSystemUsed = true;
+    // The active form follows the focus; the window system leaving it to no window changes nothing.
+    QObject::connect(App, &QGuiApplication::focusWindowChanged, App, [](QWindow* Window) {
+        if (TForm* Form = FormOfWindow(Window)) Screen->SetActiveForm(Form);
+    });
     RegisterPlatformClasses();
+}
+
+bool TApplication::UseHostApplication()
+{
+    QCoreApplication* Host = QCoreApplication::instance();
+    if (!Host) return false;
+    App = qobject_cast<QApplication*>(Host);
+    if (!App) throw Exception("Forms need a QApplication; this program made a QCoreApplication or QGuiApplication");
+    OwnApp = false;
+    return true;
 }
 
 void TApplication::Shutdown()
 {
-    // Forms hold widgets: they go before the QApplication.
+    // Forms hold widgets: they go before the QApplication. A host program's stays its own.
     while (TComponent* C = Components(0)) delete C;
-    delete App;
+    if (OwnApp) delete App.data();
     App = nullptr;
+    OwnApp = false;
+    WindowSystemUsed = false;
 }
 
+void StartPlatform()
+{
+    // Widgets belong to the thread of the application; with none yet, to the main thread, where
+    // Qt requires the application to be made.
+    QCoreApplication* Running = QCoreApplication::instance();
+    const bool OnApplicationThread = Running ? QThread::currentThread() == Running->thread() : gettid() == getpid();
+    if (!OnApplicationThread)
+        throw Exception("Forms and dialogs can only be used from the thread that runs the application");
+    if (App) return;
+    // The program's own name, as main received it, for the error box's title.
+    int Argc = 1;
+    char* Argv[] = {program_invocation_name, nullptr};
+    Application->Initialize(Argc, Argv);
+    // Freed when the program ends, before the statics Qt made with it: left to the system, it
+    // would leak the font configuration.
+    if (OwnApp) std::atexit([] { Application->Shutdown(); });
+}
 
 void TApplication::Run()
 {
@@ -595,9 +747,10 @@ void TApplication::Report(const String& Text, const String& Shown)
         QMessageBox Box(QMessageBox::Critical, ToQ(GetTitle()), QString(), QMessageBox::Ok);
         // The message quotes what the user typed: show it as typed, never as markup.
         Box.setTextFormat(Qt::PlainText);
+        const TFocusReturn Opener;
         // No piece wider than the box's own first choice of width, half the screen up to 500 pixels.
-        const QScreen* Screen = Box.screen();
-        const int Width = Screen ? std::min(Screen->availableGeometry().width() / 2, 500) : 500;
+        const QScreen* BoxScreen = Box.screen();
+        const int Width = BoxScreen ? std::min(BoxScreen->availableGeometry().width() / 2, 500) : 500;
         Box.setText(Breakable(ToQ(Shown), Box.font(), Width));
         Box.exec();
     } catch (...) {

@@ -1,6 +1,6 @@
 #pragma once
 // Forms, the modal loop and the application object.
-#include "platform/Controls.h"
+#include "Controls.h"
 
 class TMainMenu;
 
@@ -52,6 +52,9 @@ public:
     void SetMenu(TMainMenu* Value);
     TModalResult GetModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value);
+    // What a screen reader reads of the window beside its title when the form opens.
+    String GetAccessibleDescription() const;
+    void SetAccessibleDescription(const String& Value);
 
     // Width and Height are the outer size: the client area plus a fixed frame (4 pixels a side
     // when sizeable, 3 for a dialog or single frame), a 20-pixel caption and the menu bar.
@@ -106,7 +109,8 @@ public:
     explicit TApplication(TComponent* AOwner);
     ~TApplication() override;
 
-    // Starts the window system and registers the platform's classes.
+    // Starts the window system and registers the platform's classes. Throws Exception, naming
+    // the display, when the window system would find none to connect to.
     void Initialize(int& argc, char** argv);
     // Creates a form owned by the application; the first one becomes the main form.
     template <class T>
@@ -133,7 +137,7 @@ public:
 
     // Shows the error box: the title, a stop icon, OK and the message with a full stop added.
     // A test can watch errors through OnException instead; then no box is shown.
-    // Inside a paint handler (TPaintScope) the box opens from a zero-delay timer instead.
+    // Inside a paint handler (PaintScope.h) the box opens from a zero-delay timer instead.
     void HandleException(const std::exception& E);
     // Reports E from a zero-delay timer, after the current event.
     void HandleExceptionLater(const std::exception& E);
@@ -142,6 +146,8 @@ public:
     static String ErrorText(const std::exception& E);
 
 private:
+    // Takes the host program's QApplication when there is one.
+    bool UseHostApplication();
     // Shown is the text as the box displays it (see ShownText in the .cpp).
     void Report(const String& Text, const String& Shown);
     QPointer<TForm> FMainForm;
@@ -152,3 +158,31 @@ private:
 };
 
 extern TApplication* Application;
+
+// Registers the platform's own classes (controls, forms, menus, the calendar grid) and the
+// names integers may be given in a layout. Initialize calls it.
+void RegisterPlatformClasses();
+
+// The application's forms as the window system sees them.
+class TScreen {
+public:
+    // The form that has the focus, or is about to get it: a form being shown becomes active
+    // before its window appears, so OnActiveFormChange can still prepare it.
+    TForm* ActiveForm() const { return FActiveForm; }
+    std::function<void()> OnActiveFormChange;
+
+private:
+    void SetActiveForm(TForm* Value);
+    QPointer<TForm> FActiveForm;
+    friend class TForm;
+    friend class TApplication;
+};
+
+extern TScreen* Screen;
+
+// What every form and control calls before it makes a window, so that no set-up call is needed:
+// starts the window system on first use (through Initialize) and registers the platform's
+// classes. A program with a QApplication of its own keeps it, with its style, font and quit
+// policy; one without gets the platform's. Throws Exception on a thread other than the one that
+// runs (or, with no application yet, would run) the application.
+void StartPlatform();

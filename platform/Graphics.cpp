@@ -3,7 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 
 QString PicturePath(const String& Name)
 {

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "platform/runtime/SysUtils.h"
+#include "runtime/SysUtils.h"
 
 // A picture loaded by name. "okcheck.bmp" names ":/pictures/okcheck.bmp"; a name that starts
 // with ":/" is a resource path and an absolute path a file, both used as they are.

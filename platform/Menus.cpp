@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "platform/Forms.h"
 #include "platform/QtBridge.h"
 
 struct TMainMenu::Private {
@@ -13,6 +14,7 @@ struct TMainMenu::Private {
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<Private>())
 {
+    StartPlatform();
     d->Bar = new QMenuBar;
     // The bar of a form window, not the desktop's global menu.
     d->Bar->setNativeMenuBar(false);
@@ -51,6 +53,7 @@ struct TMenuItem::Private {
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<Private>())
 {
+    StartPlatform();
     d->Action = new QAction;
     QObject::connect(d->Action, &QAction::triggered, this, [this] { SafeCall([this] { Click(); }); });
 }
@@ -117,6 +120,9 @@ void TMenuItem::SetParentComponent(TComponent* Value)
         Item->Add(this);
     else if (auto* Menu = qobject_cast<TMainMenu*>(Value))
         Menu->Add(this);
+    else if (Value)
+        // Left out of every menu, it would never show, and the writer would move it.
+        throw Exception(GetName() + " cannot be placed in " + Value->GetName() + ", which is not a menu or menu item");
 }
 
 TComponent* TMenuItem::GetParentComponent() const

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Classes.h"
+#include "core/Classes.h"
 
 class QWidget;
 class QAction;

@@ -1,7 +1,10 @@
 #include "platform/QtBridge.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPalette>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 
 QFont ToQFont(const TFont& Font)
 {
@@ -52,10 +55,14 @@ QColor ToQColor(TColor Color)
     return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
 }
 
-namespace {
-int PaintDepth = 0;
+QStyle* PlatformStyle()
+{
+    static QPointer<QStyle> Fusion;
+    const QStyle* Current = QApplication::style();
+    if (!Current || Current->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) return nullptr;
+    if (!Fusion) {
+        Fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (Fusion) Fusion->setParent(qApp);  // freed with the application
+    }
+    return Fusion;
 }
-
-TPaintScope::TPaintScope() { ++PaintDepth; }
-TPaintScope::~TPaintScope() { --PaintDepth; }
-bool TPaintScope::Painting() { return PaintDepth > 0; }

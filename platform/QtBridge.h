@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-#include "platform/Controls.h"
+#include "Controls.h"
 
 inline QString ToQ(const String& S) { return QString::fromStdString(S); }
 inline String FromQ(const QString& S) { return S.toStdString(); }
@@ -14,13 +14,8 @@ QFont ToQFont(const TFont& Font);
 // 0x00BBGGRR, or a system colour through the application's palette.
 QColor ToQColor(TColor Color);
 
-// Marks a paint handler while it runs: an error box asked for inside it opens from a
-// zero-delay timer instead, once the paint is over.
-class TPaintScope {
-public:
-    TPaintScope();
-    ~TPaintScope();
-    TPaintScope(const TPaintScope&) = delete;
-    TPaintScope& operator=(const TPaintScope&) = delete;
-    static bool Painting();
-};
+class QStyle;
+// The style the platform's widgets draw with when the application's style is another one (a host
+// program's); nullptr when the application draws with it already.
+QStyle* PlatformStyle();
+

@@ -160,6 +160,12 @@ void TStrings::SetText(const String& Value)
     Changed();
 }
 
+void TStrings::SetStrings(const std::vector<String>& Value)
+{
+    FLines = Value;
+    Changed();
+}
+
 void TStrings::Changed()
 {
     if (OnChange) OnChange();
@@ -309,6 +315,14 @@ void TButton::SetDefault(bool Value)
 {
     FDefault = Value;
     if (auto* W = ButtonOf(this)) W->setDefault(Value);
+}
+
+bool TButton::HandleDialogKey(int Key, bool Focused)
+{
+    const bool Enter = Key == Qt::Key_Return || Key == Qt::Key_Enter;
+    if (Focused ? !Enter : !((Enter && FDefault) || (Key == Qt::Key_Escape && FCancel))) return false;
+    Click();
+    return true;
 }
 
 void TButton::Click()

@@ -2,13 +2,15 @@
 // Labels, edit boxes, push buttons and memos.
 #include <vector>
 
-#include "platform/Controls.h"
+#include "Controls.h"
 
 // A list of text lines. A memo's Lines shows what the list holds.
 class TStrings : public QObject {
     Q_OBJECT
-    // The lines, each ended by a line break.
-    Q_PROPERTY(String Text READ GetText WRITE SetText)
+    // Stored as a list of strings: Lines.Strings = ( 'first' 'second' ).
+    Q_PROPERTY(std::vector<String> Strings READ GetStrings WRITE SetStrings)
+    // The lines, each ended by a line break; read, but stored as Strings.
+    Q_PROPERTY(String Text READ GetText WRITE SetText STORED false)
 
 public:
     TStrings();
@@ -22,6 +24,9 @@ public:
     String GetText() const;
     // Splits at line breaks ("\n" or "\r\n"); a final line break ends the last line.
     void SetText(const String& Value);
+    const std::vector<String>& GetStrings() const { return FLines; }
+    // Each string one line, as given.
+    void SetStrings(const std::vector<String>& Value);
     // Called after every change.
     std::function<void()> OnChange;
 
@@ -131,6 +136,8 @@ public:
     // What a mouse click, the access key, Space, or the form's Enter/Esc does: fires OnClick
     // inside the error boundary, then sets a non-zero ModalResult on the parent form.
     virtual void Click();
+    // Enter clicks the focused button, else the default one; Esc the cancel button.
+    bool HandleDialogKey(int Key, bool Focused) override;
 
     TNotifyEvent FOnClick;
 

@@ -18,18 +18,18 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/fuzz/lsan.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen
 
-# name, max_len, timeout per input, extra options
+# name, max_len, timeout per input, seed folder, extra options. The corpus grows in the build
+# folder; the seeds are read from where they live.
 run() {
-  local name=$1 max_len=$2 timeout=$3
-  shift 3
+  local name=$1 max_len=$2 timeout=$3 seeds=$4
+  shift 4
   local corpus="$build/fuzz-corpus/$name" artifacts="$build/fuzz-artifacts/$name"
   mkdir -p "$corpus" "$artifacts"
-  cp "$top/fuzz/corpus/$name"/* "$corpus/"
   local log="$build/fuzz-$name.log"
   echo "== fuzz_$name for ${seconds}s (log: $log)"
   local status=0
   "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" -timeout="$timeout" \
-    -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" "$corpus" >"$log" 2>&1 || status=$?
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
   local runs
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   if [ "$status" -ne 0 ]; then
@@ -42,6 +42,7 @@ run() {
 }
 
 failed=0
-run strtoint 300 5 || failed=1
-run layout 8192 20 -dict="$top/fuzz/layout.dict" || failed=1
+run strtoint 300 5 "$top/fuzz/corpus/strtoint" || failed=1
+# Seeded with the stored layouts themselves (pictures in resources/ are read too, and rejected).
+run layout 8192 20 "$top/resources" -dict="$top/fuzz/layout.dict" || failed=1
 exit $failed

@@ -1,5 +1,6 @@
 // The test bed and its calendar dialog as a screen reader speaks them.
 #include <QAccessible>
+#include <functional>
 
 #include "tests/program/ProgramFixture.h"
 
@@ -31,19 +32,35 @@ TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
 {
     EXPECT_TRUE(PopUp([](TSorvelBox& Box) {
         EXPECT_EQ(Spoken(&Box), "Calendar Test Bed");
-        // The picture buttons have no caption: they are spoken as their hints.
+        // Every button is spoken as its hint, in words; the captions stay abbreviated.
         const std::vector<std::pair<TControl*, std::string>> Buttons = {
-            {Box.PrevMo, "Prev Mo"},           {Box.PrevDay, "Go back 1 day"},
-            {Box.NextDay, "Go forward 1 day"}, {Box.NextMo, "Next Mo"},
-            {Box.PrevYr, "Prev Yr"},           {Box.Today, "Today"},
-            {Box.NextYr, "Next Yr"},           {Box.OKBtn, "Accept this date"},
+            {Box.PrevMo, "Go back 1 month"},      {Box.PrevDay, "Go back 1 day"},
+            {Box.NextDay, "Go forward 1 day"},    {Box.NextMo, "Go forward 1 month"},
+            {Box.PrevYr, "Go back 1 year"},       {Box.Today, "Go to today"},
+            {Box.NextYr, "Go forward 1 year"},    {Box.OKBtn, "Accept this date"},
             {Box.CancelBtn, "Cancel date assignment"}};
+        EXPECT_EQ(Box.PrevMo->GetCaption(), "Prev Mo");
         for (const auto& [Button, Name] : Buttons) EXPECT_EQ(Spoken(Button), Name) << Button->GetName();
         // No button is left unnamed, whatever the list above names.
         for (int i = 0; i < Box.ComponentCount(); ++i)
             if (auto* Button = qobject_cast<TButton*>(Box.Components(i))) {
                 EXPECT_NE(Spoken(Button), "") << Button->GetName();
             }
+
+        // The dialog is a modal dialog, and the transfer labels are not in its tree.
+        QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(Box.Handle());
+        EXPECT_EQ(Window->role(), QAccessible::Dialog);
+        EXPECT_TRUE(Window->state().modal);
+        std::vector<std::string> Labels;
+        std::function<void(QAccessibleInterface*)> Walk = [&](QAccessibleInterface* I) {
+            for (int i = 0; i < I->childCount(); ++i)
+                if (QAccessibleInterface* C = I->child(i)) {
+                    if (C->role() == QAccessible::StaticText) Labels.push_back(C->text(QAccessible::Name).toStdString());
+                    if (C->role() != QAccessible::Table) Walk(C);
+                }
+        };
+        Walk(Window);
+        EXPECT_EQ(Labels, std::vector<std::string>{"May 23, 1992"});
 
         EXPECT_EQ(Spoken(Box.Calendar1), "Saturday, 23 May 1992");
         EXPECT_EQ(Spoken(Box.Label1), "May 23, 1992");

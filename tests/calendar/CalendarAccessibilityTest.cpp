@@ -1,5 +1,5 @@
-// The grid as a screen reader sees it: a table of named day cells, the grid named by its
-// current date, following clicks and keys.
+// The grid as a screen reader sees it: a table of six weeks of named day cells under weekday
+// headers, the grid named by its current date, following clicks and keys.
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
@@ -64,8 +64,8 @@ TEST_F(CalendarAccessibility, GridIsNamedByTheCurrentDateAndFollowsClicksAndKeys
     EXPECT_EQ(Name(Grid), "Saturday, 23 May 1992");
     EXPECT_EQ(Grid->text(QAccessible::Value).toStdString(), "Saturday, 23 May 1992");
 
-    // The 3rd: Sunday, the first column of row 2.
-    QAccessibleInterface* Third = Table->cellAt(2, 0);
+    // The 3rd: Sunday, the first column of the second week.
+    QAccessibleInterface* Third = Table->cellAt(1, 0);
     ASSERT_NE(Third, nullptr);
     ClickCell(Third);
     EXPECT_EQ(Calendar->GetDay(), 3);
@@ -76,8 +76,10 @@ TEST_F(CalendarAccessibility, GridIsNamedByTheCurrentDateAndFollowsClicksAndKeys
     ASSERT_TRUE(QTest::qWaitFor([&] { return Calendar->Focused(); }));
     QTest::keyClick(Calendar->Handle(), Qt::Key_Right);
     EXPECT_EQ(Name(Grid), "Monday, 4 May 1992");
-    QAccessibleInterface* Fourth = Table->cellAt(2, 1);
+    QAccessibleInterface* Fourth = Table->cellAt(1, 1);
     EXPECT_TRUE(Fourth->state().selected && Fourth->state().focused);
+    EXPECT_TRUE(Fourth->tableCellInterface()->isSelected());
+    EXPECT_EQ(Grid->focusChild(), Fourth);
     EXPECT_FALSE(Third->state().selected);
     ASSERT_EQ(Table->selectedCells().size(), 1);
     EXPECT_EQ(Table->selectedCells().front(), Fourth);
@@ -100,49 +102,59 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
         SCOPED_TRACE(testing::Message() << C.Year << "-" << C.Month << "-" << C.Day << " week from " << C.StartOfWeek);
         Calendar->SetStartOfWeek(C.StartOfWeek);
         Calendar->SetCalendarDate(EncodeDate(C.Year, C.Month, C.Day));
-        ASSERT_EQ(Table->rowCount(), 7);
+        ASSERT_EQ(Table->rowCount(), 6);
         ASSERT_EQ(Table->columnCount(), 7);
-        ASSERT_EQ(Grid->childCount(), 49);
+        ASSERT_EQ(Grid->childCount(), 7 + 42);
+
+        // The weekday row: the first seven children, headers and not cells of the table.
+        for (int Col = 0; Col < 7; ++Col) {
+            QAccessibleInterface* Header = Grid->child(Col);
+            ASSERT_NE(Header, nullptr);
+            EXPECT_EQ(Header->role(), QAccessible::ColumnHeader);
+            EXPECT_EQ(Header->tableCellInterface(), nullptr);
+            EXPECT_EQ(Grid->indexOfChild(Header), Col);
+            EXPECT_EQ(Header->parent(), Grid);
+            EXPECT_EQ(Name(Header), QLocale::c().dayName((C.StartOfWeek + Col + 6) % 7 + 1).toStdString());
+            EXPECT_EQ(Table->columnDescription(Col).toStdString(), Name(Header));
+        }
 
         const QDate First(C.Year, C.Month, 1);
         const int FirstCol = (First.dayOfWeek() % 7 - C.StartOfWeek + 7) % 7;
         int Named = 0;
-        for (int Row = 0; Row < 7; ++Row)
+        for (int Row = 0; Row < 6; ++Row)
             for (int Col = 0; Col < 7; ++Col) {
                 SCOPED_TRACE(testing::Message() << "row " << Row << " col " << Col);
                 QAccessibleInterface* Cell = Table->cellAt(Row, Col);
                 ASSERT_NE(Cell, nullptr);
-                EXPECT_EQ(Grid->child(Row * 7 + Col), Cell);
-                EXPECT_EQ(Grid->indexOfChild(Cell), Row * 7 + Col);
+                EXPECT_EQ(Grid->child(7 + Row * 7 + Col), Cell);
+                EXPECT_EQ(Grid->indexOfChild(Cell), 7 + Row * 7 + Col);
                 EXPECT_EQ(Cell->parent(), Grid);
                 QAccessibleTableCellInterface* CellIf = Cell->tableCellInterface();
                 ASSERT_NE(CellIf, nullptr);
                 EXPECT_EQ(CellIf->rowIndex(), Row);
                 EXPECT_EQ(CellIf->columnIndex(), Col);
                 EXPECT_EQ(Grid->childAt(Cell->rect().center().x(), Cell->rect().center().y()), Cell);
-                if (Row == 0) {
-                    EXPECT_EQ(Cell->role(), QAccessible::ColumnHeader);
-                    EXPECT_EQ(Name(Cell), QLocale::c().dayName((C.StartOfWeek + Col + 6) % 7 + 1).toStdString());
-                    continue;
-                }
                 EXPECT_EQ(Cell->role(), QAccessible::Cell);
                 ASSERT_EQ(CellIf->columnHeaderCells().size(), 1);
-                EXPECT_EQ(CellIf->columnHeaderCells().front(), Table->cellAt(0, Col));
-                const int Day = (Row - 1) * 7 + Col - FirstCol + 1;
+                EXPECT_EQ(CellIf->columnHeaderCells().front(), Grid->child(Col));
+                const int Day = Row * 7 + Col - FirstCol + 1;
                 if (Day < 1 || Day > First.daysInMonth()) {
                     EXPECT_EQ(Name(Cell), "");
                     EXPECT_FALSE(Cell->state().selectable);
+                    EXPECT_FALSE(CellIf->isSelected());
                     continue;
                 }
                 ++Named;
                 EXPECT_EQ(Cell->state().selected, Day == C.Day);
+                EXPECT_EQ(CellIf->isSelected(), Day == C.Day);
+                EXPECT_EQ(Table->selectedCells().contains(Cell), Day == C.Day);
                 EXPECT_EQ(Name(Cell), Expected(First.addDays(Day - 1)));
             }
         EXPECT_EQ(Named, First.daysInMonth());
     }
     // A click at a cell's reported place picks that cell's day.
     Calendar->SetCalendarDate(EncodeDate(1992, 5, 23));
-    ClickCell(Table->cellAt(6, 0));
+    ClickCell(Table->cellAt(5, 0));
     EXPECT_EQ(Calendar->GetDay(), 31);
 }
 

@@ -213,6 +213,54 @@ TEST_F(CalendarWidget, ArrowKeysMoveTheCurrentDayAndStopAtBlankCells)
     EXPECT_TRUE(Keys.Keys.empty()) << "the grid keeps its arrow keys";
 }
 
+// The keys of a date picker step by month, year and to the month's ends, through the same
+// rules as the stepping buttons: the day is lowered to a shorter month's end, 29 February
+// becomes the 28th, and a step out of the range of dates reaches the error box and changes
+// nothing.
+TEST_F(CalendarWidget, PageHomeAndEndKeysStepByTheGridRules)
+{
+    struct Case {
+        TDateTime From;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Mods;
+        TDateTime To;
+        String Error;
+    };
+    const Case Cases[] = {
+        {EncodeDate(1992, 5, 23), Qt::Key_PageDown, {}, EncodeDate(1992, 6, 23), ""},
+        {EncodeDate(1992, 5, 23), Qt::Key_PageUp, {}, EncodeDate(1992, 4, 23), ""},
+        {EncodeDate(1992, 5, 31), Qt::Key_PageDown, {}, EncodeDate(1992, 6, 30), ""},
+        {EncodeDate(1992, 3, 31), Qt::Key_PageUp, {}, EncodeDate(1992, 2, 29), ""},
+        {EncodeDate(1992, 12, 15), Qt::Key_PageDown, {}, EncodeDate(1993, 1, 15), ""},
+        {EncodeDate(1992, 1, 15), Qt::Key_PageUp, {}, EncodeDate(1991, 12, 15), ""},
+        {EncodeDate(1992, 5, 23), Qt::Key_PageDown, Qt::ControlModifier, EncodeDate(1993, 5, 23), ""},
+        {EncodeDate(1992, 5, 23), Qt::Key_PageUp, Qt::ControlModifier, EncodeDate(1991, 5, 23), ""},
+        {EncodeDate(1992, 2, 29), Qt::Key_PageDown, Qt::ControlModifier, EncodeDate(1993, 2, 28), ""},
+        {EncodeDate(1992, 5, 23), Qt::Key_Home, {}, EncodeDate(1992, 5, 1), ""},
+        {EncodeDate(1992, 5, 23), Qt::Key_End, {}, EncodeDate(1992, 5, 31), ""},
+        {EncodeDate(1992, 2, 3), Qt::Key_End, {}, EncodeDate(1992, 2, 29), ""},
+        {EncodeDate(9999, 12, 31), Qt::Key_PageDown, {}, EncodeDate(9999, 12, 31), "Invalid argument to date encode."},
+        {EncodeDate(9999, 6, 30), Qt::Key_PageDown, Qt::ControlModifier, EncodeDate(9999, 6, 30),
+         "Invalid argument to date encode."},
+        {EncodeDate(1, 1, 1), Qt::Key_PageUp, {}, EncodeDate(1, 1, 1), "Invalid argument to date encode."},
+    };
+    std::vector<String> Errors;
+    Application->OnException = [&](const String& Message) { Errors.push_back(Message); };
+    FocusGrid();
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(testing::Message() << "from day " << C.From << " key " << C.Key << " mods " << C.Mods);
+        Calendar->SetCalendarDate(C.From);
+        Errors.clear();
+        Keys.Keys.clear();
+        QTest::keyClick(Grid(), C.Key, C.Mods);
+        EXPECT_EQ(Calendar->CalendarDate(), C.To);
+        EXPECT_EQ(Errors, C.Error.empty() ? std::vector<String>{} : std::vector<String>{C.Error});
+        EXPECT_EQ(Background(DayCell(Calendar->GetDay())), Role(QPalette::Highlight));
+        // QTest presses Ctrl on its own first; that one the grid leaves alone.
+        EXPECT_EQ(std::count(Keys.Keys.begin(), Keys.Keys.end(), C.Key), 0) << "the grid keeps its keys";
+    }
+}
+
 TEST_F(CalendarWidget, EnterAndEscReachTheForm)
 {
     FocusGrid();

@@ -3,7 +3,7 @@
 
 #include "platform/Buttons.h"
 #include "platform/StdCtrls.h"
-#include "platform/Streaming.h"
+#include "platform/core/Streaming.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
@@ -19,11 +19,13 @@ std::string Spoken(const TControl* C, QAccessible::Text What = QAccessible::Name
 
 using AccessibilityTest = ControlsTest;
 
-TEST_F(AccessibilityTest, ButtonsAreSpokenAsTheirCaptionOrElseTheirHint)
+// The hint says in words what a caption abbreviates or a picture suggests; it is not said
+// a second time as the description.
+TEST_F(AccessibilityTest, ButtonsAreNamedByTheirHintOrElseTheirCaption)
 {
     auto* Text = Make<TButton>(8, 8, 80, 25);
-    Text->SetCaption("&Pop Up");
-    Text->SetHint("Opens the calendar");
+    Text->SetCaption("Prev &Mo");
+    Text->SetHint("Go back 1 month");
     auto* Ok = Make<TBitBtn>(8, 40, 80, 25);
     Ok->SetKind(bkOK);
     auto* Picture = Make<TBitBtn>(8, 72, 33, 17);
@@ -31,17 +33,19 @@ TEST_F(AccessibilityTest, ButtonsAreSpokenAsTheirCaptionOrElseTheirHint)
     Picture->SetHint("Go back 1 day");  // ShowHint stays off: no tooltip, still the name
     ShowForm();
 
-    EXPECT_EQ(Spoken(Text), "Pop Up");
-    EXPECT_EQ(Spoken(Text, QAccessible::Description), "Opens the calendar");
+    EXPECT_EQ(Spoken(Text), "Go back 1 month");
+    EXPECT_EQ(Spoken(Text, QAccessible::Description), "");
+    EXPECT_EQ(Text->Handle()->property("text").toString().toStdString(), "Prev &Mo") << "the caption stays";
     EXPECT_EQ(Spoken(Ok), "OK");
     EXPECT_TRUE(Picture->Handle()->toolTip().isEmpty());
     EXPECT_EQ(Spoken(Picture), "Go back 1 day");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Picture->Handle())->role(), QAccessible::Button);
 
-    // A caption given later takes over, and the hint follows when it is changed again.
+    // A caption given later leaves the hint the name; without a hint the caption is spoken.
     Picture->SetCaption("&Back");
+    EXPECT_EQ(Spoken(Picture), "Go back 1 day");
+    Picture->SetHint("");
     EXPECT_EQ(Spoken(Picture), "Back");
-    Picture->SetCaption("");
     Picture->SetHint("Previous day");
     EXPECT_EQ(Spoken(Picture), "Previous day");
 }

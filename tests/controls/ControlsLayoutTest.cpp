@@ -7,7 +7,7 @@
 #include "platform/Buttons.h"
 #include "platform/ExtCtrls.h"
 #include "platform/StdCtrls.h"
-#include "platform/Streaming.h"
+#include "platform/core/Streaming.h"
 #include "tests/controls/ControlsFixture.h"
 
 class TAllControls : public TForm {
@@ -104,6 +104,10 @@ TEST(ControlsLayoutTest, WrittenLayoutReadsBackTheControlsProperties)
     EXPECT_NE(Text.find("Kind = bkOK"), String::npos) << Text;
     EXPECT_EQ(Text.find("BevelWidth = 1"), String::npos) << Text;  // defaults are left out
     EXPECT_EQ(Text.find("AutoSize = True"), String::npos) << Text;
+    // A memo's lines are stored as a list of strings, not as one text.
+    EXPECT_NE(Text.find("Lines.Strings = (\n"), String::npos) << Text;
+    EXPECT_NE(Text.find("  'This memo''s lines were appended by code.'\n"), String::npos) << Text;
+    EXPECT_EQ(Text.find("Lines.Text"), String::npos) << Text;
 
     std::unique_ptr<TAllControls> Copy(new TAllControls(nullptr, true));
     ReadComponent(Copy.get(), Text);
@@ -128,7 +132,12 @@ TEST(ControlsLayoutTest, WrittenLayoutReadsBackTheControlsProperties)
         }
     }
     EXPECT_GT(Compared, 100);
-    EXPECT_EQ(Copy->Memo1->GetLines()->Count(), 2);
+    EXPECT_EQ(Copy->Memo1->GetLines()->GetText(), Form->Memo1->GetLines()->GetText());
+
+    // One text, as a layout may still give it, reads as its lines.
+    std::unique_ptr<TAllControls> FromText(new TAllControls(nullptr, true));
+    ReadComponent(FromText.get(), "object Form: TAllControls\n  object Memo1: TMemo\n    Lines.Text = 'a'#13#10'b'#10\n  end\nend\n");
+    EXPECT_EQ(FromText->Memo1->GetLines()->GetStrings(), (std::vector<String>{"a", "b"}));
 }
 
 #include "ControlsLayoutTest.moc"

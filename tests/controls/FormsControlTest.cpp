@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "platform/ExtCtrls.h"
-#include "platform/QtBridge.h"
+#include "platform/Menus.h"
 #include "platform/StdCtrls.h"
-#include "platform/Streaming.h"
+#include "platform/core/Streaming.h"
 
 using namespace TestSupport;
 
@@ -200,20 +200,52 @@ TEST_F(FormsTabOrderTest, LayoutValuesWithGapsGiveTheirOrderAndReadBackTheSame)
     EXPECT_EQ(Order(Again.get()), "3012");
 }
 
-TEST_F(FormsTabOrderTest, ControlNestedInALabelIsAnError)
+TEST_F(FormsTabOrderTest, ObjectNestedWhereItCannotSitIsAnError)
 {
-    const String Layout = "object Tabs: TForm\n"
-                          "  object L: TLabel\n"
-                          "    object B: TButton\n    end\n"
-                          "  end\n"
-                          "end\n";
-    try {
-        ReadComponent(Form.get(), Layout);
-        FAIL() << "read without error";
-    } catch (const EReadError& E) {
-        EXPECT_EQ(E.Message(), "Line 3: B cannot be placed in L, which holds no controls");
+    // Each would be left out of what shows it, and the writer would move it.
+    const struct {
+        const char* Layout;
+        const char* Message;
+    } Cases[] = {
+        {"object Tabs: TForm\n  object L: TLabel\n    object B: TButton\n    end\n  end\nend\n",
+         "Line 3: B cannot be placed in L, which holds no controls"},
+        {"object Tabs: TForm\n  object P: TPanel\n    object Item1: TMenuItem\n      Caption = 'Exit'\n    end\n  end\nend\n",
+         "Line 3: Item1 cannot be placed in P, which is not a menu or menu item"},
+        {"object Tabs: TForm\n  object Item1: TMenuItem\n  end\nend\n",
+         "Line 2: Item1 cannot be placed in Tabs, which is not a menu or menu item"},
+    };
+    for (const auto& C : Cases) {
+        try {
+            ReadComponent(Form.get(), C.Layout);
+            ADD_FAILURE() << "read without error: " << C.Layout;
+        } catch (const EReadError& E) {
+            EXPECT_EQ(E.Message(), C.Message);
+        }
+        EXPECT_EQ(Form->ComponentCount(), 0);
     }
-    EXPECT_EQ(Form->ComponentCount(), 0);
+    // Where they belong they read.
+    ReadComponent(Form.get(), "object Tabs: TForm\n  object M: TMainMenu\n    object File1: TMenuItem\n"
+                              "      object Exit1: TMenuItem\n      end\n    end\n  end\nend\n");
+    EXPECT_EQ(Form->ComponentCount(), 3);
+}
+
+TEST_F(FormsParentFontTest, FontTakenFromTheParentIsNotStored)
+{
+    Form->SetName("Form1");
+    Panel->SetName("Panel1");
+    Edit->SetName("Edit1");
+    Form->GetFont()->SetName("System");
+    Panel->GetFont()->SetHeight(-20);
+    const String Text = WriteComponent(Form.get());
+    // The form and the panel have fonts of their own; the edit box takes the panel's.
+    EXPECT_NE(Text.find("\n  Font.Name = 'System'\n"), String::npos) << Text;
+    EXPECT_NE(Text.find("\n    Font.Height = -20\n"), String::npos) << Text;
+    EXPECT_EQ(Text.find("      Font."), String::npos) << Text;
+    std::unique_ptr<TForm> Copy(new TForm(Application));
+    ReadComponent(Copy.get(), Text);
+    auto* CopyEdit = static_cast<TControl*>(Copy->FindComponent("Edit1"));
+    EXPECT_TRUE(CopyEdit->GetParentFont());
+    EXPECT_EQ(Pixels(CopyEdit), 20);
 }
 
 TEST_F(FormsTabOrderTest, TabFollowsTabOrderIntoContainers)

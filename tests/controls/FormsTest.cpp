@@ -3,6 +3,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -10,7 +11,7 @@
 #include <memory>
 
 #include "platform/Menus.h"
-#include "platform/QtBridge.h"
+#include "platform/PaintScope.h"
 #include "platform/StdCtrls.h"
 
 using namespace TestSupport;
@@ -182,6 +183,52 @@ TEST_F(FormDialogTest, FormBehindIsBlockedWhileModalFormIsUp)
     EXPECT_EQ(H.Clicks, 1);
 }
 
+// What a reader is told of the window: a frame, and a modal dialog while ShowModal runs; on
+// closing, the window that opened it has the focus again, as no window manager hands it back.
+TEST_F(FormDialogTest, ModalFormIsAModalDialogAndTheFocusGoesBackToTheOpener)
+{
+    std::unique_ptr<TForm> Opener(new TForm(Application));
+    Opener->SetBounds(0, 0, 200, 140);
+    TButton* B = AddButton(Opener.get(), "Open", 10, mrNone);
+    Opener->Show();
+    ASSERT_TRUE(WaitActive(Opener.get()));
+    B->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return B->Focused(); }));
+
+    QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(Form->Handle());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Opener->Handle())->role(), QAccessible::Window);
+    EXPECT_EQ(Window->role(), QAccessible::Window);
+    EXPECT_FALSE(Window->state().modal);
+    ShowModalWith(Form.get(), [&] {
+        EXPECT_EQ(Window->role(), QAccessible::Dialog);
+        EXPECT_TRUE(Window->state().modal);
+        Click(Ok);
+    });
+    EXPECT_EQ(Window->role(), QAccessible::Window);
+    EXPECT_FALSE(Window->state().modal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Opener->Handle()->isActiveWindow() && B->Focused(); }));
+}
+
+// A control hidden on purpose is not in the tree; one merely not shown yet is.
+TEST_F(FormDialogTest, HiddenControlsAreNotInTheTree)
+{
+    Retry->SetVisible(false);
+    Form->Show();
+    ASSERT_TRUE(WaitActive(Form.get()));
+    QAccessibleInterface* Client = QAccessible::queryAccessibleInterface(Form->ClientHandle());
+    ASSERT_NE(Client, nullptr);
+    std::vector<QObject*> Children;
+    for (int i = 0; i < Client->childCount(); ++i) {
+        QAccessibleInterface* Child = Client->child(i);
+        ASSERT_NE(Child, nullptr);
+        EXPECT_EQ(Client->indexOfChild(Child), i);
+        Children.push_back(Child->object());
+    }
+    EXPECT_EQ(Children, (std::vector<QObject*>{Edit->Handle(), Plain->Handle(), Ok->Handle(), CancelBtn->Handle()}));
+    Retry->SetVisible(true);
+    EXPECT_EQ(Client->childCount(), 5);
+}
+
 TEST_F(FormDialogTest, ErrorInClickHandlerShowsErrorBoxAndLoopGoesOn)
 {
     ASSERT_FALSE(Application->OnException);
@@ -196,6 +243,11 @@ TEST_F(FormDialogTest, ErrorInClickHandlerShowsErrorBoxAndLoopGoesOn)
         auto* Box = qobject_cast<QMessageBox*>(W);
         ASSERT_NE(Box, nullptr);
         Boxes.push_back({Box->windowTitle(), Box->text(), Box->icon(), int(Box->buttons().size())});
+        // A reader finds a modal alert that says what went wrong.
+        QAccessibleInterface* Alert = QAccessible::queryAccessibleInterface(Box);
+        EXPECT_EQ(Alert->role(), QAccessible::AlertMessage);
+        EXPECT_TRUE(Alert->state().modal);
+        EXPECT_EQ(Alert->text(QAccessible::Description), Box->text());
         QAbstractButton* OkButton = Box->button(QMessageBox::Ok);
         ASSERT_NE(OkButton, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Box));

@@ -1,8 +1,10 @@
 // The component as the form designer and the layout writer see it: what it stores with its
 // form, its fixed About text, and the About box it shows only while being designed.
+#include <QAccessible>
+
 #include "tests/program/ProgramFixture.h"
 
-#include "platform/Streaming.h"
+#include "platform/core/Streaming.h"
 
 namespace Program {
 namespace {
@@ -73,6 +75,7 @@ TEST_F(ProgramTest, AboutReadsTheFixedTextWhateverIsWritten)
 // What a person read on the About box.
 struct TAboutSeen {
     bool Up = false;
+    bool ModalDialog = false;  // as a screen reader is told
     String Title, Product, Version, FirstMemoLine;
 };
 
@@ -88,6 +91,8 @@ std::shared_ptr<TAboutSeen> ReadAboutBoxWhenUp()
         ASSERT_EQ(Modal, AboutBox->Handle());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Modal));
         Seen->Title = Text(Modal->windowTitle());
+        QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(Modal);
+        Seen->ModalDialog = Window->role() == QAccessible::Dialog && Window->state().modal;
         Seen->Product = Text(AboutBox->ProductName->Handle()->property("text").toString());
         Seen->Version = Text(AboutBox->Version->Handle()->property("text").toString());
         Seen->FirstMemoLine =
@@ -105,6 +110,7 @@ TEST_F(ProgramTest, AnOwnerBeingDesignedGetsTheAboutBox)
     auto* Dialog = new TSorvelDialog(&Owner);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Seen->Up);
+    EXPECT_TRUE(Seen->ModalDialog);
     EXPECT_EQ(Seen->Title, "");
     EXPECT_EQ(Seen->Product, "Sorvel");
     EXPECT_EQ(Seen->Version, "Version 1.0");

@@ -1,39 +1,22 @@
 // The three stored layouts read, written and read again: what the writer stores must give the
 // same form back, sizes and fonts included.
 #include <QFile>
+#include <QMetaMethod>
 #include <gtest/gtest.h>
 
+#include "LayoutHost.h"
+#include "app/Trycal.h"
+#include "component/Sorvel.h"
 #include "component/SorvelDlg.h"
-#include "platform/Forms.h"
-#include "platform/Streaming.h"
+#include "component/Sorvelabout.h"
+#include "platform/core/Streaming.h"
 
 namespace {
 
-// Takes any of the three layouts: every handler they bind is here and does nothing.
-class TRoundTripForm : public TForm {
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE explicit TRoundTripForm(TComponent* AOwner) : TForm(AOwner) {}
-    Q_INVOKABLE void FormCreate(TObject*) {}
-    Q_INVOKABLE void FormShow(TObject*) {}
-    Q_INVOKABLE void Calendar1Change(TObject*) {}
-    Q_INVOKABLE void OKBtnClick(TObject*) {}
-    Q_INVOKABLE void PrevDayClick(TObject*) {}
-    Q_INVOKABLE void NextDayClick(TObject*) {}
-    Q_INVOKABLE void PrevMoClick(TObject*) {}
-    Q_INVOKABLE void NextMoClick(TObject*) {}
-    Q_INVOKABLE void PrevYrClick(TObject*) {}
-    Q_INVOKABLE void NextYrClick(TObject*) {}
-    Q_INVOKABLE void TodayClick(TObject*) {}
-    Q_INVOKABLE void Button1Click(TObject*) {}
-    Q_INVOKABLE void Exit1Click(TObject*) {}
-};
-
-String AsRoundTripForm(String Text)
+String AsHost(String Text)
 {
     const size_t Colon = Text.find(':'), End = Text.find('\n');
-    return Text.substr(0, Colon) + ": TRoundTripForm" + Text.substr(End);
+    return Text.substr(0, Colon) + ": TLayoutHost" + Text.substr(End);
 }
 
 String Resource(const char* Path)
@@ -44,8 +27,8 @@ String Resource(const char* Path)
 }
 
 struct Read {
-    std::unique_ptr<TRoundTripForm> Form{new TRoundTripForm(Application)};
-    explicit Read(const String& Text) { ReadComponent(Form.get(), AsRoundTripForm(Text)); }
+    std::unique_ptr<TLayoutHost> Form{new TLayoutHost(Application)};
+    explicit Read(const String& Text) { ReadComponent(Form.get(), AsHost(Text)); }
 };
 
 class LayoutRoundTrip : public testing::TestWithParam<const char*> {
@@ -72,9 +55,24 @@ TEST_P(LayoutRoundTrip, WrittenFormReadsBackTheSame)
     }
 }
 
+// The host is generated from the form classes' declarations; their metaobjects say what it
+// must hold.
+TEST(LayoutHost, HoldsEveryHandlerOfTheFormClasses)
+{
+    const QMetaObject& Host = TLayoutHost::staticMetaObject;
+    int Handlers = 0;
+    for (const QMetaObject* Meta : {&TSorvelBox::staticMetaObject, &TAboutBox::staticMetaObject, &TForm1::staticMetaObject})
+        for (int i = Meta->methodOffset(); i < Meta->methodCount(); ++i) {
+            const QMetaMethod M = Meta->method(i);
+            if (M.parameterCount() != 1 || M.parameterMetaType(0) != QMetaType::fromType<TObject*>()) continue;
+            ++Handlers;
+            EXPECT_GE(Host.indexOfMethod(M.methodSignature().constData()), 0) << M.methodSignature().toStdString();
+        }
+    EXPECT_GT(Handlers, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(StoredLayouts, LayoutRoundTrip,
                          testing::Values(":/layouts/Sorvel.lyt", ":/layouts/Sorvelabout.lyt", ":/layouts/Trycal.lyt"));
 
 }  // namespace
 
-#include "LayoutRoundTripTest.moc"

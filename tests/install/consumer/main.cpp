@@ -1,10 +1,11 @@
-// Uses the installed component headless: the date picker read from this program's own layout,
-// shown by Execute and driven with the mouse and keys from inside its modal loop.
-// Exit code 0 when every check holds.
+// A Qt program of its own that uses the installed component headless, with no set-up call: its
+// QApplication, a form of its own whose layout holds the date picker, Execute driven with the
+// mouse and keys from inside its modal loop. Exit code 0 when every check holds.
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -12,9 +13,11 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <thread>
+
+#include <sorvel/component/Sorvel.h>
 
 #include "PickForm.h"
-#include "component/Sorvel.h"
 
 namespace {
 
@@ -83,8 +86,36 @@ bool ExecuteWith(TSorvelDialog* Dialog, std::function<void(TSorvelBox&)> Act)
     return Accepted;
 }
 
+// What the host program set up for itself stays as it was.
+struct THostState {
+    QString Style = QApplication::style()->name();
+    QFont Font = QApplication::font();
+    bool QuitOnLastWindowClosed = QApplication::quitOnLastWindowClosed();
+};
+
+void CheckHostStateKept(const THostState& Before)
+{
+    const THostState After;
+    Check(After.Style == Before.Style, "the application's style is still " + Before.Style.toStdString());
+    Check(After.Font == Before.Font, "the application's font is unchanged");
+    Check(After.QuitOnLastWindowClosed == Before.QuitOnLastWindowClosed, "the quit policy is unchanged");
+}
+
 void Run()
 {
+    // Another thread gets an error it can report, not a crash.
+    std::string ThreadError;
+    std::thread([&] {
+        try {
+            TSorvelDialog Elsewhere(nullptr);
+            Elsewhere.Execute();
+        } catch (const std::exception& E) {
+            ThreadError = E.what();
+        }
+    }).join();
+    Check(ThreadError == "Forms and dialogs can only be used from the thread that runs the application",
+          "Execute on another thread throws, not '" + ThreadError + "'");
+
     // What the dialog reads when it is made, compiled into the installed libraries.
     for (const char* Name : {":/layouts/Sorvel.lyt", ":/layouts/Sorvelabout.lyt", ":/pictures/okcheck.bmp",
                              ":/pictures/cancelx.bmp", ":/pictures/nextday.bmp", ":/pictures/prevday.bmp"})
@@ -99,6 +130,11 @@ void Run()
     // The grid has the focus: Left is the day before, Enter the default button.
     bool Accepted = ExecuteWith(Dialog, [](TSorvelBox& Box) {
         Check(Box.Handle()->windowTitle() == QLatin1String("Calendar"), "the dialog's caption is the stored one");
+        // The dialog keeps its own look in a host with another style and font.
+        Check(Box.OKBtn->Handle()->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0,
+              "the dialog's buttons draw in Fusion, not " + Box.OKBtn->Handle()->style()->name().toStdString());
+        Check(Box.Label1->Handle()->font().family() == QLatin1String("Liberation Sans"),
+              "the heading is drawn in Liberation Sans");
         Press(Qt::Key_Left);
         Press(Qt::Key_Return);
     });
@@ -123,6 +159,7 @@ void Run()
     });
     Check(!Accepted, "Esc cancels");
     CheckDate(Dialog, 2000, 2, 29, "after a step and Esc");
+    delete PickForm;
 }
 
 }  // namespace
@@ -130,14 +167,17 @@ void Run()
 int main(int argc, char* argv[])
 {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    Application->Initialize(argc, argv);
-    RegisterSorvelComponents();
+    QApplication App(argc, argv);
+    // A host with a look of its own, which the component must leave alone.
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 15));
+    const THostState Before;
     try {
         Run();
     } catch (const std::exception& E) {
         Check(false, std::string("no exception, but: ") + E.what());
     }
-    Application->Shutdown();
+    CheckHostStateKept(Before);
     if (Failures == 0) std::puts("pickdate: all checks passed");
     return Failures == 0 ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Stored layouts: the text form of a component and the components it owns.
+// A stored layout as a tree of objects and property assignments, before any object is made.
 //
 //   object SorvelBox: TSorvelBox
 //     Caption = 'It''s'#39' here' + ' more'
@@ -8,12 +8,10 @@
 //     object Panel1: TPanel
 //     end
 //   end
-//
-// Reading goes text -> tokens -> a tree (ParseLayout, no objects made) -> applied to a root.
 #include <cstdint>
 #include <vector>
 
-#include "platform/Classes.h"
+#include "../runtime/SysUtils.h"
 
 // A layout that cannot be read. The message starts with "Line N: ".
 class EReadError : public Exception {
@@ -53,20 +51,3 @@ struct TLayoutObject {
     std::vector<TLayoutProperty> Properties;
     std::vector<TLayoutObject> Children;
 };
-
-// Throws EReadError for a malformed text.
-TLayoutObject ParseLayout(const String& Text);
-
-// Reads a layout into Root: the root object's class must be Root's or one it inherits. Nested
-// objects are created owned by Root, handed their enclosing object, and put into Root's field of
-// the same name. On failure (EReadError) every component made so far is freed and every field
-// set is cleared again.
-void ReadComponent(TComponent* Root, const String& Text);
-// The same from a compiled-in resource, e.g. ":/layouts/Sorvel.lyt". A missing resource throws
-// Exception naming it.
-void ReadComponentResource(TComponent* Root, const String& ResourceName);
-
-// Root with its stored properties and the components it owns, nested by GetParentComponent().
-// An ordinal equal to its default (Q_CLASSINFO("Default.<Property>", "<value>")), an empty
-// text, an unassigned event or reference and a property declared STORED false are left out.
-String WriteComponent(TComponent* Root);

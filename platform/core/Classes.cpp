@@ -1,10 +1,11 @@
-#include "platform/Classes.h"
+#include "platform/core/Classes.h"
 
 #include <QMetaMethod>
-#include <QMetaProperty>
+#include <cstdio>
 #include <map>
 
-#include "platform/Forms.h"
+#include "platform/core/MetaCall.h"
+#include "platform/layout/Lexer.h"
 
 TNotifyEvent::TNotifyEvent(TObject* Data, const String& MethodName) : FData(Data)
 {
@@ -24,10 +25,7 @@ String TNotifyEvent::MethodName() const
 void TNotifyEvent::operator()(TObject* Sender) const
 {
     if (!*this) return;
-    // qt_metacall runs the generated dispatch of our own classes, so no Qt frame lies between
-    // the caller and the handler and an exception reaches the caller intact.
-    void* Args[] = {nullptr, &Sender};
-    FData->qt_metacall(QMetaObject::InvokeMetaMethod, FIndex, Args);
+    InvokeMethod(FData, FIndex, &Sender);
 }
 
 TComponent::TComponent(TComponent* AOwner) : QObject(AOwner)
@@ -46,15 +44,22 @@ TComponent::~TComponent()
     const int Index = Meta->indexOfProperty(objectName().toUtf8().constData());
     if (Index < 0) return;
     const QMetaProperty Field = Meta->property(Index);
-    if (!(Field.metaType().flags() & QMetaType::PointerToQObject) || !Field.isWritable()) return;
-    if (Field.read(AOwner).value<QObject*>() == this) Field.write(AOwner, QVariant(Field.metaType(), nullptr));
+    if (!IsObjectPointer(Field.metaType()) || !Field.isWritable()) return;
+    if (PointerValue(ReadProperty(AOwner, Field)) != this) return;
+    void* None = nullptr;
+    WriteProperty(AOwner, Field, &None);
 }
 
 TComponent* TComponent::Owner() const { return qobject_cast<TComponent*>(parent()); }
 
 String TComponent::GetName() const { return objectName().toStdString(); }
 
-void TComponent::SetName(const String& Value) { setObjectName(QString::fromStdString(Value)); }
+void TComponent::SetName(const String& Value)
+{
+    if (!Value.empty() && !IsValidIdent(Value))
+        throw Exception("Component name '" + Value + "' is not a valid identifier");
+    setObjectName(QString::fromStdString(Value));
+}
 
 void TComponent::SetDesigning(bool Value)
 {
@@ -102,14 +107,29 @@ void TComponent::SetParentComponent(TComponent*) {}
 
 void TComponent::Loaded() {}
 
+namespace {
+// A plain pointer, so that it is set before any constructor of a static object runs.
+TExceptionHandler ExceptionHandler = nullptr;
+
+void Report(const std::exception& E)
+{
+    if (ExceptionHandler)
+        ExceptionHandler(E);
+    else
+        std::fprintf(stderr, "%s\n", E.what());
+}
+}  // namespace
+
+void SetExceptionHandler(TExceptionHandler Handler) { ExceptionHandler = Handler; }
+
 void SafeCall(const std::function<void()>& Fn)
 {
     try {
         Fn();
     } catch (const std::exception& E) {
-        Application->HandleException(E);
+        Report(E);
     } catch (...) {
-        Application->HandleException(Exception("Unknown exception"));
+        Report(Exception("Unknown exception"));
     }
 }
 
@@ -138,7 +158,7 @@ TComponent* CreateComponent(const String& ClassName, TComponent* AOwner)
 {
     const QMetaObject* Meta = FindClass(ClassName);
     if (!Meta) throw Exception("Class " + ClassName + " not found");
-    QObject* Made = Meta->newInstance(Q_ARG(TComponent*, AOwner));
+    QObject* Made = Construct(*Meta, AOwner);
     auto* Component = qobject_cast<TComponent*>(Made);
     if (!Component) {
         delete Made;

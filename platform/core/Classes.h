@@ -2,9 +2,12 @@
 // Components, events, class registration and the error boundary.
 #include <QObject>
 #include <QPointer>
+#include <optional>
 #include <vector>
 
-#include "platform/runtime/SysUtils.h"
+#include "../runtime/SysUtils.h"
+
+class QMetaEnum;
 
 using TObject = QObject;
 class TComponent;
@@ -52,6 +55,8 @@ public:
 
     TComponent* Owner() const;
     String GetName() const;
+    // Empty or an identifier (a letter or '_', then letters, digits and '_'); anything else
+    // throws Exception, since a layout could not name the component.
     void SetName(const String& Value);
     const TComponentState& ComponentState() const { return FComponentState; }
     // What the form designer would do: marks this component and those it owns as designed.
@@ -72,13 +77,17 @@ protected:
     TComponentState FComponentState;
 };
 
-// Calls Fn; an exception goes to Application->HandleException. Every entry point from Qt uses it.
+// Calls Fn; an exception goes to the exception handler. Every entry point from Qt uses it.
 void SafeCall(const std::function<void()>& Fn);
+// What SafeCall hands an exception to: the application installs its error box. With none
+// installed the message goes to stderr.
+using TExceptionHandler = void (*)(const std::exception& E);
+void SetExceptionHandler(TExceptionHandler Handler);
 // Calls an event inside the error boundary when it is assigned.
 void CallEvent(const TNotifyEvent& Event, TObject* Sender);
 
 // Registration of classes by name for the layout reader. Each library has one function that
-// registers its classes; the program calls them at start.
+// registers its classes, run by the library itself on first use (the platform's when it starts).
 void RegisterClass(const QMetaObject& Meta);
 template <class... T>
 void RegisterClasses() { (RegisterClass(T::staticMetaObject), ...); }
@@ -87,5 +96,8 @@ const QMetaObject* FindClass(const String& ClassName);
 // Creates a registered class through its virtual constructor. Throws Exception when unknown.
 TComponent* CreateComponent(const String& ClassName, TComponent* AOwner);
 
-// Registers the platform's own classes (controls, forms, menus, the calendar grid).
-void RegisterPlatformClasses();
+// Names that an integer property may be given in a layout (colours, modal results): the keys
+// of Consts, registered by the library that declares them. Looked up in the order registered.
+void RegisterIntegerConsts(const QMetaEnum& Consts);
+// The value of the first registered name matching Ident (as written, then in any case).
+std::optional<int> IdentToInt(const String& Ident);

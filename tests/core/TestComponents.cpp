@@ -1,6 +1,8 @@
-#include "tests/streaming/TestComponents.h"
+#include "tests/core/TestComponents.h"
 
 #include <QFile>
+#include <QMetaEnum>
+#include <gtest/gtest.h>
 
 TTestItem::TTestItem(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -29,7 +31,12 @@ void TTestItem::Loaded()
     if (FailInLoaded) throw Exception("Loaded refused");
 }
 
-void RegisterTestClasses() { RegisterClasses<TTestItem, TTestPanel, TTestRoot>(); }
+void RegisterTestClasses()
+{
+    RegisterClasses<TTestItem, TTestPanel, TTestRoot>();
+    RegisterIntegerConsts(QMetaEnum::fromType<TColorIdent>());
+    RegisterIntegerConsts(QMetaEnum::fromType<TModalResultIdent>());
+}
 
 String Fixture(const String& Name)
 {
@@ -37,3 +44,12 @@ String Fixture(const String& Name)
     if (!File.open(QIODevice::ReadOnly)) throw Exception("Missing fixture " + Name);
     return File.readAll().toStdString();
 }
+
+namespace {
+// Declared defaults name registered integers, so even a test that only writes needs them.
+class TRegistered : public testing::Environment {
+public:
+    void SetUp() override { RegisterTestClasses(); }
+};
+const testing::Environment* const Registered = testing::AddGlobalTestEnvironment(new TRegistered);
+}  // namespace

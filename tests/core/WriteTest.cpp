@@ -5,7 +5,7 @@
 #include <limits>
 #include <memory>
 
-#include "tests/streaming/TestComponents.h"
+#include "tests/core/TestComponents.h"
 
 namespace {
 
@@ -143,6 +143,25 @@ TEST(WriteComponent, NestsOwnedComponentsByTheirParentAndReadsBackTheSame)
     EXPECT_EQ(Copy.Item1->OnClick.MethodName(), "ItemClick");
     EXPECT_EQ(Copy.Item2->Ratio, 1e300);
     EXPECT_EQ(Copy.Buddy, Copy.Item2);
+}
+
+TEST(WriteComponent, MalformedDeclaredDefaultIsNamed)
+{
+    TTestWrongDefault Wrong(nullptr);
+    TTestTwoDefaults Two(nullptr);
+    const std::pair<TComponent*, const char*> Cases[] = {
+        {&Wrong, "Bad default ''three'' for Count in TTestWrongDefault: Line 1: wrong value for Count: expected an "
+                 "integer, found a string"},
+        {&Two, "Bad default 'True False' for Flag in TTestTwoDefaults: Line 1: one value expected"},
+    };
+    for (const auto& [Component, Message] : Cases) {
+        try {
+            WriteComponent(Component);
+            ADD_FAILURE() << Message;
+        } catch (const Exception& E) {
+            EXPECT_EQ(E.Message(), Message);
+        }
+    }
 }
 
 }  // namespace

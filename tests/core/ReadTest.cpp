@@ -1,9 +1,10 @@
 // Applying a layout to a root: objects, fields, values of every kind, and the clean-up on errors.
 #include <gtest/gtest.h>
 
+#include <QTemporaryFile>
 #include <memory>
 
-#include "tests/streaming/TestComponents.h"
+#include "tests/core/TestComponents.h"
 
 namespace {
 
@@ -100,6 +101,23 @@ TEST_F(ReadComponentTest, MissingResourceIsNamed)
     }
 }
 
+TEST_F(ReadComponentTest, OnlyCompiledInLayoutsAreRead)
+{
+    // A file on disk that holds a good layout is still not a resource.
+    QTemporaryFile File;
+    ASSERT_TRUE(File.open());
+    File.write("object Root1: TTestRoot\nend\n");
+    File.close();
+    const String Path = File.fileName().toStdString();
+    try {
+        ReadComponentResource(Root.get(), Path);
+        FAIL();
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), "Layout resource " + Path + " not found");
+    }
+    EXPECT_TRUE(Root->GetName().empty());
+}
+
 struct TErrorCase {
     const char* Title;
     const char* Body;  // between "object Root1: TTestRoot" on line 1 and the final "end"
@@ -157,7 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{"unknown component, found at the end",
                    "  object Item2: TTestItem\n    Buddy = Nobody\n  end\n", 8, {"unknown component Nobody", "Buddy"}},
         TErrorCase{"reference to a component of the wrong class", "  Dock = Item1\n", 7, {"Item1", "TTestItem", "TTestPanel"}},
-        TErrorCase{"duplicate name", "  object Item1: TTestItem\n  end\n", 7, {"Item1", "already exists"}}));
+        TErrorCase{"duplicate name", "  object Item1: TTestItem\n  end\n", 7, {"Item1", "already exists"}},
+        // The writer writes the name into the object's header, where only an identifier reads back.
+        TErrorCase{"name of two words", "  object Item2: TTestItem\n    Name = 'a b'\n  end\n", 8,
+                   {"Name: Component name 'a b' is not a valid identifier"}},
+        TErrorCase{"name starting with a digit", "  object Item2: TTestItem\n    Left = 1\n    Name = '1x'\n  end\n", 9,
+                   {"'1x' is not a valid identifier"}},
+        TErrorCase{"dotted name in the header", "  object Item2.Sub: TTestItem\n  end\n", 7,
+                   {"'Item2.Sub' is not a valid identifier"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ReadErrors,

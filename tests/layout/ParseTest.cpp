@@ -1,9 +1,21 @@
-// The text to tree step: no objects are created, so no classes need to exist.
+// The text to tree step, with no Qt: no objects are created, so no classes need to exist.
 #include <gtest/gtest.h>
 
-#include "tests/streaming/TestComponents.h"
+#include <fstream>
+#include <sstream>
+
+#include "platform/layout/Parser.h"
 
 namespace {
+
+String Fixture(const String& Name)
+{
+    std::ifstream File(String(LAYOUT_FIXTURES) + "/" + Name, std::ios::binary);
+    if (!File) throw Exception("Missing fixture " + Name);
+    std::ostringstream Text;
+    Text << File.rdbuf();
+    return Text.str();
+}
 
 const TLayoutProperty& Prop(const TLayoutObject& O, const String& Name)
 {
@@ -126,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         TSyntaxCase{"'-' without a number", "object A: T\n  Left = -x\nend\n", 2, "number expected after '-'"},
         TSyntaxCase{"unclosed set", "object A: T\n  Icons = [biHelp\nend\n", 3, "',' or ']' expected"},
         TSyntaxCase{"unclosed list", "object A: T\n  Lines = ('a'\n", 2, "')' expected"},
-        TSyntaxCase{"no class name", "object A: 5\nend\n", 1, "class name expected"}));
+        TSyntaxCase{"no class name", "object A: 5\nend\n", 1, "class name expected"},
+        TSyntaxCase{"name of two words", "object A: T\n  object a b: T\n  end\nend\n", 2, "'=' expected after b, found ':'"},
+        TSyntaxCase{"name starting with a digit", "object A: T\n  object 1x: T\n  end\nend\n", 2, "bad number '1x'"}));
 
 // Objects and lists are parsed by recursion: a deep enough nesting used to exhaust the stack.
 TEST(ParseLayout, NestingIsBoundedBeforeTheStackIs)

@@ -1,10 +1,34 @@
 #pragma once
 // Small components that exercise every kind of property the layouts hold.
+#include <QFlags>
 #include <QPointer>
 #include <vector>
 
-#include "platform/Controls.h"
-#include "platform/Streaming.h"
+#include "platform/core/Streaming.h"
+
+// Enumerations of the kinds the controls declare, so that the reader is tested without them.
+namespace TestUi {
+Q_NAMESPACE
+
+enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
+Q_FLAG_NS(TFontStyles)
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+Q_ENUM_NS(TFormBorderStyle)
+
+enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
+Q_FLAG_NS(TBorderIcons)
+
+// Names for integers, registered as the controls register theirs.
+enum TColorIdent : int { clRed = 0x0000FF, clBtnFace = -0x7FFFFFF1, clWindowText = -0x7FFFFFF8 };
+Q_ENUM_NS(TColorIdent)
+enum TModalResultIdent { mrNone = 0, mrOk = 1, mrCancel = 2 };
+Q_ENUM_NS(TModalResultIdent)
+}  // namespace TestUi
+
+using namespace TestUi;
 
 class TTestFont : public QObject {
     Q_OBJECT
@@ -14,7 +38,7 @@ class TTestFont : public QObject {
     Q_PROPERTY(String Name MEMBER Name)
     Q_PROPERTY(int Height MEMBER Height)
     Q_PROPERTY(int Color MEMBER Color)
-    Q_PROPERTY(Ui::TFontStyles Style MEMBER Style)
+    Q_PROPERTY(TestUi::TFontStyles Style MEMBER Style)
 
 public:
     String Name = "MS Sans Serif";
@@ -42,8 +66,8 @@ class TTestItem : public TComponent {
     Q_PROPERTY(String Hint READ GetHint WRITE SetHint)
     Q_PROPERTY(String Hidden MEMBER Hidden STORED false)
     Q_PROPERTY(double Ratio MEMBER Ratio)
-    Q_PROPERTY(Ui::TFormBorderStyle Border MEMBER Border)
-    Q_PROPERTY(Ui::TBorderIcons Icons MEMBER Icons)
+    Q_PROPERTY(TestUi::TFormBorderStyle Border MEMBER Border)
+    Q_PROPERTY(TestUi::TBorderIcons Icons MEMBER Icons)
     Q_PROPERTY(TTestFont* Font READ GetFont)
     Q_PROPERTY(TTestItem* Buddy MEMBER Buddy)
     Q_PROPERTY(TTestPanel* Dock MEMBER Dock)
@@ -122,6 +146,27 @@ public:
     TTestItem* Item2 = nullptr;
     std::vector<String> Clicks;
     std::vector<TObject*> Senders;
+};
+
+// Each declares a default the writer cannot read.
+class TTestWrongDefault : public TComponent {
+    Q_OBJECT
+    Q_CLASSINFO("Default.Count", "'three'")
+    Q_PROPERTY(int Count MEMBER Count)
+
+public:
+    Q_INVOKABLE explicit TTestWrongDefault(TComponent* AOwner) : TComponent(AOwner) {}
+    int Count = 0;
+};
+
+class TTestTwoDefaults : public TComponent {
+    Q_OBJECT
+    Q_CLASSINFO("Default.Flag", "True False")
+    Q_PROPERTY(bool Flag MEMBER Flag)
+
+public:
+    Q_INVOKABLE explicit TTestTwoDefaults(TComponent* AOwner) : TComponent(AOwner) {}
+    bool Flag = false;
 };
 
 void RegisterTestClasses();

@@ -1,0 +1,55 @@
+# The installed tree: headers under include/sorvel/ as in the sources, the libsorvel* archives
+# (layouts and pictures compiled in), the CMake package and sorvel.pc, the test bed and the docs.
+# A consumer writes #include <sorvel/component/SorvelDlg.h> with -I<prefix>/include.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+# Every installed library, each linking only those before it. A new one is one more name here.
+set(SORVEL_LIBRARIES
+    sorvel_rtl
+    sorvel_layout
+    sorvel_core
+    sorvel_forms
+    sorvel)
+
+install(TARGETS ${SORVEL_LIBRARIES} EXPORT SorvelTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# Headers that only the platform's own sources include stay behind.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/component
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sorvel
+        FILES_MATCHING PATTERN "*.h"
+        PATTERN "QtBridge.h" EXCLUDE PATTERN "Accessibility.h" EXCLUDE PATTERN "CalendarView.h" EXCLUDE
+        PATTERN "MetaCall.h" EXCLUDE PATTERN "PropertyValues.h" EXCLUDE)
+
+set(SORVEL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sorvel)
+install(EXPORT SorvelTargets NAMESPACE Sorvel:: DESTINATION ${SORVEL_CMAKE_DIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/SorvelConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/SorvelConfig.cmake
+                              INSTALL_DESTINATION ${SORVEL_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/SorvelConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/SorvelConfig.cmake ${PROJECT_BINARY_DIR}/SorvelConfigVersion.cmake
+        DESTINATION ${SORVEL_CMAKE_DIR})
+
+# sorvel.pc finds the prefix from its own place, so the tree can be moved (or unpacked) as a whole.
+set(SORVEL_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+file(RELATIVE_PATH SORVEL_PC_TO_PREFIX /root/${SORVEL_PC_DIR} /root)
+set(SORVEL_PC_LIBS)
+foreach(Library IN LISTS SORVEL_LIBRARIES)
+  string(PREPEND SORVEL_PC_LIBS "-l${Library} ")  # a static archive comes before what it uses
+endforeach()
+# Instrumented libraries need a consumer instrumented the same way (see platform/).
+set(SORVEL_PC_CFLAGS)
+set(SORVEL_PC_LDFLAGS)
+if(SORVEL_SANITIZE)
+  set(SORVEL_PC_CFLAGS "-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined")
+  set(SORVEL_PC_LDFLAGS "-fsanitize=address,undefined")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/sorvel.pc.in ${PROJECT_BINARY_DIR}/sorvel.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/sorvel.pc DESTINATION ${SORVEL_PC_DIR})
+
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/component.md
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/sorvel)  # as the package is named
+
+include(cmake/SorvelPackaging.cmake)

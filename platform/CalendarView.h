@@ -1,0 +1,55 @@
+#pragma once
+// The widget that draws TCalendar's grid, private to platform/: the calendar's source and its
+// accessibility read its geometry.
+#include <QWidget>
+#include <algorithm>
+
+#include "Calendar.h"
+
+// Draws TCalendar's grid and turns clicks and keys into its date rules. Every handler runs
+// inside the error boundary: no exception may reach Qt.
+class TCalendarView final : public QWidget {
+public:
+    explicit TCalendarView(TCalendar* Owner);
+
+    static constexpr int GridLineWidth = 1;
+
+    const TCalendarGrid& Grid() const { return FOwner->FGrid; }
+
+    // Each cell gets an equal share of the control's size after the six grid lines between
+    // them; what the division leaves over stays at the right and bottom edges.
+    int ColWidth() const { return std::max(0, (width() - 6 * GridLineWidth) / TCalendarGrid::ColCount); }
+    int RowHeight() const { return std::max(0, (height() - 6 * GridLineWidth) / TCalendarGrid::RowCount); }
+
+    QRect CellRect(int Col, int Row) const
+    {
+        return QRect(Col * (ColWidth() + GridLineWidth), Row * (RowHeight() + GridLineWidth), ColWidth(),
+                     RowHeight());
+    }
+
+    // False on a grid line and outside the seven columns and rows.
+    bool CellAt(QPoint P, int& Col, int& Row) const
+    {
+        const int W = ColWidth() + GridLineWidth, H = RowHeight() + GridLineWidth;
+        if (P.x() < 0 || P.y() < 0 || W <= GridLineWidth || H <= GridLineWidth) return false;
+        Col = P.x() / W;
+        Row = P.y() / H;
+        return Col < TCalendarGrid::ColCount && Row < TCalendarGrid::RowCount && P.x() % W < ColWidth() &&
+               P.y() % H < RowHeight();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
+
+private:
+    void Pick(QPoint P);
+    bool Key(int Key, bool Ctrl);
+    void Paint();
+
+    TCalendar* FOwner;
+};

@@ -1,0 +1,9 @@
+#include "platform/PaintScope.h"
+
+namespace {
+int PaintDepth = 0;
+}
+
+TPaintScope::TPaintScope() { ++PaintDepth; }
+TPaintScope::~TPaintScope() { --PaintDepth; }
+bool TPaintScope::Painting() { return PaintDepth > 0; }

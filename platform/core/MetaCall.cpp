@@ -1,0 +1,142 @@
+#include "platform/core/MetaCall.h"
+
+#include <QMetaMethod>
+#include <cstring>
+
+#include "platform/core/Classes.h"
+
+QVariant ReadProperty(QObject* Obj, const QMetaProperty& Prop)
+{
+    QVariant Value(Prop.metaType());
+    int Status = -1;
+    void* Argv[] = {Value.data(), nullptr, &Status};
+    Obj->qt_metacall(QMetaObject::ReadProperty, Prop.propertyIndex(), Argv);
+    return Value;
+}
+
+void WriteProperty(QObject* Obj, const QMetaProperty& Prop, void* Data)
+{
+    int Status = -1;
+    int Flags = 0;
+    QVariant Unused;
+    void* Argv[] = {Data, &Unused, &Status, &Flags};
+    Obj->qt_metacall(QMetaObject::WriteProperty, Prop.propertyIndex(), Argv);
+}
+
+void InvokeMethod(QObject* Obj, int Index, void* Arg)
+{
+    void* Args[] = {nullptr, Arg};
+    Obj->qt_metacall(QMetaObject::InvokeMetaMethod, Index, Args);
+}
+
+QObject* Construct(const QMetaObject& Meta, TComponent* AOwner)
+{
+    const int Index = Meta.indexOfConstructor((String(Meta.className()) + "(TComponent*)").c_str());
+    if (Index < 0) return nullptr;
+    QObject* Made = nullptr;
+    void* Args[] = {&Made, &AOwner};
+    Meta.static_metacall(QMetaObject::CreateInstance, Index, Args);
+    return Made;
+}
+
+std::optional<bool> InvokeBoolMethod(QObject* Obj, const String& Name)
+{
+    const QMetaObject* Meta = Obj->metaObject();
+    const int Index = Meta->indexOfMethod((Name + "()").c_str());
+    if (Index < 0 || Meta->method(Index).returnMetaType() != QMetaType::fromType<bool>()) return std::nullopt;
+    bool Result = false;
+    void* Args[] = {&Result};
+    Obj->qt_metacall(QMetaObject::InvokeMetaMethod, Index, Args);
+    return Result;
+}
+
+QObject* PointerValue(const QVariant& V) { return *static_cast<QObject* const*>(V.constData()); }
+
+bool IsObjectPointer(const QMetaType& T) { return (T.flags() & QMetaType::PointerToQObject) != 0; }
+
+bool IsComponentPointer(const QMetaType& T)
+{
+    return IsObjectPointer(T) && T.metaObject() && T.metaObject()->inherits(&TComponent::staticMetaObject);
+}
+
+namespace {
+
+template <class T>
+int64_t Load(const void* Data)
+{
+    T X;
+    std::memcpy(&X, Data, sizeof X);
+    return static_cast<int64_t>(X);
+}
+
+template <class T>
+void Store(void* Data, int64_t Value)
+{
+    const T X = static_cast<T>(Value);  // keeps the low bits
+    std::memcpy(Data, &X, sizeof X);
+}
+
+struct TOrdinalAccess {
+    int64_t (*Load)(const void*);
+    void (*Store)(void*, int64_t);
+};
+
+template <class T>
+constexpr TOrdinalAccess Access{&Load<T>, &Store<T>};
+
+struct TOrdinalType {
+    int Id;
+    TOrdinalAccess Access;
+};
+
+// Loading and storing of every ordinal type, in one table so that the two stay in step.
+constexpr TOrdinalType OrdinalTypes[] = {
+    {QMetaType::Bool, Access<bool>},
+    {QMetaType::Char, Access<char>},
+    {QMetaType::SChar, Access<signed char>},
+    {QMetaType::UChar, Access<unsigned char>},
+    {QMetaType::Short, Access<int16_t>},
+    {QMetaType::UShort, Access<uint16_t>},
+    {QMetaType::Int, Access<int>},
+    {QMetaType::UInt, Access<unsigned>},
+    {QMetaType::Long, Access<long>},
+    {QMetaType::ULong, Access<unsigned long>},
+    {QMetaType::LongLong, Access<long long>},
+    {QMetaType::ULongLong, Access<unsigned long long>},
+};
+
+// Enumerations by their size and signedness.
+const TOrdinalAccess* EnumAccess(const QMetaType& T)
+{
+    const bool Unsigned = T.flags() & QMetaType::IsUnsignedEnumeration;
+    switch (T.sizeOf()) {
+    case 1: return Unsigned ? &Access<uint8_t> : &Access<int8_t>;
+    case 2: return Unsigned ? &Access<uint16_t> : &Access<int16_t>;
+    case 4: return Unsigned ? &Access<uint32_t> : &Access<int32_t>;
+    case 8: return &Access<int64_t>;
+    default: return nullptr;
+    }
+}
+
+const TOrdinalAccess* FindAccess(const QMetaType& T)
+{
+    if (T.flags() & QMetaType::IsEnumeration) return EnumAccess(T);
+    for (const TOrdinalType& O : OrdinalTypes)
+        if (O.Id == T.id()) return &O.Access;
+    return nullptr;
+}
+
+const TOrdinalAccess& OrdinalAccess(const QMetaType& T)
+{
+    const TOrdinalAccess* A = FindAccess(T);
+    if (!A) throw Exception(String("Not an ordinal type: ") + T.name());
+    return *A;
+}
+
+}  // namespace
+
+bool IsOrdinal(const QMetaProperty& Prop) { return Prop.isEnumType() || FindAccess(Prop.metaType()); }
+
+int64_t LoadOrdinal(const QMetaType& T, const void* Data) { return OrdinalAccess(T).Load(Data); }
+
+void StoreOrdinal(const QMetaType& T, void* Data, int64_t Value) { OrdinalAccess(T).Store(Data, Value); }

@@ -1,0 +1,159 @@
+#include "platform/core/PropertyValues.h"
+
+#include <QMetaEnum>
+#include <cstring>
+
+#include "platform/core/Classes.h"
+#include "platform/core/MetaCall.h"
+#include "platform/layout/Lexer.h"
+
+namespace {
+
+String DescribeValue(const TLayoutValue& V)
+{
+    switch (V.Kind) {
+    case TLayoutValue::vkInteger: return "the number " + IntToStr(V.IntValue);
+    case TLayoutValue::vkFloat: return "a number with a fraction";
+    case TLayoutValue::vkString: return "a string";
+    case TLayoutValue::vkIdent: return "'" + V.Text + "'";
+    case TLayoutValue::vkSet: return "a set";
+    case TLayoutValue::vkList: return "a list";
+    }
+    return {};
+}
+
+}  // namespace
+
+[[noreturn]] void WrongKind(const String& Name, const TLayoutValue& V, const char* Expected)
+{
+    throw EReadError(V.Line, "wrong value for " + Name + ": expected " + Expected + ", found " + DescribeValue(V));
+}
+
+namespace {
+
+// Names that integers may be given, in the order they were registered.
+std::vector<QMetaEnum>& IntegerConsts()
+{
+    static std::vector<QMetaEnum> Consts;
+    return Consts;
+}
+
+// Case as written first, then any case.
+std::optional<int> KeyValue(const QMetaEnum& E, const String& Key)
+{
+    bool Ok = false;
+    const int Value = E.keyToValue(Key.c_str(), &Ok);
+    if (Ok) return Value;
+    for (int i = 0; i < E.keyCount(); ++i)
+        if (SameText(E.key(i), Key)) return E.value(i);
+    return std::nullopt;
+}
+
+int64_t OrdinalFromValue(const QMetaProperty& Prop, const String& Name, const TLayoutValue& V)
+{
+    const QMetaType T = Prop.metaType();
+    if (Prop.isEnumType()) {
+        const QMetaEnum E = Prop.enumerator();
+        const String TypeName = E.enumName();
+        if (E.isFlag()) {
+            if (V.Kind != TLayoutValue::vkSet) WrongKind(Name, V, "a set [...]");
+            int64_t Bits = 0;
+            for (const String& Key : V.Names) {
+                const auto Bit = KeyValue(E, Key);
+                if (!Bit) throw EReadError(V.Line, "unknown enumeration name " + Key + " for " + Name + " (" + TypeName + ")");
+                Bits |= *Bit;
+            }
+            return Bits;
+        }
+        if (V.Kind == TLayoutValue::vkIdent) {
+            const auto Value = KeyValue(E, V.Text);
+            if (!Value) throw EReadError(V.Line, "unknown enumeration name " + V.Text + " for " + Name + " (" + TypeName + ")");
+            return *Value;
+        }
+        if (V.Kind == TLayoutValue::vkInteger) {
+            if (V.IntValue < INT32_MIN || V.IntValue > INT32_MAX || !E.valueToKey(int(V.IntValue)))
+                throw EReadError(V.Line, IntToStr(V.IntValue) + " is not a value of " + TypeName + " for " + Name);
+            return V.IntValue;
+        }
+        WrongKind(Name, V, ("a name of " + TypeName).c_str());
+    }
+    if (T.id() == QMetaType::Bool) {
+        if (V.Kind == TLayoutValue::vkIdent && SameText(V.Text, "True")) return 1;
+        if (V.Kind == TLayoutValue::vkIdent && SameText(V.Text, "False")) return 0;
+        WrongKind(Name, V, "True or False");
+    }
+    int64_t N = 0;
+    if (V.Kind == TLayoutValue::vkInteger) {
+        N = V.IntValue;
+    } else if (V.Kind == TLayoutValue::vkIdent) {
+        const std::optional<int> Named = IdentToInt(V.Text);
+        if (!Named) throw EReadError(V.Line, "unknown name " + V.Text + " for the integer " + Name);
+        N = *Named;
+    } else {
+        WrongKind(Name, V, "an integer");
+    }
+    if (T.sizeOf() <= 4 && (N < INT32_MIN || N > int64_t(UINT32_MAX)))
+        throw EReadError(V.Line, "number " + IntToStr(N) + " out of range for " + Name);
+    return N;
+}
+
+}  // namespace
+
+void RegisterIntegerConsts(const QMetaEnum& Consts)
+{
+    for (const QMetaEnum& E : IntegerConsts())
+        if (std::strcmp(E.scope(), Consts.scope()) == 0 && std::strcmp(E.name(), Consts.name()) == 0) return;
+    IntegerConsts().push_back(Consts);
+}
+
+std::optional<int> IdentToInt(const String& Ident)
+{
+    for (const QMetaEnum& E : IntegerConsts())
+        if (const auto Value = KeyValue(E, Ident)) return Value;
+    return std::nullopt;
+}
+
+QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const TLayoutValue& V)
+{
+    const QMetaType T = Prop.metaType();
+    if (IsOrdinal(Prop)) {
+        QVariant Result(T);
+        StoreOrdinal(T, Result.data(), OrdinalFromValue(Prop, Name, V));
+        return Result;
+    }
+    if (T.id() == QMetaType::Double || T.id() == QMetaType::Float) {
+        double D = 0;
+        if (V.Kind == TLayoutValue::vkInteger)
+            D = double(V.IntValue);
+        else if (V.Kind == TLayoutValue::vkFloat)
+            D = V.FloatValue;
+        else
+            WrongKind(Name, V, "a number");
+        return T.id() == QMetaType::Double ? QVariant(D) : QVariant(float(D));
+    }
+    if (T == QMetaType::fromType<std::string>()) {
+        if (V.Kind != TLayoutValue::vkString) WrongKind(Name, V, "a string");
+        return QVariant::fromValue(V.Text);
+    }
+    if (T == QMetaType::fromType<std::vector<String>>()) {
+        if (V.Kind != TLayoutValue::vkList) WrongKind(Name, V, "a list of strings ( ... )");
+        std::vector<String> Lines;
+        for (const TLayoutValue& Item : V.Items) {
+            if (Item.Kind != TLayoutValue::vkString) WrongKind(Name, Item, "a string in the list");
+            Lines.push_back(Item.Text);
+        }
+        return QVariant::fromValue(Lines);
+    }
+    throw EReadError(V.Line, Name + " has a type that layouts do not hold (" + T.name() + ")");
+}
+
+std::optional<QMetaProperty> FindProperty(const QObject* Obj, const String& Name)
+{
+    const QMetaObject* Meta = Obj->metaObject();
+    int Index = Meta->indexOfProperty(Name.c_str());
+    if (Index < 0)
+        for (int i = 0; i < Meta->propertyCount(); ++i)
+            if (SameText(Meta->property(i).name(), Name)) Index = i;
+    if (Index < 0) return std::nullopt;
+    return Meta->property(Index);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Values of the layout tree as values of properties, for core's reader and writer.
+#include <QMetaProperty>
+#include <QVariant>
+#include <optional>
+
+#include "../layout/LayoutTree.h"
+
+// The value of a plain property (no reference, no event) as a variant of the property's type.
+// Name is the property's name as written, for messages. Throws EReadError.
+QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const TLayoutValue& V);
+[[noreturn]] void WrongKind(const String& Name, const TLayoutValue& V, const char* Expected);
+// By name as written first, then in any case.
+std::optional<QMetaProperty> FindProperty(const QObject* Obj, const String& Name);

@@ -1,0 +1,136 @@
+#include "platform/core/Streaming.h"
+
+#include <map>
+#include <optional>
+
+#include "platform/core/MetaCall.h"
+#include "platform/core/PropertyValues.h"
+#include "platform/layout/LayoutText.h"
+
+namespace {
+
+class TWriter {
+public:
+    explicit TWriter(TComponent* Root) : FRoot(Root)
+    {
+        // Each owned component goes inside its parent component when Root owns that too.
+        for (int i = 0; i < Root->ComponentCount(); ++i) {
+            TComponent* C = Root->Components(i);
+            TComponent* Parent = C->GetParentComponent();
+            if (!Parent || (Parent != Root && Parent->Owner() != Root)) Parent = Root;
+            FNested[Parent].push_back(C);
+        }
+    }
+
+    String Run()
+    {
+        Object(FRoot, 0);
+        return FOut;
+    }
+
+private:
+    void Line(int Indent, const String& Text) { FOut += String(2 * Indent, ' ') + Text + "\n"; }
+
+    void Object(TComponent* C, int Indent)
+    {
+        const String Class = C->metaObject()->className();
+        Line(Indent, "object " + (C->GetName().empty() ? Class : C->GetName() + ": " + Class));
+        Properties(C, "", Indent + 1, 0);
+        for (TComponent* Child : FNested[C]) Object(Child, Indent + 1);
+        Line(Indent, "end");
+    }
+
+    void Properties(QObject* Obj, const String& Prefix, int Indent, int Depth)
+    {
+        const QMetaObject* Meta = Obj->metaObject();
+        for (int i = QObject::staticMetaObject.propertyCount(); i < Meta->propertyCount(); ++i) {
+            const QMetaProperty Prop = Meta->property(i);
+            if (!Prop.isStored() || !Prop.isReadable()) continue;
+            if (InvokeBoolMethod(Obj, "Is" + String(Prop.name()) + "Stored") == false) continue;
+            Property(Obj, Prop, Prefix, Indent, Depth);
+        }
+    }
+
+    // The declared default, as the reader would read it; nullopt when none is declared.
+    static std::optional<QVariant> DeclaredDefault(QObject* Obj, const QMetaProperty& Prop, const String& Name)
+    {
+        const QMetaObject* Meta = Obj->metaObject();
+        const int Index = Meta->indexOfClassInfo(("Default." + String(Prop.name())).c_str());
+        if (Index < 0) return std::nullopt;
+        const String Text = Meta->classInfo(Index).value();
+        try {
+            return VariantFromValue(Prop, Name, ParseValue(Text));
+        } catch (const EReadError& E) {
+            throw Exception("Bad default '" + Text + "' for " + Name + " in " + Meta->className() + ": " + E.Message());
+        }
+    }
+
+    void Property(QObject* Obj, const QMetaProperty& Prop, const String& Prefix, int Indent, int Depth)
+    {
+        const QMetaType T = Prop.metaType();
+        const String Name = Prefix + Prop.name();
+        const QVariant Value = ReadProperty(Obj, Prop);
+        if (IsComponentPointer(T)) {
+            QObject* Target = PointerValue(Value);
+            // A component without a name cannot be referred to.
+            if (Target && !Target->objectName().isEmpty() && Prop.isWritable())
+                Line(Indent, Name + " = " + Target->objectName().toStdString());
+            return;
+        }
+        if (IsObjectPointer(T)) {
+            // A sub-object: its properties by the same rules, as Name.Property.
+            if (QObject* Sub = PointerValue(Value); Sub && Depth < 8) Properties(Sub, Name + ".", Indent, Depth + 1);
+            return;
+        }
+        if (!Prop.isWritable()) return;
+        const auto Default = DeclaredDefault(Obj, Prop, Name);
+        String Text;
+        if (IsOrdinal(Prop)) {
+            const int64_t N = LoadOrdinal(T, Value.constData());
+            if (Default && N == LoadOrdinal(T, Default->constData())) return;
+            if (Prop.isEnumType() && Prop.enumerator().isFlag()) {
+                const QMetaEnum E = Prop.enumerator();
+                String Set;
+                for (int k = 0; k < E.keyCount(); ++k)
+                    if (E.value(k) != 0 && (N & E.value(k)) == E.value(k)) Set += (Set.empty() ? "" : ", ") + String(E.key(k));
+                Text = "[" + Set + "]";
+            } else if (Prop.isEnumType()) {
+                const char* Key = Prop.enumerator().valueToKey(int(N));
+                Text = Key ? Key : IntToStr(N);
+            } else if (T.id() == QMetaType::Bool) {
+                Text = N ? "True" : "False";
+            } else {
+                Text = IntToStr(N);
+            }
+        } else if (T.id() == QMetaType::Double || T.id() == QMetaType::Float) {
+            const double D = Value.toDouble();
+            if (Default && D == Default->toDouble()) return;
+            Text = FloatText(D);
+        } else if (T == QMetaType::fromType<std::string>()) {
+            const String S = Value.value<std::string>();
+            if (Default ? S == Default->value<std::string>() : S.empty()) return;
+            Text = QuotedString(S);
+        } else if (T == QMetaType::fromType<TNotifyEvent>()) {
+            const auto Event = Value.value<TNotifyEvent>();
+            if (!Event) return;
+            Text = Event.MethodName();
+        } else if (T == QMetaType::fromType<std::vector<String>>()) {
+            const auto Lines = Value.value<std::vector<String>>();
+            if (Lines.empty()) return;
+            Text = "(";
+            for (const String& L : Lines) Text += "\n" + String(2 * (Indent + 1), ' ') + QuotedString(L);
+            Text += ")";
+        } else {
+            throw Exception("Cannot store " + Name + " of " + Obj->metaObject()->className() + ": type " + T.name());
+        }
+        Line(Indent, Name + " = " + Text);
+    }
+
+    TComponent* FRoot;
+    std::map<TComponent*, std::vector<TComponent*>> FNested;
+    String FOut;
+};
+
+}  // namespace
+
+String WriteComponent(TComponent* Root) { return TWriter(Root).Run(); }

@@ -1,0 +1,22 @@
+#pragma once
+// Layout text to tokens, each with the line it starts on.
+#include <vector>
+
+#include "LayoutTree.h"
+
+struct TToken {
+    enum TKind { tkEof, tkIdent, tkString, tkInteger, tkFloat, tkSymbol };
+    TKind Kind = tkEof;
+    String Text;  // identifier (dotted names are one: Font.Name), string contents or symbol
+    int64_t IntValue = 0;
+    double FloatValue = 0;
+    int Line = 1;
+};
+
+// Ends with one tkEof token. Throws EReadError for a malformed literal or a stray character.
+std::vector<TToken> Tokenize(const String& Text);
+
+// A letter or '_', then letters, digits and '_': what a component name must be.
+bool IsValidIdent(const String& S);
+// Identifiers and keywords compare without regard to ASCII case.
+bool SameText(const String& A, const String& B);

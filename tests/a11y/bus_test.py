@@ -1,0 +1,357 @@
+#!/usr/bin/python3
+"""The test bed read as a screen reader reads it: through the desktop accessibility bus.
+
+Run inside dbus-run-session with the test bed's path. Starts a virtual display, the
+accessibility bus and its registry, then the program, drives it with keys and checks what a
+reader finds in the tree and what it would speak. Fails, with the reason, when any of that
+cannot start."""
+import datetime
+import os
+import subprocess
+import sys
+import time
+
+try:
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import GLib
+    import pyatspi
+except (ImportError, ValueError) as error:
+    sys.exit(f"FAIL: no pyatspi under {sys.executable} ({error}); install python3-pyatspi, gir1.2-atspi-2.0")
+
+LIBEXEC = "/usr/libexec"
+TIMEOUT = 10.0
+children = []
+failures = []
+
+
+def fail(reason):
+    sys.exit(f"FAIL: {reason}")
+
+
+def start(args, **kwargs):
+    try:
+        proc = subprocess.Popen(args, **kwargs)
+    except OSError as error:
+        fail(f"cannot start {args[0]}: {error}")
+    children.append(proc)
+    return proc
+
+
+def pump(seconds=0.0):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.01)
+
+
+def wait_for(what, predicate, timeout=TIMEOUT):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        pump()
+        try:
+            value = predicate()
+        except Exception:  # an object may go away while it is looked at
+            value = None
+        if value:
+            return value
+        time.sleep(0.02)
+    fail(f"timed out waiting for {what}")
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print(f"  not ok: {message}", flush=True)
+
+
+def start_display():
+    """A display of its own: the first free number, or SORVEL_BUS_DISPLAY's (":93")."""
+    read, write = os.pipe()
+    fixed = os.environ.get("SORVEL_BUS_DISPLAY")
+    start(["Xvfb"] + ([fixed] if fixed else []) +
+          ["-displayfd", str(write), "-noreset", "-nolisten", "tcp", "-screen", "0", "800x600x24"],
+          pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    with os.fdopen(read, "rb") as pipe:
+        while not number.endswith(b"\n"):
+            chunk = pipe.read(1)
+            if not chunk:
+                fail("Xvfb ended before it named its display")
+            number += chunk
+    return ":" + number.decode().strip()
+
+
+def start_bus():
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS", "").startswith(("unix:", "tcp:")):
+        fail("no session bus: run this inside dbus-run-session")
+    for program in ("at-spi-bus-launcher", "at-spi2-registryd"):
+        if not os.access(os.path.join(LIBEXEC, program), os.X_OK):
+            fail(f"{LIBEXEC}/{program} is missing; install at-spi2-core")
+    start([os.path.join(LIBEXEC, "at-spi-bus-launcher"), "--launch-immediately"])
+    start([os.path.join(LIBEXEC, "at-spi2-registryd")])
+
+
+class Reader:
+    """What Orca's default script speaks: the object that gets the focus, an object with the
+    notification role that becomes showing, and the text a name change of the focused object
+    carries (Qt 6.4 carries none)."""
+
+    def __init__(self):
+        self.spoken = []
+        self.name_changes = []
+        self.hidden_events = []  # from the dialog's four hidden labels, which should be silent
+        self.focused = None
+        pyatspi.Registry.registerEventListener(self.on_event, "object:", "window:")
+
+    def on_event(self, event):
+        try:
+            source = event.source
+            if source.getRole() == pyatspi.ROLE_LABEL and source.name in ("5", "23", "1992", "0", "12", "31", "9999",
+                                                                       "2", "1", "1993"):
+                self.hidden_events.append(event.type)
+            if event.type.startswith("object:state-changed:focused"):
+                # A reader does not repeat a focus that stays on the same object.
+                if event.detail1 and source != self.focused:
+                    self.focused = source
+                    self.spoken.append(source.name)
+            elif event.type.startswith("object:state-changed:showing"):
+                if event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                    self.spoken.append(source.name)
+            elif event.type.startswith("object:property-change:accessible-name"):
+                self.name_changes.append(source)
+                if source == self.focused and isinstance(event.any_data, str) and event.any_data:
+                    self.spoken.append(event.any_data)
+        except Exception:  # an event about a window freed since: nothing left to read or say
+            pass
+
+    def last(self):
+        return self.spoken[-1] if self.spoken else None
+
+    def hears(self, text):
+        """Waits until the reader's last words are the text."""
+        end = time.monotonic() + TIMEOUT
+        while time.monotonic() < end:
+            pump(0.02)
+            if self.last() == text:
+                return True
+        return False
+
+
+KEYSYMS = {"Return": 0xFF0D, "Escape": 0xFF1B, "Left": 0xFF51, "Right": 0xFF53, "Prior": 0xFF55,
+           "Next": 0xFF56, "Home": 0xFF50, "End": 0xFF57, "Tab": 0xFF09, "space": 0x20}
+MODIFIER_KEYCODES = {"ctrl": 37, "shift": 50}  # Control_L, Shift_L in the X server's default keymap
+
+
+def press(key):
+    """A key as a person presses it, through the registry's synthesized X events."""
+    *modifiers, name = key.split("+")
+    for modifier in modifiers:
+        pyatspi.Registry.generateKeyboardEvent(MODIFIER_KEYCODES[modifier], None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
+    for modifier in reversed(modifiers):
+        pyatspi.Registry.generateKeyboardEvent(MODIFIER_KEYCODES[modifier], None, pyatspi.KEY_RELEASE)
+
+
+def find(root, predicate):
+    return pyatspi.findDescendant(root, predicate)
+
+
+def walk(obj):
+    for child in obj:
+        yield child
+        yield from walk(child)
+
+
+def states(obj):
+    return obj.getState()
+
+
+def spoken_date(day):
+    return f"{day:%A}, {day.day} {day:%B} {day.year}"
+
+
+def open_dialog(app, main_window, reader, month, day, year):
+    """Types the date into the main window's boxes and pops the dialog up from its button."""
+    edits = [o for o in walk(main_window) if o.getRole() == pyatspi.ROLE_TEXT]
+    for edit, text in zip(edits, (month, day, year)):
+        edit.queryEditableText().setTextContents(text)
+    pop_up = find(main_window, lambda o: o.name == "Pop Up")
+    pop_up.queryComponent().grabFocus()
+    wait_for("the Pop Up button's focus", lambda: states(pop_up).contains(pyatspi.STATE_FOCUSED))
+    press("Return")
+    dialog = wait_for("the dialog", lambda: next(
+        (w for w in app if w.name == "Calendar Test Bed" and states(w).contains(pyatspi.STATE_ACTIVE)), None))
+    return dialog
+
+
+def main():
+    if len(sys.argv) != 2:
+        fail("usage: bus_test.py PATH-TO-TRYCAL")
+    display = start_display()
+    os.environ["DISPLAY"] = display
+    start_bus()
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C")
+    env.pop("QT_ACCESSIBILITY", None)
+
+    desktop = wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0))
+    reader = Reader()
+    program = start([sys.argv[1]], env=env)
+    app = wait_for("the test bed on the bus",
+                   lambda: next((a for a in desktop if a is not None and a.name == "trycal"), None))
+    main_window = wait_for("the main window", lambda: app[0] if app.childCount else None)
+
+    print("main window", flush=True)
+    check(main_window.getRole() == pyatspi.ROLE_FRAME, f"main window role {main_window.getRoleName()}")
+    check(not states(main_window).contains(pyatspi.STATE_MODAL), "main window is modal")
+    pop_up = wait_for("the Pop Up button", lambda: find(main_window, lambda o: o.name == "Pop Up"))
+    wait_for("the Pop Up button's focus", lambda: states(pop_up).contains(pyatspi.STATE_FOCUSED))
+
+    print("dialog opens", flush=True)
+    reader.name_changes.clear()
+    press("Return")
+    dialog = wait_for("the dialog", lambda: next((w for w in app if w.name == "Calendar Test Bed"), None))
+    check(dialog.getRole() == pyatspi.ROLE_DIALOG, f"dialog role {dialog.getRoleName()}")
+    check(states(dialog).contains(pyatspi.STATE_MODAL), "dialog not modal")
+    check(reader.hears("Saturday, 23 May 1992"), f"on opening the reader said {reader.spoken[-3:]}")
+    check(not reader.name_changes, f"{len(reader.name_changes)} name changes while the dialog opened")
+
+    wait_for("the dialog's activation", lambda: states(dialog).contains(pyatspi.STATE_ACTIVE))
+    names = [(o.getRoleName(), o.name) for o in walk(dialog)]
+    for hidden in ("5", "23", "1992", "0"):
+        check(("label", hidden) not in names, f"hidden label {hidden!r} in the tree")
+    buttons = sorted(name for role, name in names if role == "push button")
+    expected = sorted(["Go back 1 month", "Go back 1 day", "Go forward 1 day", "Go forward 1 month",
+                       "Go back 1 year", "Go to today", "Go forward 1 year", "Accept this date",
+                       "Cancel date assignment"])
+    check(buttons == expected, f"buttons named {buttons}")
+    check(("label", "May 23, 1992") in names, "heading not in the tree")
+    check(not any(role == "notification" for role, name in names), f"an announcement before any change: {names}")
+
+    print("grid", flush=True)
+    table = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TABLE)
+    grid = table.queryTable()
+    check((grid.nRows, grid.nColumns) == (6, 7), f"table {grid.nRows} x {grid.nColumns}")
+    headers = [grid.getColumnHeader(c).name if grid.getColumnHeader(c) else None for c in range(7)]
+    check(headers == ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"],
+          f"column headers {headers}")
+    selected = [(r, c) for r in range(6) for c in range(7) if grid.isSelected(r, c)]
+    check(selected == [(3, 6)], f"selected cells {selected}")
+    cell = grid.getAccessibleAt(3, 6)
+    check(cell.name == "Saturday, 23 May 1992", f"cell (3, 6) named {cell.name!r}")
+    check(states(cell).contains(pyatspi.STATE_SELECTED) and states(cell).contains(pyatspi.STATE_FOCUSED),
+          "current cell not selected and focused")
+
+    # Each way of changing the date, and what the reader says after it.
+    today = datetime.date.today()
+    try:
+        next_year = today.replace(year=today.year + 1)
+    except ValueError:  # 29 February
+        next_year = today.replace(year=today.year + 1, day=28)
+    steps = [
+        ("Left", "Friday, 22 May 1992"),
+        ("Right", "Saturday, 23 May 1992"),
+        ("Right", None),  # no wrap past the row: nothing changes, nothing is said
+        ("Next", "Tuesday, 23 June 1992"),
+        ("Home", "Monday, 1 June 1992"),
+        ("End", "Tuesday, 30 June 1992"),
+        ("Prior", "Saturday, 30 May 1992"),
+        ("ctrl+Next", "Sunday, 30 May 1993"),
+        ("ctrl+Prior", "Saturday, 30 May 1992"),
+        ("Tab", "Go back 1 month"),
+        ("space", "Thursday, 30 April 1992"),
+        ("Tab", "Go back 1 day"),
+        ("space", "Wednesday, 29 April 1992"),
+        ("Tab", "Go forward 1 day"),
+        ("space", "Thursday, 30 April 1992"),
+        ("space", "Friday, 1 May 1992"),  # written as day, then month: only the end is said
+        ("shift+Tab", "Go back 1 day"),
+        ("space", "Thursday, 30 April 1992"),  # month, then day
+        ("Tab", "Go forward 1 day"),
+        ("space", "Friday, 1 May 1992"),
+        ("Tab", "Go forward 1 month"),
+        ("space", "Monday, 1 June 1992"),
+        ("Tab", "Go back 1 year"),
+        ("space", "Saturday, 1 June 1991"),
+        ("Tab", "Go to today"),
+        ("space", spoken_date(today)),
+        ("Tab", "Go forward 1 year"),
+        ("space", spoken_date(next_year)),
+    ]
+    for key, text in steps:
+        print(f"key {key}", flush=True)
+        before = len(reader.spoken)
+        press(key)
+        if text is None:
+            pump(0.3)
+            check(len(reader.spoken) == before, f"after {key} the reader said {reader.spoken[before:]}")
+        else:
+            check(reader.hears(text) and reader.spoken[before:] == [text],
+                  f"after {key} the reader said {reader.spoken[before:]}, not just {text!r}")
+
+    # The announcement stays readable in the tree, and takes no room on the screen.
+    notice = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_NOTIFICATION)
+    check(notice is not None and notice.name == spoken_date(next_year), "no announcement in the tree")
+    if notice is not None:
+        try:
+            extents = notice.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            check((extents.width, extents.height) == (0, 0), f"announcement {extents.width} x {extents.height}")
+        except NotImplementedError:
+            pass  # no place on the screen at all
+    heading = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_LABEL)
+    check(heading is not None and heading.name == next_year.strftime("%B ") + f"{next_year.day}, {next_year.year}",
+          f"heading {heading.name if heading else None!r}")
+
+    print("dialog closes", flush=True)
+    press("Escape")
+    check(reader.hears("Pop Up"), f"after closing, the reader said {reader.spoken[-2:]}")
+    check(main_window.getRole() == pyatspi.ROLE_FRAME, "main window role after closing")
+
+    print("a month that starts on the same weekday", flush=True)
+    open_dialog(app, main_window, reader, "2", "1", "1993")
+    check(reader.hears("Monday, 1 February 1993"), f"on opening the reader said {reader.spoken[-2:]}")
+    press("Next")  # the focused cell stays where it is: the new date is announced
+    check(reader.hears("Monday, 1 March 1993"), f"after Next the reader said {reader.spoken[-2:]}")
+    press("Escape")
+    check(reader.hears("Pop Up"), f"after closing, the reader said {reader.spoken[-2:]}")
+
+    print("the end of the range", flush=True)
+    open_dialog(app, main_window, reader, "12", "31", "9999")
+    check(reader.hears("Friday, 31 December 9999"), f"on opening the reader said {reader.spoken[-2:]}")
+    press("Next")
+    box = wait_for("the error box", lambda: next(
+        (w for w in app if w.name == "trycal" and states(w).contains(pyatspi.STATE_SHOWING)), None))
+    check(box.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG), f"error box role {box.getRoleName()}")
+    check(states(box).contains(pyatspi.STATE_MODAL), "error box not modal")
+    check(box.description == "Invalid argument to date encode.", f"error box described as {box.description!r}")
+    texts = [o.name for o in walk(box) if o.getRole() == pyatspi.ROLE_LABEL]
+    check("Invalid argument to date encode." in texts, f"error box texts {texts}")
+    wait_for("the error box's activation", lambda: states(box).contains(pyatspi.STATE_ACTIVE))
+    press("Return")
+    check(reader.hears("Friday, 31 December 9999"), f"after the error box the reader said {reader.spoken[-2:]}")
+    press("Escape")
+    check(reader.hears("Pop Up"), f"after closing, the reader said {reader.spoken[-2:]}")
+
+    check(not reader.hidden_events, f"events from hidden labels: {reader.hidden_events}")
+    program.terminate()
+    program.wait(5)
+    if failures:
+        fail(f"{len(failures)} checks failed")
+    print("ok", flush=True)
+
+
+try:
+    main()
+finally:
+    for child in reversed(children):
+        if child.poll() is None:
+            child.terminate()
+            try:
+                child.wait(3)
+            except subprocess.TimeoutExpired:
+                child.kill()
