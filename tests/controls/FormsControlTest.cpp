@@ -346,6 +346,25 @@ TEST_P(FormsDeadWidgetTest, NoSetterReachesAWidgetThatIsGone)
     Form->Hide();
 }
 
+// Freeing the parent frees the control, owned by the form or by no one, and clears the form's
+// list: no setter is left to call on it.
+TEST_P(FormsDeadWidgetTest, FreeingTheParentFreesTheControl)
+{
+    std::unique_ptr<TForm> Form(new TForm(Application));
+    auto* Panel = new TPanel(Form.get());
+    Panel->SetParent(Form.get());
+    QPointer<TComponent> Owned = CreateComponent(GetParam(), Form.get());
+    QPointer<TComponent> Unowned = CreateComponent(GetParam(), nullptr);
+    static_cast<TControl*>(Owned.data())->SetParent(Panel);
+    static_cast<TControl*>(Unowned.data())->SetParent(Panel);
+    Form->Show();
+
+    delete Panel;
+    EXPECT_TRUE(!Owned && !Unowned);
+    EXPECT_EQ(Form->ControlCount(), 0);
+    EXPECT_EQ(Form->ComponentCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Controls, FormsDeadWidgetTest,
                          testing::Values("TLabel", "TEdit", "TButton", "TMemo", "TBitBtn", "TPanel", "TImage",
                                          "TCalendar"),

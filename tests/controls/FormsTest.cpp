@@ -7,7 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/Menus.h"
@@ -32,6 +35,7 @@ public:
         throw EConvertError("'abc' is not a valid integer value");
     }
     Q_INVOKABLE void CountShow(TObject*) { ++Shows; }
+    Q_INVOKABLE void FreeForm(TObject* Sender) { delete GetParentForm(qobject_cast<TControl*>(Sender)); }
     Q_INVOKABLE void ThrowInShow(TObject*)
     {
         ++Shows;
@@ -158,6 +162,76 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"CloseMethod", [](FormDialogTest& T) { T.Form->Close(); }, mrCancel},
         EndCase{"ModalResultSetByCode", [](FormDialogTest& T) { T.Form->SetModalResult(mrYes); }, mrYes}),
     [](const testing::TestParamInfo<EndCase>& Info) { return Info.param.Name; });
+
+// A form freed while its own ShowModal runs: ShowModal touches nothing of it and returns
+// mrCancel, and the next modal form runs as before.
+struct FreedCase {
+    const char* Name;
+    std::function<void(TForm* Form, TButton* Ok, Handlers& H)> Arrange;
+    std::function<void(TForm* Form, TButton* Ok)> Act;
+};
+
+class FormFreedInShowModalTest : public testing::TestWithParam<FreedCase> {};
+
+TEST_P(FormFreedInShowModalTest, ShowModalReturnsCancelAndTheNextOneRuns)
+{
+    Handlers H;
+    QPointer<TForm> Form = new TForm(Application);
+    TButton* Ok = AddButton(Form, "OK", 10, mrOk);
+    GetParam().Arrange(Form, Ok, H);
+    EXPECT_EQ(ShowModalWith(Form, [&] { GetParam().Act(Form, Ok); }), mrCancel);
+    EXPECT_EQ(Form, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    std::unique_ptr<TForm> Next(new TForm(Application));
+    TButton* NextOk = AddButton(Next.get(), "OK", 10, mrOk);
+    EXPECT_EQ(ShowModalWith(Next.get(), [&] { Click(NextOk); }), mrOk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FormFreedInShowModalTest,
+    testing::Values(
+        FreedCase{"InItsOnShow", [](TForm* F, TButton*, Handlers& H) { F->FOnShow = TNotifyEvent(&H, "FreeForm"); },
+                  [](TForm*, TButton*) {}},
+        // The button's own modal result would then be set on the freed form.
+        FreedCase{"InTheClickOfItsOkButton",
+                  [](TForm*, TButton* Ok, Handlers& H) { Ok->FOnClick = TNotifyEvent(&H, "FreeForm"); },
+                  [](TForm*, TButton* Ok) { Click(Ok); }},
+        FreedCase{"FromATimer", [](TForm*, TButton*, Handlers&) {},
+                  [](TForm* F, TButton*) { QTimer::singleShot(0, [F] { delete F; }); }}),
+    [](const testing::TestParamInfo<FreedCase>& Info) { return Info.param.Name; });
+
+// Terminate while a form is modal, as when the session ends: the modal loop ends with mrCancel
+// and its window hides, a later ShowModal returns at once, and Run returns.
+void RunAndTerminateWhileModal()
+{
+    TForm* Main = nullptr;
+    Application->CreateForm(Main);
+    auto* Dialog = new TForm(Application);
+    TModalResult First = -1;
+    TModalResult Again = -1;
+    bool Shown = true;
+    QTimer::singleShot(0, Main->Handle(), [&] {
+        QTimer::singleShot(0, Dialog->Handle(), [&] {
+            WaitActive(Dialog);
+            Application->Terminate();
+        });
+        First = Dialog->ShowModal();
+        Shown = Dialog->Handle()->isVisible();
+        Again = Dialog->ShowModal();
+    });
+    QTimer::singleShot(5000, [] { std::_Exit(3); });  // a loop that did not end
+    Application->Run();
+    std::fprintf(stderr, "modal %d, again %d, shown %d\n", First, Again, int(Shown));
+    std::exit(0);
+}
+
+// Terminated stays set for the rest of the process, so this runs in a process of its own.
+TEST(FormTerminateDeathTest, TerminateWhileModalEndsTheModalLoopAndRun)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RunAndTerminateWhileModal(), testing::ExitedWithCode(0), "modal 2, again 2, shown 0");
+}
 
 TEST_F(FormDialogTest, FormBehindIsBlockedWhileModalFormIsUp)
 {
