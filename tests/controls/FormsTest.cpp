@@ -197,6 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
         FreedCase{"InTheClickOfItsOkButton",
                   [](TForm*, TButton* Ok, Handlers& H) { Ok->FOnClick = TNotifyEvent(&H, "FreeForm"); },
                   [](TForm*, TButton* Ok) { Click(Ok); }},
+        // The form's window frees itself inside its own key handler.
+        FreedCase{"ByEnterOnItsDefaultButton",
+                  [](TForm*, TButton* Ok, Handlers& H) {
+                      Ok->SetDefault(true);
+                      Ok->FOnClick = TNotifyEvent(&H, "FreeForm");
+                  },
+                  [](TForm*, TButton*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
         FreedCase{"FromATimer", [](TForm*, TButton*, Handlers&) {},
                   [](TForm* F, TButton*) { QTimer::singleShot(0, [F] { delete F; }); }}),
     [](const testing::TestParamInfo<FreedCase>& Info) { return Info.param.Name; });
