@@ -37,7 +37,7 @@ void TCalendarView::mouseDoubleClickEvent(QMouseEvent* Event)
     SafeCall([&] {
         if (Event->button() != Qt::LeftButton) return;
         Pick(Event->position().toPoint());
-        CallEvent(FOwner->FOnDblClick, FOwner);
+        CallEvent(FOwner->OnDblClick, FOwner);
     });
 }
 
@@ -156,7 +156,7 @@ void TCalendar::Changed()
         View->update();
         Accessibility::CalendarChanged(View);
     }
-    CallEvent(FOnChange, this);
+    CallEvent(OnChange, this);
 }
 
 void TCalendar::SetCalendarDate(TDateTime Value) { FGrid.SetDate(Value); }

@@ -11,8 +11,8 @@ class TCalendar : public TWinControl {
     Q_PROPERTY(int Month READ GetMonth WRITE SetMonth STORED false)
     Q_PROPERTY(int Day READ GetDay WRITE SetDay STORED false)
     Q_PROPERTY(int StartOfWeek READ GetStartOfWeek WRITE SetStartOfWeek)
-    Q_PROPERTY(TNotifyEvent OnChange MEMBER FOnChange)
-    Q_PROPERTY(TNotifyEvent OnDblClick MEMBER FOnDblClick)
+    Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
+    Q_PROPERTY(TNotifyEvent OnDblClick MEMBER OnDblClick)
 
 public:
     // Opens on today's date.
@@ -41,9 +41,9 @@ public:
 
     // Fires after every accepted change of the date, a day picked with the mouse or the keys
     // included.
-    TNotifyEvent FOnChange;
+    TNotifyEvent OnChange;
     // Fires on a double-click, once the click has made the clicked day current.
-    TNotifyEvent FOnDblClick;
+    TNotifyEvent OnDblClick;
 
 protected:
     void FontChanged() override;

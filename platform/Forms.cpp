@@ -355,7 +355,7 @@ void TForm::Show()
         PlaceOnScreen();
         QPointer<TForm> Self(this);
         // As in the class library, OnShow runs just before the window appears.
-        CallEvent(FOnShow, this);
+        CallEvent(OnShow, this);
         if (!Self || !d->Window) return;
         Screen->SetActiveForm(this);
         if (!Self || !d->Window) return;
@@ -454,7 +454,7 @@ void TForm::LoadLayout(const String& ResourceName)
         throw;
     }
     SetLoading(false);
-    CallEvent(FOnCreate, this);
+    CallEvent(OnCreate, this);
     if (FVisible) {
         FVisible = false;
         Show();

@@ -23,8 +23,8 @@ class TForm : public TWinControl {
     Q_PROPERTY(TWinControl* ActiveControl READ GetActiveControl WRITE SetActiveControl)
     Q_PROPERTY(TMainMenu* Menu READ GetMenu WRITE SetMenu)
     Q_PROPERTY(int ModalResult READ GetModalResult WRITE SetModalResult STORED false)
-    Q_PROPERTY(TNotifyEvent OnCreate MEMBER FOnCreate)
-    Q_PROPERTY(TNotifyEvent OnShow MEMBER FOnShow)
+    Q_PROPERTY(TNotifyEvent OnCreate MEMBER OnCreate)
+    Q_PROPERTY(TNotifyEvent OnShow MEMBER OnShow)
 
 public:
     // A bare form with no layout; a form class reads its own with LoadLayout in its constructor.
@@ -71,8 +71,8 @@ public:
     void Close();
     bool Modal() const { return FModal; }
 
-    TNotifyEvent FOnCreate;
-    TNotifyEvent FOnShow;
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
 
 protected:
     // Reads the stored layout (a resource path), then calls OnCreate.

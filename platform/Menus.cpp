@@ -131,7 +131,7 @@ TComponent* TMenuItem::GetParentComponent() const
     return FMenu;
 }
 
-void TMenuItem::Click() { CallEvent(FOnClick, this); }
+void TMenuItem::Click() { CallEvent(OnClick, this); }
 
 QAction* TMenuItem::ActionHandle() const { return d->Action; }
 QWidget* TMenuItem::MenuHandle() const { return d->SubMenu; }

@@ -40,7 +40,7 @@ class TMenuItem : public TComponent {
     Q_PROPERTY(bool Visible READ GetVisible WRITE SetVisible)
     Q_PROPERTY(bool Checked READ GetChecked WRITE SetChecked)
     Q_PROPERTY(int HelpContext READ GetHelpContext WRITE SetHelpContext)
-    Q_PROPERTY(TNotifyEvent OnClick MEMBER FOnClick)
+    Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
 
 public:
     Q_INVOKABLE explicit TMenuItem(TComponent* AOwner);
@@ -77,7 +77,7 @@ public:
     QAction* ActionHandle() const;
     QWidget* MenuHandle() const;
 
-    TNotifyEvent FOnClick;
+    TNotifyEvent OnClick;
 
 private:
     void Detach();

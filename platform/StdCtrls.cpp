@@ -262,7 +262,7 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
     auto* Edit = new QLineEdit;
     Edit->setValidator(new CharacterLimit(Edit, this));
     SetHandle(Edit);
-    QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(FOnChange, this); });
+    QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(OnChange, this); });
 }
 
 String TEdit::GetText() const { return EditOf(this) ? FromQ(EditOf(this)->text()) : String(); }
@@ -328,7 +328,7 @@ bool TButton::HandleDialogKey(int Key, bool Focused)
 void TButton::Click()
 {
     QPointer<TButton> Self(this);
-    CallEvent(FOnClick, this);
+    CallEvent(OnClick, this);
     if (!Self) return;  // the handler freed its form
     if (FModalResult != mrNone)
         if (TForm* Form = GetParentForm(this)) Form->SetModalResult(FModalResult);
@@ -347,7 +347,7 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), FLines(new TStrings)
     QObject::connect(Memo, &QPlainTextEdit::textChanged, this, [this] {
         SafeCall([this] {
             if (!FUpdating) TextEdited();
-            CallEvent(FOnChange, this);
+            CallEvent(OnChange, this);
         });
     });
 }

@@ -87,7 +87,7 @@ class TEdit : public TWinControl {
     Q_PROPERTY(String Text READ GetText WRITE SetText)
     Q_PROPERTY(int MaxLength READ GetMaxLength WRITE SetMaxLength)
     Q_PROPERTY(bool ReadOnly READ GetReadOnly WRITE SetReadOnly)
-    Q_PROPERTY(TNotifyEvent OnChange MEMBER FOnChange)
+    Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
 
 public:
     Q_INVOKABLE explicit TEdit(TComponent* AOwner);
@@ -101,7 +101,7 @@ public:
     bool GetReadOnly() const;
     void SetReadOnly(bool Value);
     // Fires after every change of the text, typed or set by code.
-    TNotifyEvent FOnChange;
+    TNotifyEvent OnChange;
 
 private:
     int FMaxLength = int(MaxTextLength);
@@ -116,7 +116,7 @@ class TButton : public TWinControl {
     Q_PROPERTY(bool Default READ GetDefault WRITE SetDefault)
     Q_PROPERTY(bool Cancel READ GetCancel WRITE SetCancel)
     Q_PROPERTY(int ModalResult READ GetModalResult WRITE SetModalResult)
-    Q_PROPERTY(TNotifyEvent OnClick MEMBER FOnClick)
+    Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
 
 public:
     Q_INVOKABLE explicit TButton(TComponent* AOwner);
@@ -139,7 +139,7 @@ public:
     // Enter clicks the focused button, else the default one; Esc the cancel button.
     bool HandleDialogKey(int Key, bool Focused) override;
 
-    TNotifyEvent FOnClick;
+    TNotifyEvent OnClick;
 
 protected:
     // For subclasses that draw themselves: Button is a QPushButton made by the subclass.
@@ -162,7 +162,7 @@ class TMemo : public TWinControl {
     Q_PROPERTY(bool ReadOnly READ GetReadOnly WRITE SetReadOnly)
     Q_PROPERTY(Ui::TScrollStyle ScrollBars READ GetScrollBars WRITE SetScrollBars)
     Q_PROPERTY(bool WordWrap READ GetWordWrap WRITE SetWordWrap)
-    Q_PROPERTY(TNotifyEvent OnChange MEMBER FOnChange)
+    Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
 
 public:
     Q_INVOKABLE explicit TMemo(TComponent* AOwner);
@@ -177,7 +177,7 @@ public:
     bool GetWordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value);
 
-    TNotifyEvent FOnChange;
+    TNotifyEvent OnChange;
 
 private:
     void UpdateWrap();

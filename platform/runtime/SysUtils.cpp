@@ -7,11 +7,11 @@
 #include <utility>
 
 Exception::Exception(const String& Fmt, std::initializer_list<String> Args) {
-    auto arg = Args.begin();
+    auto Arg = Args.begin();
     for (size_t i = 0; i < Fmt.size(); ++i) {
-        if (arg != Args.end() && Fmt.compare(i, 2, "%s") == 0) {
-            FInserts.push_back({FMessage.size(), arg->size()});
-            FMessage += *arg++;
+        if (Arg != Args.end() && Fmt.compare(i, 2, "%s") == 0) {
+            FInserts.push_back({FMessage.size(), Arg->size()});
+            FMessage += *Arg++;
             ++i;
         } else {
             FMessage += Fmt[i];
@@ -23,10 +23,10 @@ Exception::Exception(const String& Fmt, std::initializer_list<String> Args) {
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+int HexDigit(char C) {
+    if (C >= '0' && C <= '9') return C - '0';
+    if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+    if (C >= 'A' && C <= 'F') return C - 'A' + 10;
     return -1;
 }
 
@@ -34,31 +34,31 @@ int HexDigit(char c) {
 // magnitude any 32-bit value can have, so no length of digits can overflow.
 bool ParseInteger(const String& S, Integer& Value) {
     constexpr int64_t Limit = int64_t{1} << 31;
-    size_t i = 0;
-    const size_t n = S.size();
-    while (i < n && S[i] == ' ') ++i;
-    bool negative = false;
-    if (i < n && (S[i] == '+' || S[i] == '-')) {
-        negative = S[i] == '-';
-        ++i;
+    size_t Pos = 0;
+    const size_t Length = S.size();
+    while (Pos < Length && S[Pos] == ' ') ++Pos;
+    bool Negative = false;
+    if (Pos < Length && (S[Pos] == '+' || S[Pos] == '-')) {
+        Negative = S[Pos] == '-';
+        ++Pos;
     }
-    int base = 10;
-    if (i < n && S[i] == '$') {
-        base = 16;
-        ++i;
+    int Base = 10;
+    if (Pos < Length && S[Pos] == '$') {
+        Base = 16;
+        ++Pos;
     }
-    const size_t first = i;
-    int64_t magnitude = 0;
-    for (; i < n; ++i) {
-        const int d = base == 16 ? HexDigit(S[i]) : (S[i] >= '0' && S[i] <= '9' ? S[i] - '0' : -1);
-        if (d < 0) break;
-        magnitude = magnitude * base + d;
-        if (magnitude > Limit) return false;
+    const size_t First = Pos;
+    int64_t Magnitude = 0;
+    for (; Pos < Length; ++Pos) {
+        const int Digit = Base == 16 ? HexDigit(S[Pos]) : (S[Pos] >= '0' && S[Pos] <= '9' ? S[Pos] - '0' : -1);
+        if (Digit < 0) break;
+        Magnitude = Magnitude * Base + Digit;
+        if (Magnitude > Limit) return false;
     }
-    if (i == first || i != n) return false;  // no digits, or something after them
-    const int64_t v = negative ? -magnitude : magnitude;
-    if (v > INT32_MAX || v < INT32_MIN) return false;
-    Value = static_cast<Integer>(v);
+    if (Pos == First || Pos != Length) return false;  // no digits, or something after them
+    const int64_t Signed = Negative ? -Magnitude : Magnitude;
+    if (Signed > INT32_MAX || Signed < INT32_MIN) return false;
+    Value = static_cast<Integer>(Signed);
     return true;
 }
 
@@ -67,9 +67,9 @@ bool ParseInteger(const String& S, Integer& Value) {
 bool TryStrToInt(const String& S, Integer& Value) { return ParseInteger(S, Value); }
 
 Integer StrToInt(const String& S) {
-    Integer v = 0;
-    if (!ParseInteger(S, v)) throw EConvertError("'%s' is not a valid integer value", {S});
-    return v;
+    Integer Result = 0;
+    if (!ParseInteger(S, Result)) throw EConvertError("'%s' is not a valid integer value", {S});
+    return Result;
 }
 
 String IntToStr(int64_t Value) { return std::to_string(Value); }
@@ -81,26 +81,26 @@ namespace {
 // Day number of a proleptic Gregorian date with 1 January of year 1 as day 1. The year is
 // shifted to start in March so that the leap day falls at its end; then whole 400-year eras
 // (146097 days each) and the day within the era are counted.
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;                                // 0..399
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;  // 0..365
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;        // 0..146096
-    return era * 146097 + doe - 305;  // 1 March of year 0 is day -305
+int64_t DaysFromCivil(int64_t Year, int Month, int Day) {
+    Year -= Month <= 2;
+    const int64_t Era = (Year >= 0 ? Year : Year - 399) / 400;
+    const int64_t YearOfEra = Year - Era * 400;                                // 0..399
+    const int64_t DayOfYear = (153 * (Month + (Month > 2 ? -3 : 9)) + 2) / 5 + Day - 1;  // 0..365
+    const int64_t DayOfEra = YearOfEra * 365 + YearOfEra / 4 - YearOfEra / 100 + DayOfYear;        // 0..146096
+    return Era * 146097 + DayOfEra - 305;  // 1 March of year 0 is day -305
 }
 
 // Inverse of DaysFromCivil for day numbers of at least 1.
-void CivilFromDays(int64_t serial, int64_t& y, int& m, int& d) {
-    const int64_t z = serial + 305;  // days since 1 March of year 0
-    const int64_t era = z / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = yoe + era * 400 + (m <= 2);
+void CivilFromDays(int64_t Serial, int64_t& Year, int& Month, int& Day) {
+    const int64_t Shifted = Serial + 305;  // days since 1 March of year 0
+    const int64_t Era = Shifted / 146097;
+    const int64_t DayOfEra = Shifted - Era * 146097;
+    const int64_t YearOfEra = (DayOfEra - DayOfEra / 1460 + DayOfEra / 36524 - DayOfEra / 146096) / 365;
+    const int64_t DayOfYear = DayOfEra - (365 * YearOfEra + YearOfEra / 4 - YearOfEra / 100);
+    const int64_t MonthFromMarch = (5 * DayOfYear + 2) / 153;
+    Day = static_cast<int>(DayOfYear - (153 * MonthFromMarch + 2) / 5 + 1);
+    Month = static_cast<int>(MonthFromMarch < 10 ? MonthFromMarch + 3 : MonthFromMarch - 9);
+    Year = YearOfEra + Era * 400 + (Month <= 2);
 }
 
 // Largest day number that DecodeDate splits; its year still fits an int. Values beyond it
@@ -125,9 +125,9 @@ bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Date) {
 }
 
 TDateTime EncodeDate(int Year, int Month, int Day) {
-    TDateTime d = 0;
-    if (!TryEncodeDate(Year, Month, Day, d)) throw EConvertError("Invalid argument to date encode");
-    return d;
+    TDateTime Result = 0;
+    if (!TryEncodeDate(Year, Month, Day, Result)) throw EConvertError("Invalid argument to date encode");
+    return Result;
 }
 
 void DecodeDate(TDateTime Date, int& Year, int& Month, int& Day) {
@@ -135,17 +135,17 @@ void DecodeDate(TDateTime Date, int& Year, int& Month, int& Day) {
         Year = Month = Day = 0;
         return;
     }
-    const int64_t serial = static_cast<int64_t>(std::floor(std::min(Date, MaxSerial)));
-    int64_t y = 0;
-    CivilFromDays(serial, y, Month, Day);
-    Year = static_cast<int>(y);
+    const int64_t Serial = static_cast<int64_t>(std::floor(std::min(Date, MaxSerial)));
+    int64_t LongYear = 0;
+    CivilFromDays(Serial, LongYear, Month, Day);
+    Year = static_cast<int>(LongYear);
 }
 
 int DayOfWeek0(TDateTime Date) {
     // Day 1 was a Monday, so the day number modulo 7 is the weekday counted from Sunday.
-    const double days = std::floor(std::clamp(Date, -MaxSerial, MaxSerial));
-    const int64_t r = static_cast<int64_t>(days) % 7;
-    return static_cast<int>(r < 0 ? r + 7 : r);
+    const double Days = std::floor(std::clamp(Date, -MaxSerial, MaxSerial));
+    const int64_t Rest = static_cast<int64_t>(Days) % 7;
+    return static_cast<int>(Rest < 0 ? Rest + 7 : Rest);
 }
 
 // Clock
@@ -153,28 +153,28 @@ int DayOfWeek0(TDateTime Date) {
 namespace {
 
 TClock& InstalledClock() {
-    static TClock clock;
-    return clock;
+    static TClock Clock;
+    return Clock;
 }
 
 // Read as whole seconds and nanoseconds: system_clock::now() counts nanoseconds in 64 bits and
 // wraps outside 1677..2262, and to_time_t rounds a time before 1970 toward zero, into the next
 // second (and the next day at 23:59:59).
 TDateTime SystemNow() {
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    std::time_t t = ts.tv_sec;
-    long nsec = ts.tv_nsec;
-    if (nsec < 0) {  // normalised so that the seconds are the floor
-        --t;
-        nsec += 1000000000L;
+    timespec Now{};
+    clock_gettime(CLOCK_REALTIME, &Now);
+    std::time_t Seconds = Now.tv_sec;
+    long Nanoseconds = Now.tv_nsec;
+    if (Nanoseconds < 0) {  // normalised so that the seconds are the floor
+        --Seconds;
+        Nanoseconds += 1000000000L;
     }
-    std::tm local{};
-    localtime_r(&t, &local);
-    const double secondOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + nsec / 1e9;
-    const int64_t day = DaysFromCivil(int64_t{local.tm_year} + 1900, local.tm_mon + 1, local.tm_mday);
+    std::tm Local{};
+    localtime_r(&Seconds, &Local);
+    const double SecondOfDay = Local.tm_hour * 3600.0 + Local.tm_min * 60.0 + Local.tm_sec + Nanoseconds / 1e9;
+    const int64_t Day = DaysFromCivil(int64_t{Local.tm_year} + 1900, Local.tm_mon + 1, Local.tm_mday);
     // Keep the fraction below one even across a leap second (tm_sec 60).
-    return static_cast<double>(day) + std::min(secondOfDay / 86400.0, 86399.999 / 86400.0);
+    return static_cast<double>(Day) + std::min(SecondOfDay / 86400.0, 86399.999 / 86400.0);
 }
 
 }  // namespace
@@ -182,8 +182,8 @@ TDateTime SystemNow() {
 void SetClock(TClock Clock) { InstalledClock() = std::move(Clock); }
 
 TDateTime Now() {
-    const TClock& clock = InstalledClock();
-    return clock ? clock() : SystemNow();
+    const TClock& Clock = InstalledClock();
+    return Clock ? Clock() : SystemNow();
 }
 
 TDateTime Date() { return std::floor(Now()); }

@@ -1,13 +1,11 @@
 // The grid as a screen reader sees it: a table of six weeks of named day cells under weekday
 // headers, the grid named by its current date, following clicks and keys.
-#include "tests/support/TestSupport.h"
+#include "tests/calendar/CalendarFixture.h"
 
 #include <QAccessible>
 #include <QDate>
 #include <QLocale>
 #include <vector>
-
-#include "platform/Calendar.h"
 
 namespace {
 
@@ -20,29 +18,17 @@ std::string Expected(QDate D)
     return (QLocale::c().toString(D, QStringLiteral("dddd, d MMMM ")) + QString::number(D.year())).toStdString();
 }
 
-// The grid as the dialog lays it out, on a bare form, on Saturday 23 May 1992 (the 1st is a
-// Friday: row 1 holds five blank cells, row 6 only the 31st).
-class CalendarAccessibility : public testing::Test {
+// The grid with its accessible table.
+class CalendarAccessibility : public CalendarFixture {
 protected:
     void SetUp() override
     {
-        SetClock([] { return EncodeDate(1992, 5, 23) + 0.5; });
-        Form = new TForm(Application);
-        Calendar = new TCalendar(Form);
-        Calendar->SetParent(Form);
-        Calendar->SetBounds(8, 32, 190, 100);
-        Form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+        CalendarFixture::SetUp();
+        ShowForm();
         Grid = QAccessible::queryAccessibleInterface(Calendar->Handle());
         ASSERT_NE(Grid, nullptr);
         Table = Grid->tableInterface();
         ASSERT_NE(Table, nullptr);
-    }
-
-    void TearDown() override
-    {
-        delete Form;
-        SetClock(nullptr);
     }
 
     // Where a person would click: the middle of the cell as the reader reports it.
@@ -52,8 +38,6 @@ protected:
         QTest::mouseClick(Calendar->Handle(), Qt::LeftButton, {}, Calendar->Handle()->mapFromGlobal(Global));
     }
 
-    TForm* Form = nullptr;
-    TCalendar* Calendar = nullptr;
     QAccessibleInterface* Grid = nullptr;
     QAccessibleTableInterface* Table = nullptr;
 };

@@ -1,5 +1,5 @@
 // The grid control on a real form, driven by mouse and keys as a person would.
-#include "tests/support/TestSupport.h"
+#include "tests/calendar/CalendarFixture.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -9,7 +9,6 @@
 #include <map>
 #include <vector>
 
-#include "platform/Calendar.h"
 #include "platform/StdCtrls.h"
 
 namespace {
@@ -49,49 +48,24 @@ public:
 
 using Log = std::vector<String>;
 
-// A grid as the dialog lays it out, on a bare form, opening on Saturday 23 May 1992. In May
-// 1992 the 1st is a Friday: row 1 holds five blank cells, row 6 only the 31st.
-class CalendarWidget : public testing::Test {
+// The grid with the dialog's font, its events recorded and the keys that pass it noted.
+class CalendarWidget : public CalendarFixture {
 protected:
     void SetUp() override
     {
-        SetClock([] { return EncodeDate(1992, 5, 23) + 0.5; });
-        Form = new TForm(Application);
-        Calendar = new TCalendar(Form);
-        Calendar->SetParent(Form);
-        Calendar->SetBounds(8, 32, 190, 100);
+        CalendarFixture::SetUp();
         Calendar->GetFont()->SetName("Arial");
         Calendar->GetFont()->SetHeight(-11);
         Events.Calendar = Calendar;
-        Calendar->FOnChange = TNotifyEvent(&Events, "CalendarChange");
-        Calendar->FOnDblClick = TNotifyEvent(&Events, "CalendarDblClick");
-        Form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+        Calendar->OnChange = TNotifyEvent(&Events, "CalendarChange");
+        Calendar->OnDblClick = TNotifyEvent(&Events, "CalendarDblClick");
+        ShowForm();
         Form->Handle()->installEventFilter(&Keys);
     }
 
-    void TearDown() override
-    {
-        delete Form;
-        SetClock(nullptr);
-        Application->OnException = nullptr;
-    }
-
     QWidget* Grid() const { return Calendar->Handle(); }
-    // Cell sizes from the control's size: seven columns and rows, 1-pixel lines between them.
-    int ColWidth() const { return (Grid()->rect().width() - 6) / 7; }
-    int RowHeight() const { return (Grid()->rect().height() - 6) / 7; }
-    QRect Cell(int Col, int Row) const
-    {
-        return QRect(Col * (ColWidth() + 1), Row * (RowHeight() + 1), ColWidth(), RowHeight());
-    }
-    // The cell of a day of the grid's month, from the weekday of its 1st (week from Sunday).
-    QRect DayCell(int Day) const
-    {
-        const int First = DayOfWeek0(EncodeDate(Calendar->GetYear(), Calendar->GetMonth(), 1));
-        const int Index = (First - Calendar->GetStartOfWeek() + 7) % 7 + Day - 1;
-        return Cell(Index % 7, 1 + Index / 7);
-    }
+    QRect Cell(int Col, int Row) const { return TestSupport::Cell(Calendar, Col, Row); }
+    QRect DayCell(int Day) const { return TestSupport::DayCell(Calendar, Day); }
 
     void Click(const QRect& R) { QTest::mouseClick(Grid(), Qt::LeftButton, {}, R.center()); }
 
@@ -116,8 +90,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return Calendar->Focused(); }));
     }
 
-    TForm* Form = nullptr;
-    TCalendar* Calendar = nullptr;
     Recorder Events;
     KeyWatcher Keys;
 };
@@ -136,8 +108,7 @@ TEST_F(CalendarWidget, OpensOnTodayWithItsCellSelected)
 // To the pixel: 26 × 13 cells for 190 × 100, the pixel after each cell a grid line.
 TEST_F(CalendarWidget, CellsAndGridLinesLieWhereTheSizeSaysTheyDo)
 {
-    ASSERT_EQ(ColWidth(), 26);
-    ASSERT_EQ(RowHeight(), 13);
+    ASSERT_EQ(Cell(0, 0).size(), QSize(26, 13));
     const QImage Shot = Grid()->grab().toImage();
     const QColor Line = Shot.pixelColor(Cell(1, 2).left() - 1, Cell(1, 2).center().y());
     EXPECT_NE(Line, Role(QPalette::Base));

@@ -7,11 +7,6 @@
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
-const QRgb Olive = qRgb(128, 128, 0);
-const QRgb Silver = qRgb(192, 192, 192);
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-
 // A strip of two 10 x 10 images on olive: a red square, then a blue one.
 QString WriteStrip(const QTemporaryDir& Dir)
 {

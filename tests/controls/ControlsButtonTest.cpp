@@ -1,33 +1,11 @@
-// Push buttons and edit boxes, driven by mouse and keys.
-#include <QClipboard>
-#include <QGuiApplication>
+// Push buttons, driven by mouse and keys.
 #include <QHelpEvent>
-#include <QLineEdit>
 #include <QToolTip>
 
 #include "platform/StdCtrls.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
-class ClickLog : public QObject {
-    Q_OBJECT
-
-public:
-    TForm* Form = nullptr;
-    int Clicks = 0;
-    TObject* LastSender = nullptr;
-    TModalResult ResultDuringClick = -1;
-    bool Fail = false;
-
-    Q_INVOKABLE void ButtonClick(TObject* Sender)
-    {
-        ++Clicks;
-        LastSender = Sender;
-        ResultDuringClick = Form->GetModalResult();
-        if (Fail) throw Exception("Handler failed");
-    }
-};
-
 enum class Way { Mouse, Space, AccessKey, EnterOnButton, EnterAsDefault, Code };
 
 std::string WayName(const ::testing::TestParamInfo<Way>& Info)
@@ -48,7 +26,7 @@ TEST_P(ButtonClickTest, FiresOnClickOnceThenSetsTheFormsModalResult)
     Button->SetCaption("&Pop Up");
     Button->SetModalResult(mrOk);
     Button->SetDefault(true);
-    Button->FOnClick = TNotifyEvent(&Log, "ButtonClick");
+    Button->OnClick = TNotifyEvent(&Log, "ButtonClick");
     ShowForm(true);
     QWidget* W = Button->Handle();
 
@@ -105,7 +83,7 @@ TEST_F(ControlsTest, AccessKeyClicksOnlyTheMarkedLetter)
     ClickLog Log;
     Log.Form = Form.get();
     auto* Button = Make<TButton>(10, 10, 89, 33);
-    Button->FOnClick = TNotifyEvent(&Log, "ButtonClick");
+    Button->OnClick = TNotifyEvent(&Log, "ButtonClick");
     ShowForm(true);
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Caption);
@@ -122,7 +100,7 @@ TEST_F(ControlsTest, ButtonWithoutModalResultLeavesTheFormsAlone)
     ClickLog Log;
     Log.Form = Form.get();
     auto* Button = Make<TButton>(10, 10, 89, 33);
-    Button->FOnClick = TNotifyEvent(&Log, "ButtonClick");
+    Button->OnClick = TNotifyEvent(&Log, "ButtonClick");
     ShowForm();
     QTest::mouseClick(Button->Handle(), Qt::LeftButton);
     EXPECT_EQ(Log.Clicks, 1);
@@ -138,10 +116,9 @@ TEST_F(ControlsTest, FailingOnClickIsReportedAndTheModalResultStillSet)
     Log.Fail = true;
     auto* Button = Make<TButton>(10, 10, 89, 33);
     Button->SetModalResult(mrCancel);
-    Button->FOnClick = TNotifyEvent(&Log, "ButtonClick");
+    Button->OnClick = TNotifyEvent(&Log, "ButtonClick");
     ShowForm();
     QTest::mouseClick(Button->Handle(), Qt::LeftButton);
-    Application->OnException = nullptr;
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_EQ(Errors[0], "Handler failed.");
     EXPECT_EQ(Form->GetModalResult(), mrCancel);
@@ -152,7 +129,7 @@ TEST_F(ControlsTest, DisabledButtonIgnoresTheMouse)
     ClickLog Log;
     Log.Form = Form.get();
     auto* Button = Make<TButton>(10, 10, 89, 33);
-    Button->FOnClick = TNotifyEvent(&Log, "ButtonClick");
+    Button->OnClick = TNotifyEvent(&Log, "ButtonClick");
     Button->SetEnabled(false);
     ShowForm();
     QTest::mouseClick(Button->Handle(), Qt::LeftButton);
@@ -195,84 +172,3 @@ TEST_F(ControlsTest, HintShowsAsTooltipOnlyWithShowHint)
     QToolTip::hideText();
 }
 
-TEST_F(ControlsTest, EditBoxTakesAtMost255Characters)
-{
-    int Changes = 0;
-    auto* Edit = Make<TEdit>(10, 10, 200, 24);
-    ShowForm(true);
-    Edit->SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Edit->Handle()->hasFocus(); }));
-    EXPECT_EQ(Edit->GetMaxLength(), 255);
-
-    QObject::connect(static_cast<QLineEdit*>(Edit->Handle()), &QLineEdit::textChanged, [&] { ++Changes; });
-    QTest::keyClicks(Edit->Handle(), QString(300, QLatin1Char('7')));
-    EXPECT_EQ(Edit->GetText(), String(255, '7'));
-    EXPECT_EQ(Changes, 255);
-
-    Edit->SetText(String(254, 'a') + "\xC3\xA9\xC3\xA9");  // 256 characters, two of them two bytes
-    EXPECT_EQ(Edit->GetText(), String(254, 'a') + "\xC3\xA9");
-    Edit->SetMaxLength(0);  // "no limit" still means the text property's 255
-    EXPECT_EQ(Edit->GetMaxLength(), 255);
-}
-
-TEST_F(ControlsTest, EditBoxCountsCharactersNotUtf16Units)
-{
-    auto* Edit = Make<TEdit>(10, 10, 200, 24);
-    QWidget* W = Edit->Handle();
-    ShowForm(true);
-    Edit->SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return W->hasFocus(); }));
-    const auto Smiles = [](int Count) {
-        String S;
-        for (int i = 0; i < Count; ++i) S += "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 units each
-        return S;
-    };
-    const auto Paste = [&](const String& S) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(S));
-        QTest::keyClick(W, Qt::Key_V, Qt::ControlModifier);
-    };
-
-    Paste(Smiles(200));
-    EXPECT_EQ(Edit->GetText(), Smiles(200));
-    Paste(Smiles(100));  // cut where the box is full
-    EXPECT_EQ(Edit->GetText(), Smiles(255));
-
-    // A full box takes nothing more, and what it held can still be undone.
-    int Changes = 0;
-    QObject::connect(static_cast<QLineEdit*>(W), &QLineEdit::textChanged, [&] { ++Changes; });
-    QTest::keyClick(W, Qt::Key_Home);
-    QTest::keyClick(W, Qt::Key_Right);
-    QTest::keyClick(W, Qt::Key_X);
-    EXPECT_EQ(Edit->GetText(), Smiles(255));
-    EXPECT_EQ(Changes, 0);
-    QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Edit->GetText(), Smiles(200));
-
-    // Qt's own limit in UTF-16 units ends in the middle of a character; no half of it is kept.
-    Edit->SetText("");
-    Paste("a" + Smiles(300));
-    EXPECT_EQ(Edit->GetText(), "a" + Smiles(254));
-    Edit->SetText(Smiles(300));
-    EXPECT_EQ(Edit->GetText(), Smiles(255));
-    Edit->SetMaxLength(3);
-    EXPECT_EQ(Edit->GetText(), Smiles(3));
-}
-
-TEST_F(ControlsTest, EditBoxFiresOnChangeForTypedAndSetText)
-{
-    ClickLog Log;
-    Log.Form = Form.get();
-    auto* Edit = Make<TEdit>(10, 10, 200, 24);
-    Edit->FOnChange = TNotifyEvent(&Log, "ButtonClick");
-    ShowForm(true);
-    Edit->SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Edit->Handle()->hasFocus(); }));
-    QTest::keyClicks(Edit->Handle(), "19");
-    EXPECT_EQ(Log.Clicks, 2);
-    Edit->SetText("1992");
-    EXPECT_EQ(Log.Clicks, 3);
-    EXPECT_EQ(Log.LastSender, Edit);
-    EXPECT_EQ(Edit->GetText(), "1992");
-}
-
-#include "ControlsButtonTest.moc"

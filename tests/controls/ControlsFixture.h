@@ -8,6 +8,26 @@
 
 #include "tests/support/TestSupport.h"
 
+// Records the clicks (or changes) of a control's event, and the form's modal result meanwhile.
+class ClickLog : public QObject {
+    Q_OBJECT
+
+public:
+    TForm* Form = nullptr;
+    int Clicks = 0;
+    TObject* LastSender = nullptr;
+    TModalResult ResultDuringClick = -1;
+    bool Fail = false;
+
+    Q_INVOKABLE void ButtonClick(TObject* Sender)
+    {
+        ++Clicks;
+        LastSender = Sender;
+        ResultDuringClick = Form->GetModalResult();
+        if (Fail) throw Exception("Handler failed");
+    }
+};
+
 class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -15,7 +35,11 @@ protected:
         Form.reset(new TForm(nullptr));
         Form->SetBounds(50, 50, 320, 240);
     }
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
 
     template <class T>
     T* Make(int Left, int Top, int Width, int Height, TWinControl* Parent = nullptr)
@@ -44,6 +68,17 @@ protected:
 
     std::unique_ptr<TForm> Form;
 };
+
+// The colours the test pictures are drawn in.
+inline const QRgb Red = qRgb(255, 0, 0);
+inline const QRgb Blue = qRgb(0, 0, 255);
+inline const QRgb Olive = qRgb(128, 128, 0);
+inline const QRgb Silver = qRgb(192, 192, 192);
+
+// A text long enough to wrap in the dialog's label and memo widths.
+inline const char* const LongText =
+    "To display the Sorvel:  click on the Pop Up button.  Then select a new date.  To return "
+    "the date, either click on the check-mark button or double-click the date.";
 
 // The columns in which Image differs from Face, pixel by pixel: {first, last}, or {-1, -1}.
 inline std::pair<int, int> InkColumns(const QImage& Image, const QImage& Face)

@@ -54,8 +54,6 @@ public:
 };
 
 namespace {
-const QRgb Olive = qRgb(128, 128, 0);
-
 QImage ShowAndGrab(TForm* Form)
 {
     Form->Show();

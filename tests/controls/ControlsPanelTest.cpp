@@ -1,6 +1,4 @@
-// Panels' bevels and captions; images sized to, or stretching, their picture.
-#include <QTemporaryDir>
-
+// Panels' bevels and captions.
 #include "platform/ExtCtrls.h"
 #include "platform/StdCtrls.h"
 #include "tests/controls/ControlsFixture.h"
@@ -61,77 +59,4 @@ TEST_F(ControlsTest, PanelCaptionIsCentredAndChildrenSitInside)
     EXPECT_NEAR(First, 119 - Last, 2);
     EXPECT_EQ(Child->Handle()->parentWidget(), Panel->Handle());
     EXPECT_EQ(Child->Handle()->geometry(), QRect(12, 14, 30, 13));
-}
-
-namespace {
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb Olive = qRgb(128, 128, 0);
-
-// 6 x 4: red, its last column blue, its bottom-left pixel olive.
-QString WritePicture(const QTemporaryDir& Dir)
-{
-    QImage Picture(6, 4, QImage::Format_RGB32);
-    Picture.fill(Red);
-    for (int y = 0; y < 4; ++y) Picture.setPixel(5, y, Blue);
-    Picture.setPixel(0, 3, Olive);
-    const QString Path = Dir.filePath("picture.bmp");
-    EXPECT_TRUE(Picture.save(Path, "BMP"));
-    return Path;
-}
-
-class ImageTest : public ControlsTest {
-protected:
-    TImage* MakeImage(int Width, int Height)
-    {
-        auto* Image = Make<TImage>(10, 10, Width, Height);
-        Image->SetPicture(WritePicture(Dir).toStdString());
-        return Image;
-    }
-    QTemporaryDir Dir;
-};
-}  // namespace
-
-TEST_F(ImageTest, AutoSizeTakesThePicturesSize)
-{
-    auto* Image = Make<TImage>(10, 10, 50, 50);
-    Image->SetAutoSize(true);
-    Image->SetPicture(WritePicture(Dir).toStdString());
-    EXPECT_EQ(Image->GetWidth(), 6);
-    EXPECT_EQ(Image->GetHeight(), 4);
-    ShowForm();
-    EXPECT_EQ(Shot(Image).pixel(5, 0), Blue);
-}
-
-TEST_F(ImageTest, StretchScalesThePictureToTheControl)
-{
-    auto* Image = MakeImage(12, 8);
-    Image->SetStretch(true);
-    ShowForm();
-    const QImage Shown = Shot(Image);
-    EXPECT_EQ(Shown.pixel(11, 7), Blue);
-    EXPECT_EQ(Shown.pixel(10, 0), Blue);
-    EXPECT_EQ(Shown.pixel(8, 0), Red);
-    EXPECT_EQ(Shown.pixel(1, 7), Olive);
-}
-
-TEST_F(ImageTest, UnstretchedPictureSitsTopLeftAtItsSize)
-{
-    auto* Image = MakeImage(12, 8);
-    ShowForm();
-    const QImage Shown = Shot(Image);
-    EXPECT_EQ(Shown.pixel(5, 0), Blue);
-    EXPECT_EQ(Shown.pixel(0, 3), Olive);
-    EXPECT_EQ(Shown.pixel(11, 7), Shown.pixel(11, 0));
-    EXPECT_NE(Shown.pixel(11, 7), Blue);
-}
-
-TEST_F(ImageTest, TransparentPictureShowsTheParentThroughItsBackground)
-{
-    auto* Image = MakeImage(12, 8);
-    Image->SetTransparent(true);
-    ShowForm();
-    const QImage Shown = Shot(Image);
-    EXPECT_EQ(Shown.pixel(0, 3), Shown.pixel(11, 7));
-    EXPECT_EQ(Shown.pixel(0, 0), Red);
 }

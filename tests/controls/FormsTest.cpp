@@ -67,7 +67,7 @@ public:
         Edit->SetParent(Form.get());
         Edit->SetBounds(10, 10, 100, 24);
         Plain = AddButton(Form.get(), "Plain", 10, mrNone);
-        Plain->FOnClick = TNotifyEvent(&H, "CountClick");
+        Plain->OnClick = TNotifyEvent(&H, "CountClick");
         Retry = AddButton(Form.get(), "Retry", 80, mrRetry);
         Ok = AddButton(Form.get(), "OK", 150, mrOk);
         Ok->SetDefault(true);
@@ -75,7 +75,11 @@ public:
         CancelBtn->SetCancel(true);
         Form->SetActiveControl(Edit);
     }
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
 
     // Keys go where the window system sends them: to the focused widget.
     void Key(Qt::Key K) const { QTest::keyClick(QApplication::focusWidget(), K); }
@@ -191,17 +195,17 @@ TEST_P(FormFreedInShowModalTest, ShowModalReturnsCancelAndTheNextOneRuns)
 INSTANTIATE_TEST_SUITE_P(
     Forms, FormFreedInShowModalTest,
     testing::Values(
-        FreedCase{"InItsOnShow", [](TForm* F, TButton*, Handlers& H) { F->FOnShow = TNotifyEvent(&H, "FreeForm"); },
+        FreedCase{"InItsOnShow", [](TForm* F, TButton*, Handlers& H) { F->OnShow = TNotifyEvent(&H, "FreeForm"); },
                   [](TForm*, TButton*) {}},
         // The button's own modal result would then be set on the freed form.
         FreedCase{"InTheClickOfItsOkButton",
-                  [](TForm*, TButton* Ok, Handlers& H) { Ok->FOnClick = TNotifyEvent(&H, "FreeForm"); },
+                  [](TForm*, TButton* Ok, Handlers& H) { Ok->OnClick = TNotifyEvent(&H, "FreeForm"); },
                   [](TForm*, TButton* Ok) { Click(Ok); }},
         // The form's window frees itself inside its own key handler.
         FreedCase{"ByEnterOnItsDefaultButton",
                   [](TForm*, TButton* Ok, Handlers& H) {
                       Ok->SetDefault(true);
-                      Ok->FOnClick = TNotifyEvent(&H, "FreeForm");
+                      Ok->OnClick = TNotifyEvent(&H, "FreeForm");
                   },
                   [](TForm*, TButton*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
         FreedCase{"FromATimer", [](TForm*, TButton*, Handlers&) {},
@@ -245,7 +249,7 @@ TEST_F(FormDialogTest, FormBehindIsBlockedWhileModalFormIsUp)
     std::unique_ptr<TForm> Behind(new TForm(Application));
     Behind->SetBounds(0, 0, 200, 140);
     TButton* B = AddButton(Behind.get(), "Behind", 10, mrNone);
-    B->FOnClick = TNotifyEvent(&H, "CountClick");
+    B->OnClick = TNotifyEvent(&H, "CountClick");
     Behind->Show();
     ASSERT_TRUE(WaitActive(Behind.get()));
 
@@ -313,7 +317,7 @@ TEST_F(FormDialogTest, HiddenControlsAreNotInTheTree)
 TEST_F(FormDialogTest, ErrorInClickHandlerShowsErrorBoxAndLoopGoesOn)
 {
     ASSERT_FALSE(Application->OnException);
-    Plain->FOnClick = TNotifyEvent(&H, "ThrowConvert");
+    Plain->OnClick = TNotifyEvent(&H, "ThrowConvert");
     struct Seen {
         QString Title, Text;
         QMessageBox::Icon Icon = QMessageBox::NoIcon;
@@ -355,7 +359,12 @@ TEST_F(FormDialogTest, ErrorInClickHandlerShowsErrorBoxAndLoopGoesOn)
     }
 }
 
-TEST(AppErrorTest, ErrorTextEndsWithOneFullStop)
+class AppErrorTest : public testing::Test {
+protected:
+    void TearDown() override { Application->OnException = nullptr; }
+};
+
+TEST_F(AppErrorTest, ErrorTextEndsWithOneFullStop)
 {
     EXPECT_EQ(TApplication::ErrorText(Exception("Invalid argument to date encode")),
               "Invalid argument to date encode.");
@@ -365,7 +374,7 @@ TEST(AppErrorTest, ErrorTextEndsWithOneFullStop)
     EXPECT_EQ(TApplication::ErrorText(Exception(String("a\0b", 3))), String("a\0b.", 4));
 }
 
-TEST(AppErrorTest, ErrorInsidePaintIsReportedAfterThePaint)
+TEST_F(AppErrorTest, ErrorInsidePaintIsReportedAfterThePaint)
 {
     std::vector<String> Seen;
     Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
@@ -375,20 +384,23 @@ TEST(AppErrorTest, ErrorInsidePaintIsReportedAfterThePaint)
         EXPECT_TRUE(Seen.empty());
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Seen.empty(); }));
-    Application->OnException = nullptr;
     EXPECT_EQ(Seen, std::vector<String>{"Bad cell."});
 }
 
 class FormShowTest : public testing::Test {
 protected:
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
     Handlers H;
     std::unique_ptr<TForm> Form{new TForm(Application)};
 };
 
 TEST_F(FormShowTest, OnShowFiresEachTimeTheFormBecomesShown)
 {
-    Form->FOnShow = TNotifyEvent(&H, "CountShow");
+    Form->OnShow = TNotifyEvent(&H, "CountShow");
     Form->Show();
     Form->Show();
     EXPECT_EQ(H.Shows, 1);
@@ -404,9 +416,8 @@ TEST_F(FormShowTest, ErrorInOnShowIsReportedAndTheFormStillShows)
 {
     std::vector<String> Seen;
     Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
-    Form->FOnShow = TNotifyEvent(&H, "ThrowInShow");
+    Form->OnShow = TNotifyEvent(&H, "ThrowInShow");
     Form->Show();
-    Application->OnException = nullptr;
     EXPECT_EQ(Seen, std::vector<String>{"Cannot show."});
     EXPECT_TRUE(Form->Handle()->isVisible());
 }
@@ -462,7 +473,11 @@ struct FormFrameCase {
 
 class FormFrameTest : public testing::TestWithParam<FormFrameCase> {
 protected:
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
     std::unique_ptr<TForm> Form{new TForm(Application)};
 };
 
@@ -577,7 +592,11 @@ protected:
         Form->Show();
         ASSERT_TRUE(WaitActive(Form.get()));
     }
-    void TearDown() override { Form.reset(); }
+    void TearDown() override
+    {
+        Form.reset();
+        Application->OnException = nullptr;
+    }
 
     // Opens File on the bar and chooses Item, by mouse.
     void Choose(TMenuItem* Item)
@@ -599,7 +618,7 @@ protected:
 
 TEST_F(FormMenuTest, ChoosingAnItemFiresItsOnClick)
 {
-    Test->FOnClick = TNotifyEvent(&H, "CountClick");
+    Test->OnClick = TNotifyEvent(&H, "CountClick");
     EXPECT_EQ(File->MenuHandle()->actions().size(), 2);
     EXPECT_EQ(File->MenuHandle()->actions().at(1)->text(), QString("E&xit"));
     Choose(Test);
@@ -612,10 +631,9 @@ TEST_F(FormMenuTest, ErrorInMenuHandlerGoesToTheApplication)
 {
     std::vector<String> Seen;
     Application->OnException = [&](const String& Message) { Seen.push_back(Message); };
-    Test->FOnClick = TNotifyEvent(&H, "ThrowConvert");
+    Test->OnClick = TNotifyEvent(&H, "ThrowConvert");
     Choose(Test);
     Choose(Test);
-    Application->OnException = nullptr;
     EXPECT_EQ(H.Clicks, 2);
     EXPECT_EQ(Seen, (std::vector<String>{"'abc' is not a valid integer value.", "'abc' is not a valid integer value."}));
 }

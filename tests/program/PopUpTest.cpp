@@ -179,57 +179,6 @@ TEST_P(TypedBoxes, OpenOnTheirDateOrTodayCancelGivesThemBackOKGivesTheDate)
 INSTANTIATE_TEST_SUITE_P(Cases, TypedBoxes, testing::ValuesIn(TypedCases),
                          [](const auto& Info) { return String(Info.param.Name); });
 
-// Boxes that do not hold an integer: an error box and no dialog.
-struct TBadCase {
-    const char* Name;
-    const char *Month, *Day, *Year;
-    const char* Message;
-};
-
-void PrintTo(const TBadCase& C, std::ostream* Out) { *Out << C.Name; }
-
-const TBadCase BadCases[] = {
-    {"LetterInTheYear", "5", "23", "19x2", "'19x2' is not a valid integer value."},
-    // The year box is converted first, so it is the one reported.
-    {"AllThreeBad", "x", "y", "z", "'z' is not a valid integer value."},
-    {"MonthAndDayBad", "May", "1st", "1992", "'May' is not a valid integer value."},
-    {"TrailingBlank", "5 ", "23", "1992", "'5 ' is not a valid integer value."},
-    {"EmptyDay", "5", "", "1992", "'' is not a valid integer value."},
-    {"BeyondThirtyTwoBits", "5", "23", "2147483648", "'2147483648' is not a valid integer value."},
-    {"DollarWithoutDigits", "$", "23", "1992", "'$' is not a valid integer value."},
-};
-
-class BadBoxes : public ProgramTest, public testing::WithParamInterface<TBadCase> {};
-
-TEST_P(BadBoxes, ShowTheErrorBoxOpenNoDialogAndLeaveTheWindowUsable)
-{
-    const TBadCase& C = GetParam();
-    TypeDate(C.Month, C.Day, C.Year);
-    auto Seen = std::make_shared<std::vector<TBoxSeen>>();
-    ReadErrorBoxWhenUp(Seen);
-    auto DialogOpened = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [DialogOpened] {
-        if (!SorvelBox) return;
-        *DialogOpened = true;
-        SorvelBox->SetModalResult(mrCancel);
-    });
-    Click(Form->Button1);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(*Seen, (std::vector<TBoxSeen>{{AppTitle(), C.Message, true}}));
-    EXPECT_FALSE(*DialogOpened);
-    EXPECT_EQ(Boxes(), (Texts{C.Month, C.Day, C.Year})) << "no box is rewritten";
-
-    TypeDate("5", "23", "1992");
-    EXPECT_TRUE(PopUp([](TSorvelBox& Box) {
-        EXPECT_EQ(Heading(Box), "May 23, 1992");
-        ClickOK(Box);
-    }));
-    EXPECT_EQ(Boxes(), (Texts{"5", "23", "1992"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BadBoxes, testing::ValuesIn(BadCases),
-                         [](const auto& Info) { return String(Info.param.Name); });
-
 // Opens the File menu with its access key, as a person would; the menu's popup, once up.
 QWidget* OpenFileMenu(TForm1* Form)
 {

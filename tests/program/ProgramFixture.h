@@ -26,14 +26,10 @@
 
 namespace Program {
 
-inline String Text(const QString& S) { return S.toStdString(); }
+using TestSupport::Click;
+using TestSupport::DayCell;
 
-// A left click in the middle of a control.
-inline void Click(TControl* Control)
-{
-    QWidget* W = Control->Handle();
-    QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center());
-}
+inline String Text(const QString& S) { return S.toStdString(); }
 
 // A key pressed while Form's window has the focus: it goes to the focused control first.
 inline void Press(TForm* Form, Qt::Key Key, Qt::KeyboardModifiers Mods = {})
@@ -41,29 +37,14 @@ inline void Press(TForm* Form, Qt::Key Key, Qt::KeyboardModifiers Mods = {})
     QTest::keyClick(Form->Handle()->windowHandle(), Key, Mods);
 }
 
-// The middle of a day's cell, from the grid's geometry alone: seven columns of (w - 6) / 7 and
-// seven rows of (h - 6) / 7 pixels with 1-pixel lines between; row 0 names the weekdays, Sunday
-// first, and day 1 sits in its weekday's column of row 1.
-inline QPoint DayCell(TCalendar* Calendar, int Day)
-{
-    QWidget* Grid = Calendar->Handle();
-    const int ColWidth = (Grid->width() - 6) / 7, RowHeight = (Grid->height() - 6) / 7;
-    const int FirstColumn = QDate(Calendar->GetYear(), Calendar->GetMonth(), 1).dayOfWeek() % 7;
-    const int Index = FirstColumn + Day - 1;
-    const int Col = Index % 7, Row = 1 + Index / 7;
-    return {Col * (ColWidth + 1) + ColWidth / 2, Row * (RowHeight + 1) + RowHeight / 2};
-}
-
 inline void ClickDay(TSorvelBox& Box, int Day)
 {
-    const QPoint P = DayCell(Box.Calendar1, Day);
-    QTest::mouseClick(Box.Calendar1->Handle(), Qt::LeftButton, {}, P);
+    QTest::mouseClick(Box.Calendar1->Handle(), Qt::LeftButton, {}, DayCell(Box.Calendar1, Day).center());
 }
 
 inline void DoubleClickDay(TSorvelBox& Box, int Day)
 {
-    const QPoint P = DayCell(Box.Calendar1, Day);
-    QTest::mouseDClick(Box.Calendar1->Handle(), Qt::LeftButton, {}, P);
+    QTest::mouseDClick(Box.Calendar1->Handle(), Qt::LeftButton, {}, DayCell(Box.Calendar1, Day).center());
 }
 
 inline String Heading(const TSorvelBox& Box) { return Box.Label1->GetCaption(); }
@@ -182,6 +163,7 @@ protected:
         EXPECT_EQ(SorvelBox, nullptr);
         EXPECT_EQ(AboutBox, nullptr);
         SetClock(nullptr);
+        Application->OnException = nullptr;
     }
 
     // Selects the box's text and types over it.

@@ -16,6 +16,8 @@ namespace {
 using Texts = std::vector<String>;
 
 enum TBox { MonthBox, DayBox, YearBox };
+// What the layout puts in the boxes.
+const Texts Stored{"5", "23", "1992"};
 // How the text gets into the box: typed key by key (a character off the keyboard's layout
 // arrives as a key carrying that text), or pasted from the clipboard with Ctrl+V.
 enum TEntry { Typed, Pasted };
@@ -33,11 +35,11 @@ struct THostile {
     int Value = 0;
     String Heading{};
     TWatch Watch = Hook;
+    Texts Around = Stored;  // what the three boxes hold before, Box's own text aside
 };
 
 void PrintTo(const THostile& C, std::ostream* Out) { *Out << C.Name; }
 
-const Texts Stored{"5", "23", "1992"};
 const String TodayHeading = "August 15, 2001";
 
 THostile Bad(String Name, TBox Box, String Entered, TEntry How = Typed, TWatch Watch = Hook)
@@ -45,6 +47,14 @@ THostile Bad(String Name, TBox Box, String Entered, TEntry How = Typed, TWatch W
     THostile C{.Name = std::move(Name), .Box = Box, .Entered = Entered, .How = How, .Holds = Entered};
     C.Error = "'" + Entered + "' is not a valid integer value.";
     C.Watch = Watch;
+    return C;
+}
+
+// Several boxes bad at once: the first converted (year, month, day) is the one reported.
+THostile BadAround(String Name, TBox Box, Texts Around)
+{
+    THostile C = Bad(std::move(Name), Box, Around[Box], Typed, RealBox);
+    C.Around = std::move(Around);
     return C;
 }
 
@@ -101,6 +111,10 @@ std::vector<THostile> HostileTexts()
         Bad("PastedLineBreak", MonthBox, "5\n6", Pasted, RealBox),
         // Shown as typed, not as markup.
         Bad("Markup", MonthBox, "<b>5</b>", Typed, RealBox),
+        Bad("LetterInTheYear", YearBox, "19x2", Typed, RealBox),
+        Bad("TrailingBlankInTheMonth", MonthBox, "5 ", Typed, RealBox),
+        BadAround("AllThreeBad", YearBox, {"x", "y", "z"}),
+        BadAround("MonthAndDayBad", MonthBox, {"May", "1st", "1992"}),
         Good("Plus", DayBox, "+5", 5, "May 5, 1992"),
         Good("LeadingZeros", MonthBox, "0005", 5, "May 23, 1992"),
         Good("LeadingBlanksMinusZero", DayBox, "  -0", 0, TodayHeading),
@@ -198,7 +212,7 @@ protected:
 
     Texts Expected(const String& InTheBox) const
     {
-        Texts T = Stored;
+        Texts T = GetParam().Around;
         T[GetParam().Box] = InTheBox;
         return T;
     }
@@ -207,6 +221,8 @@ protected:
 TEST_P(HostileInput, ConvertsByTheRulesOrIsReportedAsTheBoxHoldsIt)
 {
     const THostile& C = GetParam();
+    for (TBox B : {MonthBox, DayBox, YearBox})
+        if (B != C.Box && C.Around[B] != Stored[B]) Type(EditFor(B), C.Around[B]);
     Enter(EditFor(C.Box), C.Entered, C.How);
     ASSERT_EQ(Boxes(), Expected(C.Holds)) << "what the box holds";
 
@@ -244,7 +260,6 @@ TEST_P(HostileInput, ConvertsByTheRulesOrIsReportedAsTheBoxHoldsIt)
     }
     Click(Form->Button1);
     QCoreApplication::processEvents();
-    Application->OnException = nullptr;
 
     TSorvelDialog* Dialog = Form->SorvelDialog1;
     if (C.Error.empty()) {
@@ -274,8 +289,9 @@ TEST_P(HostileInput, ConvertsByTheRulesOrIsReportedAsTheBoxHoldsIt)
         EXPECT_EQ(Dialog->Day(), 0);
     }
 
-    // The window still works: put the box right and pick a day.
-    Type(EditFor(C.Box), Stored[C.Box]);
+    // The window still works: put the boxes right and pick a day.
+    for (TBox B : {MonthBox, DayBox, YearBox})
+        if (B == C.Box || C.Around[B] != Stored[B]) Type(EditFor(B), Stored[B]);
     EXPECT_TRUE(PopUp([](TSorvelBox& Box) {
         EXPECT_EQ(Heading(Box), "May 23, 1992");
         ClickDay(Box, 4);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "platform/Calendar.h"
 #include "platform/Forms.h"
 
 namespace TestSupport {
@@ -27,6 +28,23 @@ inline void Click(TControl* Control)
 {
     QWidget* W = Control->Handle();
     QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center());
+}
+
+// A calendar's cells from the grid's geometry alone: seven columns of (w - 6) / 7 and seven rows
+// of (h - 6) / 7 pixels with 1-pixel lines between; row 0 names the weekdays.
+inline QRect Cell(TCalendar* Calendar, int Col, int Row)
+{
+    const QWidget* Grid = Calendar->Handle();
+    const int ColWidth = (Grid->width() - 6) / 7, RowHeight = (Grid->height() - 6) / 7;
+    return QRect(Col * (ColWidth + 1), Row * (RowHeight + 1), ColWidth, RowHeight);
+}
+
+// The cell of a day of the calendar's month: day 1 sits in its weekday's column of row 1.
+inline QRect DayCell(TCalendar* Calendar, int Day)
+{
+    const int First = DayOfWeek0(EncodeDate(Calendar->GetYear(), Calendar->GetMonth(), 1));
+    const int Index = (First - Calendar->GetStartOfWeek() + 7) % 7 + Day - 1;
+    return Cell(Calendar, Index % 7, 1 + Index / 7);
 }
 
 // Shows Form modally and runs Action from inside its loop. Should the dialog still be up after

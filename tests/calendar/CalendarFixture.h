@@ -1,0 +1,35 @@
+#pragma once
+// The grid as the dialog lays it out, on a bare form, on Saturday 23 May 1992. In May 1992 the
+// 1st is a Friday: row 1 holds five blank cells, row 6 only the 31st.
+#include "tests/support/TestSupport.h"
+
+#include "platform/Calendar.h"
+
+class CalendarFixture : public testing::Test {
+protected:
+    // Builds the form and its grid; a test's own SetUp adds to them, then calls ShowForm.
+    void SetUp() override
+    {
+        SetClock([] { return EncodeDate(1992, 5, 23) + 0.5; });
+        Form = new TForm(Application);
+        Calendar = new TCalendar(Form);
+        Calendar->SetParent(Form);
+        Calendar->SetBounds(8, 32, 190, 100);
+    }
+
+    void TearDown() override
+    {
+        delete Form;
+        SetClock(nullptr);
+        Application->OnException = nullptr;
+    }
+
+    void ShowForm()
+    {
+        Form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+    }
+
+    TForm* Form = nullptr;
+    TCalendar* Calendar = nullptr;
+};
