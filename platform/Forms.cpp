@@ -255,8 +255,17 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     FLeft = ALeft;
     FTop = ATop;
-    FWidth = std::max(AWidth, FrameWidth());
-    FHeight = std::max(AHeight, FrameHeight());
+    const bool Loading = ComponentState().Contains(csLoading);
+    FWidth = Loading ? AWidth : std::max(AWidth, FrameWidth());
+    FHeight = Loading ? AHeight : std::max(AHeight, FrameHeight());
+    ApplyGeometry();
+}
+
+void TForm::Loaded()
+{
+    TWinControl::Loaded();
+    FWidth = std::max(FWidth, FrameWidth());
+    FHeight = std::max(FHeight, FrameHeight());
     ApplyGeometry();
 }
 

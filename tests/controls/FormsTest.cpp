@@ -16,6 +16,7 @@
 #include "platform/Menus.h"
 #include "platform/PaintScope.h"
 #include "platform/StdCtrls.h"
+#include "platform/core/Streaming.h"
 
 using namespace TestSupport;
 
@@ -536,6 +537,28 @@ INSTANTIATE_TEST_SUITE_P(Forms, FormFrameTest,
                                          FormFrameCase{"SingleByOuterSize", bsSingle, false, false, 3},
                                          FormFrameCase{"DialogWithMenuByClientSize", bsDialog, true, true, 3}),
                          [](const testing::TestParamInfo<FormFrameCase>& Info) { return Info.param.Name; });
+
+// An outer size below the default frame is read before the border style that makes the frame
+// smaller: it is held to the frame only once the layout is read, so it reads back as written
+// (found by fuzz_layout). Set by code, it is held to the frame at once.
+TEST(FormTest, SizeBelowTheDefaultFrameReadsBackAsWritten)
+{
+    const String Layout = "object F: TForm\n  BorderStyle = bsDialog\n  ClientHeight = 1\n  ClientWidth = -5\nend\n";
+    std::unique_ptr<TForm> Form(new TForm(Application));
+    ReadComponent(Form.get(), Layout);
+    EXPECT_EQ(Form->GetHeight(), 1 + 2 * 3 + 20);
+    EXPECT_EQ(Form->GetWidth(), 2 * 3);
+    const String Written = WriteComponent(Form.get());
+    std::unique_ptr<TForm> Again(new TForm(Application));
+    ReadComponent(Again.get(), Written);
+    EXPECT_EQ(Again->GetHeight(), 27);
+    EXPECT_EQ(Again->GetWidth(), 6);
+    EXPECT_EQ(WriteComponent(Again.get()), Written);
+
+    Again->SetBounds(0, 0, 1, 1);
+    EXPECT_EQ(Again->GetHeight(), 26);
+    EXPECT_EQ(Again->GetWidth(), 6);
+}
 
 TEST(FormTest, DialogFrameIsFixedWithCloseButtonOnly)
 {
