@@ -3,6 +3,7 @@
 #include <QFlags>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include "core/Classes.h"
 
@@ -184,7 +185,7 @@ private:
     void InheritFont();
     QPointer<QWidget> FHandle;
     TWinControl* FParent = nullptr;
-    TFont* FFont = nullptr;
+    std::unique_ptr<TFont> FFont;
     bool FParentFont = true;
     bool FInheritingFont = false;
     bool FVisible = true;
@@ -219,6 +220,8 @@ public:
 
 protected:
     void FontChanged() override;
+    // Frees the controls this one parents, whoever owns them, as the class library does.
+    void FreeControls();
 
 private:
     // Rebuilds the focus chain of the whole window from the tab orders.
