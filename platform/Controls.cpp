@@ -84,9 +84,7 @@ TControl::~TControl()
         Tabs.erase(std::remove(Tabs.begin(), Tabs.end(), this), Tabs.end());
     }
     Unregister(FRegistered, this);
-    // Deleting the widget also deletes the widgets of child controls; their QPointers clear.
     delete FHandle.data();
-    delete FFont;
 }
 
 QWidget* TControl::Handle() const { return FHandle.data(); }
@@ -271,8 +269,7 @@ void TControl::ApplyHint()
 TFont* TControl::GetFont()
 {
     if (!FFont) {
-        FFont = new TFont;
-        FFont->setParent(this);
+        FFont = std::make_unique<TFont>();
         if (FParent) {
             FInheritingFont = true;
             FFont->Assign(FParent->CurrentFont());
@@ -283,7 +280,7 @@ TFont* TControl::GetFont()
             UpdateFont();
         };
     }
-    return FFont;
+    return FFont.get();
 }
 
 void TControl::SetParentFont(bool Value)
@@ -338,12 +335,12 @@ void TControl::FontChanged()
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
-TWinControl::~TWinControl()
+TWinControl::~TWinControl() { FreeControls(); }
+
+void TWinControl::FreeControls()
 {
-    // The children may be owned elsewhere and outlive this control.
-    for (TControl* Child : FControls) Child->FParent = nullptr;
-    FControls.clear();
-    FTabList.clear();
+    // Each child takes itself off the lists as it goes, and its widget with it.
+    while (!FControls.empty()) delete FControls.back();
 }
 
 void TWinControl::FontChanged()

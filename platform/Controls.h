@@ -3,6 +3,7 @@
 #include <QFlags>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include "core/Classes.h"
 
@@ -201,7 +202,7 @@ private:
     QPointer<QWidget> FHandle;
     const QWidget* FRegistered = nullptr;  // the handle as FindControl knows it, kept after it is gone
     TWinControl* FParent = nullptr;
-    TFont* FFont = nullptr;
+    std::unique_ptr<TFont> FFont;
     bool FParentFont = true;
     bool FInheritingFont = false;
     bool FVisible = true;
@@ -237,6 +238,8 @@ public:
 protected:
     void FontChanged() override;
     void Loaded() override;
+    // Frees the controls this one parents, whoever owns them, as the class library does.
+    void FreeControls();
 
 private:
     // Rebuilds the focus chain of the whole window from the tab orders.

@@ -60,25 +60,25 @@ TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) { SetHandle(new PanelWi
 void TPanel::SetBevelInner(TBevelCut Value)
 {
     FBevelInner = Value;
-    Handle()->update();
+    if (Handle()) Handle()->update();
 }
 
 void TPanel::SetBevelOuter(TBevelCut Value)
 {
     FBevelOuter = Value;
-    Handle()->update();
+    if (Handle()) Handle()->update();
 }
 
 void TPanel::SetBevelWidth(int Value)
 {
     FBevelWidth = std::max(1, Value);
-    Handle()->update();
+    if (Handle()) Handle()->update();
 }
 
 void TPanel::SetCaption(const String& Value)
 {
     FCaption = ShortText(Value);
-    Handle()->update();
+    if (Handle()) Handle()->update();
 }
 
 // TImage
@@ -138,6 +138,7 @@ void TImage::SetTransparent(bool Value)
 void TImage::Changed()
 {
     auto* Widget = static_cast<ImageWidget*>(Handle());
+    if (!Widget) return;
     if (FBitmap.Empty())
         Widget->Picture = QPixmap();
     else

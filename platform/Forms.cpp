@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -127,7 +129,7 @@ void FormWidget::resizeEvent(QResizeEvent* Event)
     QWidget::resizeEvent(Event);
     if (!Form) return;
     SafeCall([this] {
-        TForm::Private* d = Form->d;
+        TForm::Private* d = Form->d.get();
         const int MenuHeight = d->MenuHeight();
         if (QWidget* B = d->Bar()) B->setGeometry(0, 0, width(), MenuHeight);
         if (d->Client) d->Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
@@ -135,7 +137,7 @@ void FormWidget::resizeEvent(QResizeEvent* Event)
     });
 }
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(new Private)
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Private>())
 {
     FVisible = false;
     Accessibility::Install();
@@ -149,14 +151,16 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(new Private)
 TForm::~TForm()
 {
     if (d->Loop) d->Loop->exit();
-    // The controls go first, while this is still a form they can unregister from.
+    // The controls go first, while this is still a form they can unregister from: those it owns,
+    // then those owned elsewhere that it parents.
     while (TComponent* C = Components(0)) delete C;
+    FreeControls();
+    // A menu owned elsewhere keeps its bar.
+    if (QWidget* Bar = d->Bar()) Bar->setParent(nullptr);
     if (d->Window) {
         d->Window->Form = nullptr;
         delete d->Window.data();
     }
-    delete d;
-    d = nullptr;
 }
 
 void TForm::WindowResized(int ClientWidth, int ClientHeight)
@@ -253,8 +257,17 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     FLeft = ALeft;
     FTop = ATop;
-    FWidth = std::max(AWidth, FrameWidth());
-    FHeight = std::max(AHeight, FrameHeight());
+    const bool Loading = ComponentState().Contains(csLoading);
+    FWidth = Loading ? AWidth : std::max(AWidth, FrameWidth());
+    FHeight = Loading ? AHeight : std::max(AHeight, FrameHeight());
+    ApplyGeometry();
+}
+
+void TForm::Loaded()
+{
+    TWinControl::Loaded();
+    FWidth = std::max(FWidth, FrameWidth());
+    FHeight = std::max(FHeight, FrameHeight());
     ApplyGeometry();
 }
 
@@ -634,11 +647,85 @@ void TApplication::ProcessMessages()
 
 String TApplication::GetTitle() const { return FTitle.empty() ? FProgramName : FTitle; }
 
-String TApplication::ErrorText(const std::exception& E)
+namespace {
+String WithFullStop(String Text)
 {
-    String Text = E.what();
     if (!Text.empty() && Text.back() != '.') Text += '.';
     return Text;
+}
+
+const String FirstStrongIsolate = "\u2068", PopDirectionalIsolate = "\u2069";
+
+// Text between a first-strong isolate and its end: a stray end of isolate inside it would close
+// the isolate early, and it shows nothing, so it is left out.
+String Isolated(const String& Text)
+{
+    String Result = FirstStrongIsolate;
+    int Open = 0;
+    for (size_t i = 0; i < Text.size(); ++i) {
+        // U+2066..U+2068 open an isolate, U+2069 closes one: E2 81 A6..A9 in UTF-8.
+        const bool Isolate = Text.compare(i, 2, "\xE2\x81") == 0 && i + 2 < Text.size() &&
+                             uint8_t(Text[i + 2]) >= 0xA6 && uint8_t(Text[i + 2]) <= 0xA9;
+        if (Isolate && uint8_t(Text[i + 2]) == 0xA9) {
+            if (Open == 0) {
+                i += 2;
+                continue;
+            }
+            --Open;
+        } else if (Isolate) {
+            ++Open;
+        }
+        Result += Text[i];
+    }
+    return Result + PopDirectionalIsolate;
+}
+
+// The error's text as the box displays it: each text the message quotes (what the user typed)
+// is a Unicode isolate, so that a right-to-left mark inside it cannot turn the message's own
+// words around.
+String ShownText(const std::exception& E)
+{
+    const auto* Ex = dynamic_cast<const Exception*>(&E);
+    if (!Ex) return WithFullStop(E.what());
+    const String& Message = Ex->Message();
+    String Shown;
+    size_t Done = 0;
+    for (const Exception::TInsert& Insert : Ex->Inserts()) {
+        Shown += Message.substr(Done, Insert.Start - Done) + Isolated(Message.substr(Insert.Start, Insert.Length));
+        Done = Insert.Start + Insert.Length;
+    }
+    return WithFullStop(Shown + Message.substr(Done));
+}
+
+// Qt's message box wraps its text at word boundaries only, and a word wider than the screen (a
+// long run of digits) goes past its edge. A zero-width space where the text must break anyway
+// lets it wrap there.
+QString Breakable(const QString& Text, const QFont& Font, int Width)
+{
+    QTextLayout Layout(Text, Font);
+    QTextOption Option;
+    Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Layout.setTextOption(Option);
+    QTextBoundaryFinder Boundaries(QTextBoundaryFinder::Line, Text);
+    std::vector<int> Breaks;
+    Layout.beginLayout();
+    for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine()) {
+        Line.setLineWidth(Width);
+        const int End = Line.textStart() + Line.textLength();
+        Boundaries.setPosition(End);
+        if (End < Text.size() && !Boundaries.isAtBoundary()) Breaks.push_back(End);
+    }
+    Layout.endLayout();
+    QString Result = Text;
+    for (auto It = Breaks.rbegin(); It != Breaks.rend(); ++It) Result.insert(*It, QChar(0x200B));
+    return Result;
+}
+}  // namespace
+
+String TApplication::ErrorText(const std::exception& E)
+{
+    const auto* Ex = dynamic_cast<const Exception*>(&E);
+    return WithFullStop(Ex ? Ex->Message() : String(E.what()));
 }
 
 void TApplication::HandleException(const std::exception& E)
@@ -646,20 +733,20 @@ void TApplication::HandleException(const std::exception& E)
     if (TPaintScope::Painting())
         HandleExceptionLater(E);
     else
-        Report(ErrorText(E));
+        Report(ErrorText(E), ShownText(E));
 }
 
 void TApplication::HandleExceptionLater(const std::exception& E)
 {
-    const String Text = ErrorText(E);
+    const String Text = ErrorText(E), Shown = ShownText(E);
     if (!App) {
-        Report(Text);
+        Report(Text, Shown);
         return;
     }
-    QTimer::singleShot(0, App, [Text] { Application->Report(Text); });
+    QTimer::singleShot(0, App, [Text, Shown] { Application->Report(Text, Shown); });
 }
 
-void TApplication::Report(const String& Text)
+void TApplication::Report(const String& Text, const String& Shown)
 {
     try {
         if (OnException) {
@@ -667,15 +754,22 @@ void TApplication::Report(const String& Text)
             return;
         }
         if (!App) {
-            std::fprintf(stderr, "%s: %s\n", GetTitle().c_str(), Text.c_str());
+            std::fprintf(stderr, "%s: ", GetTitle().c_str());
+            std::fwrite(Text.data(), 1, Text.size(), stderr);
+            std::fputc('\n', stderr);
             return;
         }
-        QMessageBox Box(QMessageBox::Critical, ToQ(GetTitle()), ToQ(Text), QMessageBox::Ok);
+        QMessageBox Box(QMessageBox::Critical, ToQ(GetTitle()), QString(), QMessageBox::Ok);
         // The message quotes what the user typed: show it as typed, never as markup.
         Box.setTextFormat(Qt::PlainText);
         const TFocusReturn Opener;
+        // No piece wider than the box's own first choice of width, half the screen up to 500 pixels.
+        const QScreen* BoxScreen = Box.screen();
+        const int Width = BoxScreen ? std::min(BoxScreen->availableGeometry().width() / 2, 500) : 500;
+        Box.setText(Breakable(ToQ(Shown), Box.font(), Width));
         Box.exec();
     } catch (...) {
-        std::fprintf(stderr, "%s\n", Text.c_str());
+        std::fwrite(Text.data(), 1, Text.size(), stderr);
+        std::fputc('\n', stderr);
     }
 }

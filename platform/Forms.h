@@ -57,7 +57,9 @@ public:
     void SetAccessibleDescription(const String& Value);
 
     // Width and Height are the outer size: the client area plus a fixed frame (4 pixels a side
-    // when sizeable, 3 for a dialog or single frame), a 20-pixel caption and the menu bar.
+    // when sizeable, 3 for a dialog or single frame), a 20-pixel caption and the menu bar. The
+    // outer size is at least the frame; while a layout is read it is kept as read, since the
+    // border style and the menu that make the frame may come after it.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void SetVisible(bool Value) override;
     QWidget* ClientHandle() const override;
@@ -77,6 +79,7 @@ public:
 protected:
     // Reads the stored layout (a resource path), then calls OnCreate.
     void LoadLayout(const String& ResourceName);
+    void Loaded() override;
 
 private:
     int FrameWidth() const;
@@ -95,7 +98,7 @@ private:
     TModalResult FModalResult = 0;
     bool FModal = false;
     struct Private;
-    Private* d;
+    std::unique_ptr<Private> d;
     friend class FormWidget;
 };
 
@@ -142,13 +145,14 @@ public:
     // Reports E from a zero-delay timer, after the current event.
     void HandleExceptionLater(const std::exception& E);
     std::function<void(const String& Message)> OnException;
-    // The text the error box shows for an exception.
+    // The error's text: an Exception's whole message (NUL characters included), with a full stop.
     static String ErrorText(const std::exception& E);
 
 private:
     // Takes the host program's QApplication when there is one.
     bool UseHostApplication();
-    void Report(const String& Text);
+    // Shown is the text as the box displays it (see ShownText in the .cpp).
+    void Report(const String& Text, const String& Shown);
     QPointer<TForm> FMainForm;
     String FTitle;
     String FProgramName;

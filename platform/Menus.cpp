@@ -12,7 +12,7 @@ struct TMainMenu::Private {
     QPointer<QMenuBar> Bar;
 };
 
-TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), d(new Private)
+TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<Private>())
 {
     StartPlatform();
     d->Bar = new QMenuBar;
@@ -24,9 +24,8 @@ TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), d(new Private)
 
 TMainMenu::~TMainMenu()
 {
-    for (TMenuItem* Item : FItems) Item->FMenu = nullptr;
+    while (!FItems.empty()) delete FItems.back();
     delete d->Bar.data();
-    delete d;
 }
 
 QWidget* TMainMenu::MenuBarHandle() const { return d->Bar; }
@@ -52,7 +51,7 @@ struct TMenuItem::Private {
     QPointer<QMenu> SubMenu;
 };
 
-TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d(new Private)
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<Private>())
 {
     StartPlatform();
     d->Action = new QAction;
@@ -62,10 +61,9 @@ TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d(new Private)
 TMenuItem::~TMenuItem()
 {
     Detach();
-    for (TMenuItem* Item : FItems) Item->FParentItem = nullptr;
+    while (!FItems.empty()) delete FItems.back();
     delete d->Action.data();
     delete d->SubMenu.data();
-    delete d;
 }
 
 void TMenuItem::Detach()

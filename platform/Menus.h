@@ -1,6 +1,7 @@
 #pragma once
 // The main menu of a form and its items.
 #include <QPointer>
+#include <memory>
 #include <vector>
 
 #include "core/Classes.h"
@@ -9,7 +10,8 @@ class QWidget;
 class QAction;
 class TMenuItem;
 
-// A menu bar; the form whose Menu it is places it above its client area.
+// A menu bar; the form whose Menu it is places it above its client area. Freeing it frees its
+// items, as freeing an item frees the items under it.
 class TMainMenu : public TComponent {
     Q_OBJECT
 
@@ -28,7 +30,7 @@ public:
 private:
     std::vector<TMenuItem*> FItems;
     struct Private;
-    Private* d;
+    std::unique_ptr<Private> d;
 };
 
 class TMenuItem : public TComponent {
@@ -85,6 +87,6 @@ private:
     TMainMenu* FMenu = nullptr;
     std::vector<TMenuItem*> FItems;
     struct Private;
-    Private* d;
+    std::unique_ptr<Private> d;
     friend class TMainMenu;
 };

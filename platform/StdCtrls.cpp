@@ -30,27 +30,53 @@ QString WithoutAccessKey(const String& Caption)
     return Shown;
 }
 
-// QLineEdit's limit counts UTF-16 units, so a paste that reaches it can keep half of a
-// character outside the basic plane; such a half is dropped rather than shown as '?'.
-class WholeCharacters : public QValidator {
+// The limit of an edit box in characters as the runtime counts them (code points); QLineEdit's
+// own limit, which counts UTF-16 units, is set to twice as many so that it never comes first
+// for a whole character. What goes past the limit is cut from just before the cursor, the end
+// of what was typed or pasted; when nothing of it fits, the edit is refused, which leaves the
+// box, its undo and its change events as they were. Half of a character outside the basic
+// plane that Qt's limit may leave is dropped rather than shown as '?'.
+class CharacterLimit : public QValidator {
 public:
-    using QValidator::QValidator;
+    CharacterLimit(QLineEdit* Edit, const TEdit* Control) : QValidator(Edit), Control(Control)
+    {
+        Edit->setMaxLength(2 * int(MaxTextLength));
+        QObject::connect(Edit, &QLineEdit::textChanged, this, [this](const QString& Text) { Accepted = Text; });
+    }
 
     State validate(QString& Input, int& Pos) const override
     {
+        const int Limit = Control->GetMaxLength();
+        qsizetype Count = 0;
         for (qsizetype i = 0; i < Input.size();) {
             const bool Paired = Input[i].isHighSurrogate() && i + 1 < Input.size() && Input[i + 1].isLowSurrogate();
-            if (Paired) {
-                i += 2;
-            } else if (Input[i].isSurrogate()) {
+            if (!Paired && Input[i].isSurrogate()) {
                 Input.remove(i, 1);
                 if (Pos > i) --Pos;
-            } else {
-                ++i;
+                continue;
             }
+            i += Paired ? 2 : 1;
+            ++Count;
         }
+        if (Count <= Limit) return Acceptable;
+        QString Cut = Input;
+        int CutPos = Pos;
+        for (qsizetype Excess = Count - Limit; Excess > 0; --Excess) {
+            // Before the cursor, or at the end when nothing lies before it.
+            const int At = CutPos > 0 ? CutPos : int(Cut.size());
+            const int Width = At >= 2 && Cut[At - 1].isLowSurrogate() ? 2 : 1;
+            Cut.remove(At - Width, Width);
+            if (CutPos > 0) CutPos -= Width;
+        }
+        if (Cut == Accepted) return Invalid;
+        Input = Cut;
+        Pos = CutPos;
         return Acceptable;
     }
+
+private:
+    const TEdit* Control;
+    QString Accepted;  // the text before the edit being validated
 };
 
 struct LineKey {
@@ -194,7 +220,7 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
 void TLabel::SetCaption(const String& Value)
 {
     FCaption = ShortText(Value);
-    LabelOf(this)->setText(WithoutAccessKey(FCaption));
+    if (auto* W = LabelOf(this)) W->setText(WithoutAccessKey(FCaption));
     AdjustSize();
 }
 
@@ -203,7 +229,7 @@ void TLabel::SetAlignment(TAlignment Value)
     FAlignment = Value;
     Qt::Alignment H = Value == taCenter ? Qt::AlignHCenter
                     : Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-    LabelOf(this)->setAlignment(H | Qt::AlignTop);
+    if (auto* W = LabelOf(this)) W->setAlignment(H | Qt::AlignTop);
 }
 
 void TLabel::SetAutoSize(bool Value)
@@ -215,14 +241,14 @@ void TLabel::SetAutoSize(bool Value)
 void TLabel::SetWordWrap(bool Value)
 {
     FWordWrap = Value;
-    LabelOf(this)->setWordWrap(Value);
+    if (auto* W = LabelOf(this)) W->setWordWrap(Value);
     AdjustSize();
 }
 
 void TLabel::SetTransparent(bool Value)
 {
     FTransparent = Value;
-    LabelOf(this)->setAutoFillBackground(!Value);
+    if (auto* W = LabelOf(this)) W->setAutoFillBackground(!Value);
 }
 
 void TLabel::Loaded()
@@ -248,6 +274,7 @@ void TLabel::AdjustSize()
 {
     if (!FAutoSize || ComponentState().Contains(csLoading)) return;
     QLabel* Label = LabelOf(this);
+    if (!Label) return;
     QString Text = Label->text();
     if (Text.isEmpty()) Text = QStringLiteral(" ");  // an empty label keeps one line's height
     if (FWordWrap) {
@@ -267,28 +294,32 @@ void TLabel::AdjustSize()
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
 {
     auto* Edit = new QLineEdit;
-    Edit->setMaxLength(int(MaxTextLength));
-    Edit->setValidator(new WholeCharacters(Edit));
+    Edit->setValidator(new CharacterLimit(Edit, this));
     SetHandle(Edit);
     QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(OnChange, this); });
 }
 
-String TEdit::GetText() const { return FromQ(EditOf(this)->text()); }
+String TEdit::GetText() const { return EditOf(this) ? FromQ(EditOf(this)->text()) : String(); }
 
-void TEdit::SetText(const String& Value) { EditOf(this)->setText(ToQ(Value)); }
-
-int TEdit::GetMaxLength() const { return EditOf(this)->maxLength(); }
+void TEdit::SetText(const String& Value)
+{
+    if (auto* W = EditOf(this)) W->setText(ToQ(ShortText(Value, size_t(FMaxLength))));
+}
 
 void TEdit::SetMaxLength(int Value)
 {
     // 0 means "no limit" in the class library; here the limit is the text property's.
-    if (Value <= 0 || Value > int(MaxTextLength)) Value = int(MaxTextLength);
-    EditOf(this)->setMaxLength(Value);
+    FMaxLength = Value <= 0 || Value > int(MaxTextLength) ? int(MaxTextLength) : Value;
+    // A shorter limit cuts the text there, as Qt's own limit would.
+    SetText(GetText());
 }
 
-bool TEdit::GetReadOnly() const { return EditOf(this)->isReadOnly(); }
+bool TEdit::GetReadOnly() const { return EditOf(this) && EditOf(this)->isReadOnly(); }
 
-void TEdit::SetReadOnly(bool Value) { EditOf(this)->setReadOnly(Value); }
+void TEdit::SetReadOnly(bool Value)
+{
+    if (auto* W = EditOf(this)) W->setReadOnly(Value);
+}
 
 // TButton
 
@@ -310,13 +341,13 @@ void TButton::SetCaption(const String& Value)
 {
     FCaption = ShortText(Value);
     // Qt takes '&' as the access-key marker too and binds Alt+key to a click.
-    ButtonOf(this)->setText(ToQ(FCaption));
+    if (auto* W = ButtonOf(this)) W->setText(ToQ(FCaption));
 }
 
 void TButton::SetDefault(bool Value)
 {
     FDefault = Value;
-    ButtonOf(this)->setDefault(Value);
+    if (auto* W = ButtonOf(this)) W->setDefault(Value);
 }
 
 bool TButton::HandleDialogKey(int Key, bool Focused)
@@ -329,7 +360,9 @@ bool TButton::HandleDialogKey(int Key, bool Focused)
 
 void TButton::Click()
 {
+    QPointer<TButton> Self(this);
     CallEvent(OnClick, this);
+    if (!Self) return;  // the handler freed its form
     if (FModalResult != mrNone)
         if (TForm* Form = GetParentForm(this)) Form->SetModalResult(FModalResult);
 }
@@ -352,9 +385,12 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), FLines(new TStrings)
     });
 }
 
-bool TMemo::GetReadOnly() const { return MemoOf(this)->isReadOnly(); }
+bool TMemo::GetReadOnly() const { return MemoOf(this) && MemoOf(this)->isReadOnly(); }
 
-void TMemo::SetReadOnly(bool Value) { MemoOf(this)->setReadOnly(Value); }
+void TMemo::SetReadOnly(bool Value)
+{
+    if (auto* W = MemoOf(this)) W->setReadOnly(Value);
+}
 
 void TMemo::SetScrollBars(TScrollStyle Value)
 {
@@ -362,8 +398,10 @@ void TMemo::SetScrollBars(TScrollStyle Value)
     // As in the class library, a memo's scroll bar stays shown when there is nothing to scroll.
     const bool V = Value == ssVertical || Value == ssBoth;
     const bool H = Value == ssHorizontal || Value == ssBoth;
-    MemoOf(this)->setVerticalScrollBarPolicy(V ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    MemoOf(this)->setHorizontalScrollBarPolicy(H ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (auto* W = MemoOf(this)) {
+        W->setVerticalScrollBarPolicy(V ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        W->setHorizontalScrollBarPolicy(H ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    }
     UpdateWrap();
 }
 
@@ -376,7 +414,7 @@ void TMemo::SetWordWrap(bool Value)
 void TMemo::UpdateWrap()
 {
     const bool Wrap = FWordWrap && FScrollBars != ssHorizontal && FScrollBars != ssBoth;
-    MemoOf(this)->setLineWrapMode(Wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (auto* W = MemoOf(this)) W->setLineWrapMode(Wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void TMemo::LinesChanged()
@@ -387,12 +425,13 @@ void TMemo::LinesChanged()
         Text += ToQ(FLines->FLines[i]);
     }
     FUpdating = true;
-    MemoOf(this)->setPlainText(Text);
+    if (auto* W = MemoOf(this)) W->setPlainText(Text);
     FUpdating = false;
 }
 
 void TMemo::TextEdited()
 {
+    if (!MemoOf(this)) return;
     const QString Text = MemoOf(this)->toPlainText();
     FLines->FLines.clear();
     if (Text.isEmpty()) return;

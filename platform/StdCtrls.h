@@ -94,13 +94,17 @@ public:
 
     String GetText() const;
     void SetText(const String& Value);
-    // Characters, 1..255: a text property holds no more, so nothing typed is silently cut.
-    int GetMaxLength() const;
+    // Characters (code points, as the runtime counts them), 1..255: a text property holds no
+    // more, so nothing typed is silently cut.
+    int GetMaxLength() const { return FMaxLength; }
     void SetMaxLength(int Value);
     bool GetReadOnly() const;
     void SetReadOnly(bool Value);
     // Fires after every change of the text, typed or set by code.
     TNotifyEvent OnChange;
+
+private:
+    int FMaxLength = int(MaxTextLength);
 };
 
 class TButton : public TWinControl {

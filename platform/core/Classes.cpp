@@ -41,7 +41,21 @@ TComponent::TComponent(TComponent* AOwner) : QObject(AOwner)
         FComponentState.Include(csLoading);
 }
 
-TComponent::~TComponent() = default;
+TComponent::~TComponent()
+{
+    // As in the class library, the owner's published field of this name is cleared, so that no
+    // form field points to a freed control.
+    TComponent* AOwner = Owner();
+    if (!AOwner || objectName().isEmpty()) return;
+    const QMetaObject* Meta = AOwner->metaObject();
+    const int Index = Meta->indexOfProperty(objectName().toUtf8().constData());
+    if (Index < 0) return;
+    const QMetaProperty Field = Meta->property(Index);
+    if (!IsObjectPointer(Field.metaType()) || !Field.isWritable()) return;
+    if (PointerValue(ReadProperty(AOwner, Field)) != this) return;
+    void* None = nullptr;
+    WriteProperty(AOwner, Field, &None);
+}
 
 TComponent* TComponent::Owner() const { return qobject_cast<TComponent*>(parent()); }
 

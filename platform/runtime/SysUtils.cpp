@@ -1,11 +1,23 @@
 #include "platform/runtime/SysUtils.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <utility>
+
+Exception::Exception(const String& Fmt, std::initializer_list<String> Args) {
+    auto Arg = Args.begin();
+    for (size_t i = 0; i < Fmt.size(); ++i) {
+        if (Arg != Args.end() && Fmt.compare(i, 2, "%s") == 0) {
+            FInserts.push_back({FMessage.size(), Arg->size()});
+            FMessage += *Arg++;
+            ++i;
+        } else {
+            FMessage += Fmt[i];
+        }
+    }
+}
 
 // Decimal conversions
 
@@ -56,7 +68,7 @@ bool TryStrToInt(const String& S, Integer& Value) { return ParseInteger(S, Value
 
 Integer StrToInt(const String& S) {
     Integer Result = 0;
-    if (!ParseInteger(S, Result)) throw EConvertError("'" + S + "' is not a valid integer value");
+    if (!ParseInteger(S, Result)) throw EConvertError("'%s' is not a valid integer value", {S});
     return Result;
 }
 
@@ -145,18 +157,22 @@ TClock& InstalledClock() {
     return Clock;
 }
 
+// Read as whole seconds and nanoseconds: system_clock::now() counts nanoseconds in 64 bits and
+// wraps outside 1677..2262, and to_time_t rounds a time before 1970 toward zero, into the next
+// second (and the next day at 23:59:59).
 TDateTime SystemNow() {
-    using namespace std::chrono;
-    const auto Instant = system_clock::now();
-    const std::time_t Seconds = system_clock::to_time_t(Instant);
+    timespec Now{};
+    clock_gettime(CLOCK_REALTIME, &Now);
+    std::time_t Seconds = Now.tv_sec;
+    long Nanoseconds = Now.tv_nsec;
+    if (Nanoseconds < 0) {  // normalised so that the seconds are the floor
+        --Seconds;
+        Nanoseconds += 1000000000L;
+    }
     std::tm Local{};
     localtime_r(&Seconds, &Local);
-    // to_time_t may round; take the sub-second part relative to the second it chose.
-    auto Fraction = Instant - system_clock::from_time_t(Seconds);
-    if (Fraction < system_clock::duration::zero()) Fraction = system_clock::duration::zero();
-    const double Millis = duration<double, std::milli>(Fraction).count();
-    const double SecondOfDay = Local.tm_hour * 3600.0 + Local.tm_min * 60.0 + Local.tm_sec + Millis / 1000.0;
-    const int64_t Day = DaysFromCivil(Local.tm_year + 1900, Local.tm_mon + 1, Local.tm_mday);
+    const double SecondOfDay = Local.tm_hour * 3600.0 + Local.tm_min * 60.0 + Local.tm_sec + Nanoseconds / 1e9;
+    const int64_t Day = DaysFromCivil(int64_t{Local.tm_year} + 1900, Local.tm_mon + 1, Local.tm_mday);
     // Keep the fraction below one even across a leap second (tm_sec 60).
     return static_cast<double>(Day) + std::min(SecondOfDay / 86400.0, 86399.999 / 86400.0);
 }
@@ -172,12 +188,12 @@ TDateTime Now() {
 
 TDateTime Date() { return std::floor(Now()); }
 
-String ShortText(const String& S)
+String ShortText(const String& S, size_t MaxLength)
 {
     size_t Chars = 0;
     for (size_t i = 0; i < S.size(); ++i) {
         // Count lead bytes only, so a character is never cut in half.
-        if ((static_cast<unsigned char>(S[i]) & 0xC0) != 0x80 && Chars++ == MaxTextLength)
+        if ((static_cast<unsigned char>(S[i]) & 0xC0) != 0x80 && Chars++ == MaxLength)
             return S.substr(0, i);
     }
     return S;

@@ -2,8 +2,10 @@
 // The runtime: exceptions, decimal conversions, dates and the clock. Knows nothing of Qt.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using String = std::string;  // UTF-8 text
 using Smallint = int16_t;    // 16-bit property values
@@ -15,13 +17,23 @@ constexpr Smallint LowWord(Integer Value) { return static_cast<Smallint>(static_
 class Exception : public std::exception {
 public:
     explicit Exception(String Msg) : FMessage(std::move(Msg)) {}
+    // Fmt with each "%s" replaced by the next of Args. Where each inserted text lies is kept, so
+    // that a display can set the texts apart from the message's own words.
+    Exception(const String& Fmt, std::initializer_list<String> Args);
+    // The whole message; what() ends at the first NUL character that an inserted text may hold.
     const String& Message() const { return FMessage; }
     const char* what() const noexcept override { return FMessage.c_str(); }
     // Name of the class, for messages and tests.
     virtual const char* ClassName() const { return "Exception"; }
 
+    struct TInsert {
+        size_t Start, Length;  // bytes of Message()
+    };
+    const std::vector<TInsert>& Inserts() const { return FInserts; }
+
 private:
     String FMessage;
+    std::vector<TInsert> FInserts;
 };
 
 class EConvertError : public Exception {
@@ -39,7 +51,7 @@ String IntToStr(int64_t Value);
 
 // A text property holds at most 255 characters (UTF-8 code points); the rest is dropped.
 constexpr size_t MaxTextLength = 255;
-String ShortText(const String& S);
+String ShortText(const String& S, size_t MaxLength = MaxTextLength);
 
 // A count of days in the proleptic Gregorian calendar: 1.0 is 1 January of year 1, one day
 // is 1.0, the fraction is the time of day.

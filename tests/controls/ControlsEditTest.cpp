@@ -26,21 +26,47 @@ TEST_F(ControlsTest, EditBoxTakesAtMost255Characters)
     EXPECT_EQ(Edit->GetMaxLength(), 255);
 }
 
-TEST_F(ControlsTest, EditBoxNeverKeepsHalfACharacter)
+TEST_F(ControlsTest, EditBoxCountsCharactersNotUtf16Units)
 {
     auto* Edit = Make<TEdit>(10, 10, 200, 24);
+    QWidget* W = Edit->Handle();
     ShowForm(true);
     Edit->SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Edit->Handle()->hasFocus(); }));
-    String Emoji;
-    for (int i = 0; i < 128; ++i) Emoji += "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 units each
-    // 256 units: the limit falls in the middle of the last character.
-    QGuiApplication::clipboard()->setText(QString::fromStdString(Emoji));
-    QTest::keyClick(Edit->Handle(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Edit->GetText(), Emoji.substr(0, 127 * 4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->hasFocus(); }));
+    const auto Smiles = [](int Count) {
+        String S;
+        for (int i = 0; i < Count; ++i) S += "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 units each
+        return S;
+    };
+    const auto Paste = [&](const String& S) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(S));
+        QTest::keyClick(W, Qt::Key_V, Qt::ControlModifier);
+    };
+
+    Paste(Smiles(200));
+    EXPECT_EQ(Edit->GetText(), Smiles(200));
+    Paste(Smiles(100));  // cut where the box is full
+    EXPECT_EQ(Edit->GetText(), Smiles(255));
+
+    // A full box takes nothing more, and what it held can still be undone.
+    int Changes = 0;
+    QObject::connect(static_cast<QLineEdit*>(W), &QLineEdit::textChanged, [&] { ++Changes; });
+    QTest::keyClick(W, Qt::Key_Home);
+    QTest::keyClick(W, Qt::Key_Right);
+    QTest::keyClick(W, Qt::Key_X);
+    EXPECT_EQ(Edit->GetText(), Smiles(255));
+    EXPECT_EQ(Changes, 0);
+    QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Edit->GetText(), Smiles(200));
+
+    // Qt's own limit in UTF-16 units ends in the middle of a character; no half of it is kept.
     Edit->SetText("");
-    Edit->SetText(Emoji);
-    EXPECT_EQ(Edit->GetText().find('?'), String::npos);
+    Paste("a" + Smiles(300));
+    EXPECT_EQ(Edit->GetText(), "a" + Smiles(254));
+    Edit->SetText(Smiles(300));
+    EXPECT_EQ(Edit->GetText(), Smiles(255));
+    Edit->SetMaxLength(3);
+    EXPECT_EQ(Edit->GetText(), Smiles(3));
 }
 
 TEST_F(ControlsTest, EditBoxFiresOnChangeForTypedAndSetText)

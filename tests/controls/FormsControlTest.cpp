@@ -4,6 +4,8 @@
 
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMetaProperty>
+#include <QPointer>
 #include <memory>
 
 #include "platform/ExtCtrls.h"
@@ -274,35 +276,99 @@ TEST_F(FormsTabOrderTest, TabFollowsTabOrderIntoContainers)
     EXPECT_EQ(TabWalk(A, 4), (std::vector<TControl*>{A, C, P2, P1, A}));
 }
 
-TEST(FormsParentTest, ControlsSurviveTheirParentsAndOwnersInAnyOrder)
+TEST(FormsParentTest, FreeingAControlFreesTheControlsItParents)
 {
-    auto* Form = new TForm(Application);
-    auto* Panel = new TPanel(Form);
-    Panel->SetParent(Form);
-    auto* Inner = new TEdit(Form);
-    Inner->SetParent(Panel);
-    // Owned elsewhere, placed on the form.
-    std::unique_ptr<TEdit> Stranger(new TEdit(nullptr));
-    Stranger->SetParent(Panel);
-    EXPECT_EQ(Panel->ControlCount(), 2);
-    EXPECT_EQ(Inner->GetParentComponent(), Panel);
+    RegisterClasses<TFormsLayoutForm>();
+    auto* Form = new TFormsLayoutForm(Application);
+    QPointer<TEdit> Edit2 = Form->Edit2;
+    // Owned elsewhere, placed in the panel: the parent frees it all the same.
+    QPointer<TEdit> Stranger = new TEdit(nullptr);
+    Stranger->SetParent(Form->Panel1);
+    auto* Inner = new TPanel(Form);
+    Inner->SetParent(Form->Panel1);
+    QPointer<TLabel> Deep = new TLabel(Form);
+    Deep->SetParent(Inner);
 
-    delete Panel;  // its widget takes the children's widgets with it
-    EXPECT_EQ(Inner->Parent(), nullptr);
-    EXPECT_EQ(Inner->Handle(), nullptr);
-    EXPECT_EQ(Stranger->Handle(), nullptr);
-    EXPECT_EQ(Form->ControlCount(), 0);
-    Inner->SetVisible(false);  // harmless without a widget
-    Inner->SetBounds(1, 2, 3, 4);
+    delete Form->Panel1;
+    EXPECT_EQ(Form->Panel1, nullptr) << "the form's field is cleared";
+    EXPECT_EQ(Form->Edit2, nullptr);
+    EXPECT_TRUE(!Edit2 && !Stranger && !Deep);
+    EXPECT_EQ(Form->ControlCount(), 1);
+    EXPECT_EQ(Form->ComponentCount(), 1);
+    EXPECT_EQ(Form->GetActiveControl(), nullptr) << "the freed edit box is no longer the active control";
+    Form->Show();
+    EXPECT_TRUE(WaitActive(Form));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->GetActiveControl() == Form->OKBtn; }));
 
-    auto* Last = new TEdit(Form);
-    Last->SetParent(Form);
-    std::unique_ptr<TEdit> Outlives(new TEdit(nullptr));
-    Outlives->SetParent(Form);
+    QPointer<TEdit> OnTheForm = new TEdit(nullptr);
+    OnTheForm->SetParent(Form);
+    QPointer<TButton> OKBtn = Form->OKBtn;
     delete Form;
-    EXPECT_EQ(Outlives->Parent(), nullptr);
-    Outlives->SetParent(nullptr);
+    EXPECT_TRUE(!OnTheForm && !OKBtn);
 }
+
+// Every control class, in a panel whose widget the window system takes away: the controls stay,
+// and no property write or read reaches the widgets that are gone.
+class FormsDeadWidgetTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(FormsDeadWidgetTest, NoSetterReachesAWidgetThatIsGone)
+{
+    std::unique_ptr<TForm> Form(new TForm(Application));
+    auto* Panel = new TPanel(Form.get());
+    Panel->SetParent(Form.get());
+    auto* Control = static_cast<TControl*>(CreateComponent(GetParam(), Form.get()));
+    Control->SetParent(Panel);
+    // A fresh control gives each property a value the class accepts.
+    std::unique_ptr<TComponent> Fresh(CreateComponent(GetParam(), nullptr));
+    Form->Show();
+
+    delete Panel->Handle();
+    ASSERT_EQ(Control->Handle(), nullptr);
+    for (TControl* C : {static_cast<TControl*>(Panel), Control}) {
+        const QMetaObject* Meta = C->metaObject();
+        for (int i = 0; i < Meta->propertyCount(); ++i) {
+            const QMetaProperty P = Meta->property(i);
+            if (!P.isWritable() || QByteArray(P.name()) == "objectName" || QByteArray(P.name()) == "Name") continue;
+            P.read(C);
+            const QVariant Value = C == Control ? P.read(Fresh.get()) : P.read(C);
+            SafeCall([&] { P.write(C, Value); });
+        }
+        C->SetBounds(1, 2, 30, 40);
+        C->SetVisible(false);
+        C->GetFont()->SetHeight(-20);
+        C->SetParentFont(true);
+        if (auto* Win = qobject_cast<TWinControl*>(C)) {
+            Win->SetFocus();
+            EXPECT_FALSE(Win->Focused());
+        }
+    }
+    Control->SetParent(Form.get());
+    Form->Hide();
+}
+
+// Freeing the parent frees the control, owned by the form or by no one, and clears the form's
+// list: no setter is left to call on it.
+TEST_P(FormsDeadWidgetTest, FreeingTheParentFreesTheControl)
+{
+    std::unique_ptr<TForm> Form(new TForm(Application));
+    auto* Panel = new TPanel(Form.get());
+    Panel->SetParent(Form.get());
+    QPointer<TComponent> Owned = CreateComponent(GetParam(), Form.get());
+    QPointer<TComponent> Unowned = CreateComponent(GetParam(), nullptr);
+    static_cast<TControl*>(Owned.data())->SetParent(Panel);
+    static_cast<TControl*>(Unowned.data())->SetParent(Panel);
+    Form->Show();
+
+    delete Panel;
+    EXPECT_TRUE(!Owned && !Unowned);
+    EXPECT_EQ(Form->ControlCount(), 0);
+    EXPECT_EQ(Form->ComponentCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, FormsDeadWidgetTest,
+                         testing::Values("TLabel", "TEdit", "TButton", "TMemo", "TBitBtn", "TPanel", "TImage",
+                                         "TCalendar"),
+                         [](const auto& Info) { return String(Info.param); });
 
 TEST(FormsParentTest, ReparentingMovesTheWidgetAndKeepsVisibility)
 {

@@ -7,12 +7,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/Menus.h"
 #include "platform/PaintScope.h"
 #include "platform/StdCtrls.h"
+#include "platform/core/Streaming.h"
 
 using namespace TestSupport;
 
@@ -32,6 +36,7 @@ public:
         throw EConvertError("'abc' is not a valid integer value");
     }
     Q_INVOKABLE void CountShow(TObject*) { ++Shows; }
+    Q_INVOKABLE void FreeForm(TObject* Sender) { delete GetParentForm(qobject_cast<TControl*>(Sender)); }
     Q_INVOKABLE void ThrowInShow(TObject*)
     {
         ++Shows;
@@ -163,6 +168,83 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"ModalResultSetByCode", [](FormDialogTest& T) { T.Form->SetModalResult(mrYes); }, mrYes}),
     [](const testing::TestParamInfo<EndCase>& Info) { return Info.param.Name; });
 
+// A form freed while its own ShowModal runs: ShowModal touches nothing of it and returns
+// mrCancel, and the next modal form runs as before.
+struct FreedCase {
+    const char* Name;
+    std::function<void(TForm* Form, TButton* Ok, Handlers& H)> Arrange;
+    std::function<void(TForm* Form, TButton* Ok)> Act;
+};
+
+class FormFreedInShowModalTest : public testing::TestWithParam<FreedCase> {};
+
+TEST_P(FormFreedInShowModalTest, ShowModalReturnsCancelAndTheNextOneRuns)
+{
+    Handlers H;
+    QPointer<TForm> Form = new TForm(Application);
+    TButton* Ok = AddButton(Form, "OK", 10, mrOk);
+    GetParam().Arrange(Form, Ok, H);
+    EXPECT_EQ(ShowModalWith(Form, [&] { GetParam().Act(Form, Ok); }), mrCancel);
+    EXPECT_EQ(Form, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    std::unique_ptr<TForm> Next(new TForm(Application));
+    TButton* NextOk = AddButton(Next.get(), "OK", 10, mrOk);
+    EXPECT_EQ(ShowModalWith(Next.get(), [&] { Click(NextOk); }), mrOk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FormFreedInShowModalTest,
+    testing::Values(
+        FreedCase{"InItsOnShow", [](TForm* F, TButton*, Handlers& H) { F->OnShow = TNotifyEvent(&H, "FreeForm"); },
+                  [](TForm*, TButton*) {}},
+        // The button's own modal result would then be set on the freed form.
+        FreedCase{"InTheClickOfItsOkButton",
+                  [](TForm*, TButton* Ok, Handlers& H) { Ok->OnClick = TNotifyEvent(&H, "FreeForm"); },
+                  [](TForm*, TButton* Ok) { Click(Ok); }},
+        // The form's window frees itself inside its own key handler.
+        FreedCase{"ByEnterOnItsDefaultButton",
+                  [](TForm*, TButton* Ok, Handlers& H) {
+                      Ok->SetDefault(true);
+                      Ok->OnClick = TNotifyEvent(&H, "FreeForm");
+                  },
+                  [](TForm*, TButton*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        FreedCase{"FromATimer", [](TForm*, TButton*, Handlers&) {},
+                  [](TForm* F, TButton*) { QTimer::singleShot(0, [F] { delete F; }); }}),
+    [](const testing::TestParamInfo<FreedCase>& Info) { return Info.param.Name; });
+
+// Terminate while a form is modal, as when the session ends: the modal loop ends with mrCancel
+// and its window hides, a later ShowModal returns at once, and Run returns.
+void RunAndTerminateWhileModal()
+{
+    TForm* Main = nullptr;
+    Application->CreateForm(Main);
+    auto* Dialog = new TForm(Application);
+    TModalResult First = -1;
+    TModalResult Again = -1;
+    bool Shown = true;
+    QTimer::singleShot(0, Main->Handle(), [&] {
+        QTimer::singleShot(0, Dialog->Handle(), [&] {
+            WaitActive(Dialog);
+            Application->Terminate();
+        });
+        First = Dialog->ShowModal();
+        Shown = Dialog->Handle()->isVisible();
+        Again = Dialog->ShowModal();
+    });
+    QTimer::singleShot(5000, [] { std::_Exit(3); });  // a loop that did not end
+    Application->Run();
+    std::fprintf(stderr, "modal %d, again %d, shown %d\n", First, Again, int(Shown));
+    std::exit(0);
+}
+
+// Terminated stays set for the rest of the process, so this runs in a process of its own.
+TEST(FormTerminateDeathTest, TerminateWhileModalEndsTheModalLoopAndRun)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RunAndTerminateWhileModal(), testing::ExitedWithCode(0), "modal 2, again 2, shown 0");
+}
+
 TEST_F(FormDialogTest, FormBehindIsBlockedWhileModalFormIsUp)
 {
     std::unique_ptr<TForm> Behind(new TForm(Application));
@@ -289,6 +371,8 @@ TEST_F(AppErrorTest, ErrorTextEndsWithOneFullStop)
               "Invalid argument to date encode.");
     EXPECT_EQ(TApplication::ErrorText(Exception("Done.")), "Done.");
     EXPECT_EQ(TApplication::ErrorText(std::runtime_error("plain")), "plain.");
+    // The whole message, not what() up to the first NUL.
+    EXPECT_EQ(TApplication::ErrorText(Exception(String("a\0b", 3))), String("a\0b.", 4));
 }
 
 TEST_F(AppErrorTest, ErrorInsidePaintIsReportedAfterThePaint)
@@ -453,6 +537,28 @@ INSTANTIATE_TEST_SUITE_P(Forms, FormFrameTest,
                                          FormFrameCase{"SingleByOuterSize", bsSingle, false, false, 3},
                                          FormFrameCase{"DialogWithMenuByClientSize", bsDialog, true, true, 3}),
                          [](const testing::TestParamInfo<FormFrameCase>& Info) { return Info.param.Name; });
+
+// An outer size below the default frame is read before the border style that makes the frame
+// smaller: it is held to the frame only once the layout is read, so it reads back as written
+// (found by fuzz_layout). Set by code, it is held to the frame at once.
+TEST(FormTest, SizeBelowTheDefaultFrameReadsBackAsWritten)
+{
+    const String Layout = "object F: TForm\n  BorderStyle = bsDialog\n  ClientHeight = 1\n  ClientWidth = -5\nend\n";
+    std::unique_ptr<TForm> Form(new TForm(Application));
+    ReadComponent(Form.get(), Layout);
+    EXPECT_EQ(Form->GetHeight(), 1 + 2 * 3 + 20);
+    EXPECT_EQ(Form->GetWidth(), 2 * 3);
+    const String Written = WriteComponent(Form.get());
+    std::unique_ptr<TForm> Again(new TForm(Application));
+    ReadComponent(Again.get(), Written);
+    EXPECT_EQ(Again->GetHeight(), 27);
+    EXPECT_EQ(Again->GetWidth(), 6);
+    EXPECT_EQ(WriteComponent(Again.get()), Written);
+
+    Again->SetBounds(0, 0, 1, 1);
+    EXPECT_EQ(Again->GetHeight(), 26);
+    EXPECT_EQ(Again->GetWidth(), 6);
+}
 
 TEST(FormTest, DialogFrameIsFixedWithCloseButtonOnly)
 {

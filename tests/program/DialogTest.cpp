@@ -108,6 +108,10 @@ const TStepCase StepCases[] = {
     {"TodayFromALeapDayInACommonYear", "2", "29", "1992", "Today", "August 15, 2001", "", {"8", "15", "2001"}},
     {"TodayOnThe31stFromTheTenthOfFebruary", "2", "10", "1992", "Today", "March 31, 2003", "", {"3", "31", "2003"},
      {2003, 3, 31}},
+    // The clock at either end of the dates the calendar holds.
+    {"TodayOnTheLastDayOfTheRange", "5", "23", "1992", "Today", "December 31, 9999", "", {"12", "31", "9999"},
+     {9999, 12, 31}},
+    {"TodayOnTheFirstDayOfTheRange", "5", "23", "1992", "Today", "January 1, 1", "", {"1", "1", "1"}, {1, 1, 1}},
 };
 
 class Stepping : public ProgramTest, public testing::WithParamInterface<TStepCase> {};

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -63,6 +64,15 @@ inline void PrintTo(const TBoxSeen& B, std::ostream* Out)
 // The application's error box, if one is the modal window in front.
 inline QMessageBox* ErrorBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
 
+// A box's text as a person reads it: without the marks that show nothing (the isolates around a
+// quoted text, the zero-width spaces where a long word may wrap).
+inline String Readable(const QString& S)
+{
+    QString R = S;
+    R.remove(QRegularExpression(QStringLiteral("[\\x{200B}\\x{2066}-\\x{2069}]")));
+    return Text(R);
+}
+
 // Queues a look for the error box: run from inside the box's own loop when something opens one
 // before control returns to the event loop, otherwise right afterwards. A box found is read into
 // Seen and its OK clicked.
@@ -72,7 +82,7 @@ inline void ReadErrorBoxWhenUp(std::shared_ptr<std::vector<TBoxSeen>> Seen)
         QMessageBox* Box = ErrorBox();
         if (!Box) return;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Box));
-        Seen->push_back({Text(Box->windowTitle()), Text(Box->text()), Box->icon() == QMessageBox::Critical});
+        Seen->push_back({Text(Box->windowTitle()), Readable(Box->text()), Box->icon() == QMessageBox::Critical});
         QAbstractButton* Ok = Box->button(QMessageBox::Ok);
         EXPECT_NE(Ok, nullptr);
         if (Ok) QTest::mouseClick(Ok, Qt::LeftButton);

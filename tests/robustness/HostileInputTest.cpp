@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QTextLayout>
 
 namespace Program {
 namespace {
@@ -64,11 +66,22 @@ THostile Good(String Name, TBox Box, String Entered, int Value, String Heading, 
     return C;
 }
 
+String Smiles(int Count)
+{
+    String S;
+    for (int i = 0; i < Count; ++i) S += "\U0001F600";  // two UTF-16 units each
+    return S;
+}
+
 std::vector<THostile> HostileTexts()
 {
     const String Zeros251(251, '0');
     THostile Cut = Good("Digits256KeepsTheFirst255", YearBox, Zeros251 + "19925", 1992, "May 23, 1992", Pasted);
     Cut.Holds = Zeros251 + "1992";
+    // The limit counts characters as the runtime does, not UTF-16 units.
+    THostile CutEmoji = Bad("Emoji300KeepsTheFirst255", DayBox, Smiles(300), Pasted, RealBox);
+    CutEmoji.Holds = Smiles(255);
+    CutEmoji.Error = "'" + Smiles(255) + "' is not a valid integer value.";
     return {
         Bad("Empty", DayBox, "", Typed, RealBox),
         Bad("BlanksOnly", MonthBox, "   "),
@@ -89,6 +102,12 @@ std::vector<THostile> HostileTexts()
         Bad("ArabicIndicDigit", DayBox, "\u0665", Typed, RealBox),
         Bad("Emoji", DayBox, "\U0001F600", Pasted, RealBox),
         Bad("Nines255", YearBox, String(255, '9'), Pasted, RealBox),
+        Bad("Emoji200", DayBox, Smiles(200), Pasted, RealBox),
+        CutEmoji,
+        Bad("NulInside", YearBox, String("19\0" "92", 5), Pasted, RealBox),
+        // The quoted text cannot turn the message's own words around.
+        Bad("RightToLeftOverride", YearBox, "\u202E1992", Pasted, RealBox),
+        Bad("StrayEndOfIsolateThenOverride", YearBox, "\u2069\u202E1992", Pasted, RealBox),
         Bad("PastedLineBreak", MonthBox, "5\n6", Pasted, RealBox),
         // Shown as typed, not as markup.
         Bad("Markup", MonthBox, "<b>5</b>", Typed, RealBox),
@@ -110,20 +129,55 @@ std::vector<THostile> HostileTexts()
     };
 }
 
-// The message as the box's label shows it to a person (and to a screen reader): markup rendered.
-String ShownText(QMessageBox* Box)
+QLabel* MessageLabel(QMessageBox* Box)
 {
-    for (QLabel* Label : Box->findChildren<QLabel*>()) {
-        if (Label->text() != Box->text()) continue;
-        QAccessibleInterface* A = QAccessible::queryAccessibleInterface(Label);
-        return A ? Text(A->text(QAccessible::Name)) : String();
+    for (QLabel* Label : Box->findChildren<QLabel*>())
+        if (Label->text() == Box->text()) return Label;
+    return nullptr;
+}
+
+// The message as the box's label gives it to a screen reader.
+String SpokenText(QLabel* Label)
+{
+    QAccessibleInterface* A = QAccessible::queryAccessibleInterface(Label);
+    return A ? Readable(A->text(QAccessible::Name)) : String();
+}
+
+// The whole message can be read: the box lies within the screen, and its text, wrapped as the
+// label wraps it, fits inside the label.
+bool WholeMessageVisible(QMessageBox* Box, QLabel* Label)
+{
+    const QRect Screen = Box->screen()->availableGeometry();
+    const QRect Needed = Label->fontMetrics().boundingRect(QRect(0, 0, Label->width(), 1 << 20), Qt::TextWordWrap,
+                                                           Label->text());
+    return Screen.contains(Box->frameGeometry()) && Needed.width() <= Label->width() &&
+           Needed.height() <= Label->height();
+}
+
+// The words after the quoted text stand left to right on screen, in their order.
+bool OwnWordsInOrder(QLabel* Label, const QString& Words)
+{
+    const QString Text = Label->text();
+    const qsizetype From = Text.lastIndexOf(Words);
+    if (From < 0) return false;
+    QTextLayout Layout(Text, Label->font());
+    QTextOption Option;
+    Option.setTextDirection(Label->layoutDirection());
+    Layout.setTextOption(Option);
+    Layout.beginLayout();
+    for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine())
+        Line.setLineWidth(Label->width());
+    Layout.endLayout();
+    for (qsizetype i = From; i + 1 < From + Words.size(); ++i) {
+        const QTextLine A = Layout.lineForTextPosition(int(i)), B = Layout.lineForTextPosition(int(i + 1));
+        if (A.lineNumber() == B.lineNumber() && !(A.cursorToX(int(i)) < B.cursorToX(int(i + 1)))) return false;
     }
-    return {};
+    return true;
 }
 
 struct TErrorSeen {
     String Title, Text, Shown;
-    bool StopIcon = false;
+    bool StopIcon = false, Visible = false, InOrder = false;
 };
 
 class HostileInput : public ProgramTest, public testing::WithParamInterface<THostile> {
@@ -181,8 +235,11 @@ TEST_P(HostileInput, ConvertsByTheRulesOrIsReportedAsTheBoxHoldsIt)
             QMessageBox* Box = ErrorBox();
             if (!Box) return;
             EXPECT_TRUE(QTest::qWaitForWindowExposed(Box));
-            Errors->push_back({Text(Box->windowTitle()), Text(Box->text()), ShownText(Box),
-                               Box->icon() == QMessageBox::Critical});
+            QLabel* Label = MessageLabel(Box);
+            ASSERT_NE(Label, nullptr);
+            Errors->push_back({Text(Box->windowTitle()), Readable(Box->text()), SpokenText(Label),
+                               Box->icon() == QMessageBox::Critical, WholeMessageVisible(Box, Label),
+                               OwnWordsInOrder(Label, QStringLiteral("' is not a valid integer value."))});
             QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
         });
     }
@@ -217,9 +274,12 @@ TEST_P(HostileInput, ConvertsByTheRulesOrIsReportedAsTheBoxHoldsIt)
             ASSERT_EQ(Errors->size(), 1u) << "one error box";
             const TErrorSeen& E = Errors->front();
             EXPECT_EQ(E.Title, AppTitle());
-            EXPECT_EQ(E.Text, C.Error);
-            EXPECT_EQ(E.Shown, C.Error);
+            const String Error = Readable(QString::fromStdString(C.Error));
+            EXPECT_EQ(E.Text, Error);
+            EXPECT_EQ(E.Shown, Error);
             EXPECT_TRUE(E.StopIcon);
+            EXPECT_TRUE(E.Visible) << "the whole message is on the screen";
+            EXPECT_TRUE(E.InOrder) << "the message's own words read in their order";
         }
         EXPECT_EQ(Boxes(), Expected(C.Holds)) << "no box is rewritten";
         // Year, month, day are converted in that order: those before the bad box were set, the

@@ -38,6 +38,8 @@ TEST_P(StrToIntRejected, RaisesWithOriginalText) {
     } catch (const EConvertError& e) {
         EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
         EXPECT_STREQ(e.ClassName(), "EConvertError");
+        ASSERT_EQ(e.Inserts().size(), 1u) << "where the text lies in the message";
+        EXPECT_EQ(e.Message().substr(e.Inserts()[0].Start, e.Inserts()[0].Length), text);
     }
     Integer v = 99;
     EXPECT_FALSE(TryStrToInt(text, v));
@@ -48,6 +50,27 @@ INSTANTIATE_TEST_SUITE_P(Forms, StrToIntRejected,
                          ::testing::Values("", "   ", "5 ", "1 2", "19x2", "$", "$G", "2147483648", "-2147483649",
                                            "\t5", "+", "-", "+-5", "$-5", "- 5", "0x10", "$80000000",
                                            "$FFFFFFFF", "-$80000001", "5\n", "\xd9\xa3"));
+
+TEST(StrToInt, TextWithANulIsQuotedWhole) {
+    const String text("19\0" "92", 5);
+    try {
+        StrToInt(text);
+        FAIL() << "accepted";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
+    }
+}
+
+TEST(Exception, FormatKeepsWhereEachTextWasInserted) {
+    const Exception e("%s and %s, 100%", {"one", "three"});
+    EXPECT_EQ(e.Message(), "one and three, 100%");
+    ASSERT_EQ(e.Inserts().size(), 2u);
+    EXPECT_EQ(e.Inserts()[0].Start, 0u);
+    EXPECT_EQ(e.Inserts()[0].Length, 3u);
+    EXPECT_EQ(e.Inserts()[1].Start, 8u);
+    EXPECT_EQ(e.Inserts()[1].Length, 5u);
+    EXPECT_TRUE(Exception("plain").Inserts().empty());
+}
 
 TEST(StrToInt, LongDigitRunsDoNotOverflow) {
     // A 64-bit accumulator would wrap around after about 19 digits without the early stop.
