@@ -560,13 +560,13 @@ TApplication::~TApplication()
 void TApplication::Initialize(int& argc, char** argv)
 {
     if (App) return;
-    // fontconfig reads its configuration (tens of files) while the display is checked and Qt
-    // connects to it.
+    // fontconfig reads its configuration (tens of files) while Qt connects to the display; not
+    // before the display has answered, or a program that ends for want of one leaks it.
     std::jthread Fonts;
     if (argv && argc > 0 && argv[0]) FProgramName = FromQ(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     if (!UseHostApplication()) {
-        Fonts = std::jthread([] { FcInit(); });
         CheckDisplay(argc, argv);
+        Fonts = std::jthread([] { FcInit(); });
         AppArgc = argc;
         AppArgv.assign(argv, argv + argc);
         AppArgv.push_back(nullptr);
