@@ -1,9 +1,11 @@
 #pragma once
-// One dialog cycle as a user sees it: constructed, shown, painted once, cancelled, freed.
+// One dialog cycle as a user sees it: constructed, shown, painted once, closed (the window close
+// button's path, which cancels), freed.
 #include <cstdlib>
 
 #include "app/Trycal.h"
 #include "bench/FirstPaint.h"
+#include "bench/HandDialog.h"
 #include "bench/QtDatePicker.h"
 #include "component/Sorvel.h"
 
@@ -20,7 +22,7 @@ inline void StartApplication(int& argc, char** argv)
     RegisterSorvelComponents();
 }
 
-// Our dialog through the component, with the test bed's settings; Esc's path (Close) cancels.
+// Our dialog through the component, with the test bed's settings; Close cancels it.
 class SorvelCycle {
 public:
     SorvelCycle()
@@ -46,13 +48,15 @@ private:
                               false};
 };
 
-// The hand-written Qt dialog, rejected after its first paint.
+// A Qt dialog (HandDialog, our dialog written by hand, or QtDatePicker, the QCalendarWidget
+// a user would pick), closed after its first paint like ours.
+template <class Dialog>
 class QtCycle {
 public:
     bool Run()
     {
         Watcher.Rearm();
-        Current = new QtDatePicker(QDate(1992, 5, 23));
+        Current = new Dialog(QDate(1992, 5, 23));
         const bool Accepted = Current->exec() == QDialog::Accepted;
         delete Current;
         Current = nullptr;
@@ -60,10 +64,10 @@ public:
     }
 
 private:
-    QtDatePicker* Current = nullptr;
+    Dialog* Current = nullptr;
     FirstPaintWatcher Watcher{[this] { return static_cast<QWidget*>(Current); },
                               [this] {
-                                  if (Current) Current->reject();
+                                  if (Current) Current->close();
                               },
                               false};
 };

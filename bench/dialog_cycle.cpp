@@ -1,7 +1,9 @@
-// One dialog cycle, ours against the hand-written Qt dialog, in one run. Prints the ratio.
+// One dialog cycle (built, shown, painted once, closed, freed), ours against the same dialog
+// written by hand in Qt and against a QCalendarWidget date picker, in one run. Prints the ratios.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -18,46 +20,65 @@ void BM_SorvelDialog(benchmark::State& State)
 }
 BENCHMARK(BM_SorvelDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_HandDialog(benchmark::State& State)
+{
+    QtCycle<HandDialog> Cycle;
+    for (auto _ : State) benchmark::DoNotOptimize(Cycle.Run());
+}
+BENCHMARK(BM_HandDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_QtDialog(benchmark::State& State)
 {
-    QtCycle Cycle;
+    QtCycle<QtDatePicker> Cycle;
     for (auto _ : State) benchmark::DoNotOptimize(Cycle.Run());
 }
 BENCHMARK(BM_QtDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The console output as usual, and the times kept for the ratio: the median when there are
-// repetitions, else the single run.
+// The console shows the aggregates; every repetition's time is kept for the figures.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Colours only on a terminal.
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    std::map<std::string, double> Times;
+    std::map<std::string, std::vector<double>> Times;
     void ReportRuns(const std::vector<Run>& Runs) override
     {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& R : Runs) {
-            const std::string& Name = R.run_name.function_name;
-            if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median")
-                Times[Name] = R.GetAdjustedRealTime();
-            else if (R.run_type == Run::RT_Iteration && !Medians.count(Name))
-                Times[Name] = R.GetAdjustedRealTime();
-            if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median") Medians[Name] = true;
-        }
+        std::vector<Run> Shown;
+        for (const Run& R : Runs)
+            if (R.run_type == Run::RT_Aggregate)
+                Shown.push_back(R);
+            else
+                Times[R.run_name.function_name].push_back(R.GetAdjustedRealTime());
+        if (!Shown.empty()) ConsoleReporter::ReportRuns(Shown);
     }
-
-private:
-    std::map<std::string, bool> Medians;
 };
+
+// The q-quantile of the samples, interpolated.
+double Quantile(std::vector<double> V, double Q)
+{
+    std::sort(V.begin(), V.end());
+    const double Pos = Q * double(V.size() - 1);
+    const size_t I = size_t(Pos);
+    return I + 1 < V.size() ? V[I] + (Pos - double(I)) * (V[I + 1] - V[I]) : V[I];
+}
+
+void PrintRatio(const std::vector<double>& Ours, const std::vector<double>& Other, const char* Name, double Goal)
+{
+    const double Median = Quantile(Ours, 0.5) / Quantile(Other, 0.5);
+    std::printf("dialog cycle: ours %.3f ms (quartiles %.3f-%.3f), %s %.3f ms (%.3f-%.3f), ratio %.2f "
+                "(quartile ratios %.2f-%.2f; goal <= %.2f)\n",
+                Quantile(Ours, 0.5), Quantile(Ours, 0.25), Quantile(Ours, 0.75), Name, Quantile(Other, 0.5),
+                Quantile(Other, 0.25), Quantile(Other, 0.75), Median, Quantile(Ours, 0.25) / Quantile(Other, 0.25),
+                Quantile(Ours, 0.75) / Quantile(Other, 0.75), Goal);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     StartApplication(argc, argv);
-    // Both dialogs in turn, ten times each, unless the command line says otherwise.
+    // The dialogs in turn, twenty times each, unless the command line says otherwise.
     std::vector<char*> Args(argv, argv + argc);
-    std::string Defaults[] = {"--benchmark_repetitions=10", "--benchmark_enable_random_interleaving=true",
-                              "--benchmark_report_aggregates_only=true"};
+    std::string Defaults[] = {"--benchmark_repetitions=20", "--benchmark_enable_random_interleaving=true"};
     if (argc == 1)
         for (std::string& D : Defaults) Args.push_back(D.data());
     int Count = int(Args.size());
@@ -66,10 +87,11 @@ int main(int argc, char** argv)
     RatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();
-    const auto Ours = Reporter.Times.find("BM_SorvelDialog"), Qt = Reporter.Times.find("BM_QtDialog");
-    if (Ours != Reporter.Times.end() && Qt != Reporter.Times.end())
-        std::printf("dialog cycle: ours %.3f ms, Qt %.3f ms, ratio ours/Qt %.2f (goal <= 1.00)\n", Ours->second,
-                    Qt->second, Ours->second / Qt->second);
+    auto& T = Reporter.Times;
+    if (!T["BM_SorvelDialog"].empty() && !T["BM_HandDialog"].empty())
+        PrintRatio(T["BM_SorvelDialog"], T["BM_HandDialog"], "by hand in Qt", 1.1);
+    if (!T["BM_SorvelDialog"].empty() && !T["BM_QtDialog"].empty())
+        PrintRatio(T["BM_SorvelDialog"], T["BM_QtDialog"], "QCalendarWidget", 1.0);
     Application->Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 // Runs 10,000 dialog cycles and prints the resident memory after a warm-up and at the end, and
 // the CPU time per cycle for each block of 1,000: neither may grow with the number of cycles.
+// With --growth: the mean time per cycle and the memory after 1, 10, ... 10,000 cycles.
 #include <unistd.h>
 
 #include <ctime>
@@ -58,14 +59,46 @@ void Measure(const char* Name, int Cycles, int WarmUp)
     std::fflush(stdout);
 }
 
+// The cost as the work grows: after 1, 10, 100, 1,000 and 10,000 cycles from the first, the
+// mean CPU time per cycle so far and the resident memory, as rows of a Markdown table.
+template <class Cycle>
+void Growth(const char* Name)
+{
+    Cycle C;
+    const double Before = ResidentMiB();
+    const double Start = CpuMs();
+    std::string Row = std::string("| ") + Name + " |";
+    for (int i = 1, Next = 1; i <= 10000; ++i) {
+        C.Run();
+        if (i != Next) continue;
+        char Cell[64];
+        std::snprintf(Cell, sizeof Cell, " %.3f ms, %+.2f MiB |", (CpuMs() - Start) / i, ResidentMiB() - Before);
+        Row += Cell;
+        Next *= 10;
+    }
+    std::printf("%s\n", Row.c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     StartApplication(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--growth") {
+        std::printf("| dialog | 1 cycle | 10 | 100 | 1,000 | 10,000 |\n|---|---|---|---|---|---|\n");
+        Growth<SorvelCycle>("ours");
+        Growth<QtCycle<HandDialog>>("by hand in Qt");
+        Growth<QtCycle<QtDatePicker>>("QCalendarWidget");
+        Application->Shutdown();
+        return 0;
+    }
     const int Cycles = argc > 1 ? std::atoi(argv[1]) : 10000;
-    Measure<SorvelCycle>("ours", Cycles, 200);
-    if (argc <= 2 || std::string(argv[2]) != "--ours-only") Measure<QtCycle>("Qt", Cycles, 200);
+    // A third argument (ours, hand or Qt) runs only that dialog, e.g. under callgrind.
+    const std::string Only = argc > 2 ? argv[2] : "";
+    if (Only.empty() || Only == "ours") Measure<SorvelCycle>("ours", Cycles, 200);
+    if (Only.empty() || Only == "hand") Measure<QtCycle<HandDialog>>("hand", Cycles, 200);
+    if (Only.empty() || Only == "Qt") Measure<QtCycle<QtDatePicker>>("Qt", Cycles, 200);
     Application->Shutdown();
     return 0;
 }

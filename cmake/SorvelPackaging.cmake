@@ -8,7 +8,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
 # The test bed's shared libraries come from dpkg-shlibdeps; a program built against the static
-# libraries needs Qt's headers and libxcb's, and draws with Liberation Sans.
+# libraries needs Qt's headers, libxcb's and fontconfig's, and draws with Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-dev (>= 6.2), libxcb1-dev, fonts-liberation, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-dev (>= 6.2), libxcb1-dev, libfontconfig-dev, fonts-liberation, qt6-qpa-plugins")
 include(CPack)

@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -11,9 +11,21 @@
 #include "platform/QtBridge.h"
 
 namespace {
-// The dynamic property on a handle that leads back to its control.
-constexpr char ControlProperty[] = "platformControl";
+// The control of each handle. An entry is taken out by its control; one whose widget went first
+// is passed over, as its control no longer has that handle. Never freed: controls may outlive
+// the statics at exit.
+QHash<const QWidget*, TControl*>& ControlOfHandle()
+{
+    static auto* Table = new QHash<const QWidget*, TControl*>;
+    return *Table;
 }
+
+void Unregister(const QWidget* Widget, const TControl* Control)
+{
+    auto It = ControlOfHandle().find(Widget);
+    if (It != ControlOfHandle().end() && It.value() == Control) ControlOfHandle().erase(It);
+}
+}  // namespace
 
 TFont::TFont() = default;
 
@@ -71,6 +83,7 @@ TControl::~TControl()
         auto& Tabs = FParent->FTabList;
         Tabs.erase(std::remove(Tabs.begin(), Tabs.end(), this), Tabs.end());
     }
+    Unregister(FRegistered, this);
     delete FHandle.data();
 }
 
@@ -78,11 +91,8 @@ QWidget* TControl::Handle() const { return FHandle.data(); }
 
 TControl* TControl::FindControl(QWidget* Widget)
 {
-    for (QWidget* W = Widget; W; W = W->parentWidget()) {
-        const QVariant V = W->property(ControlProperty);
-        if (V.isValid())
-            if (auto* C = qobject_cast<TControl*>(V.value<QObject*>())) return C;
-    }
+    for (QWidget* W = Widget; W; W = W->parentWidget())
+        if (TControl* C = ControlOfHandle().value(W); C && C->Handle() == W) return C;
     return nullptr;
 }
 
@@ -90,9 +100,11 @@ bool TControl::HandleDialogKey(int, bool) { return false; }
 
 void TControl::SetHandle(QWidget* Widget)
 {
+    Unregister(FRegistered, this);
     FHandle = Widget;
+    FRegistered = Widget;
     if (!Widget) return;
-    Widget->setProperty(ControlProperty, QVariant::fromValue<QObject*>(this));
+    ControlOfHandle().insert(Widget, this);
     if (QStyle* Style = PlatformStyle()) Widget->setStyle(Style);
     if (FWidth > 0 || FHeight > 0)
         Widget->setGeometry(FLeft, FTop, FWidth, FHeight);
@@ -100,8 +112,36 @@ void TControl::SetHandle(QWidget* Widget)
         FWidth = Widget->width();
         FHeight = Widget->height();
     }
-    FontChanged();
-    ApplyHint();
+    UpdateFont();
+    UpdateHint();
+}
+
+void TControl::Loaded()
+{
+    TComponent::Loaded();
+    if (FBoundsPending) {
+        FBoundsPending = false;
+        if (FHandle) FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
+    }
+    if (FFontPending) FontChanged();
+    if (FHintPending) ApplyHint();
+    FFontPending = FHintPending = false;
+}
+
+void TControl::UpdateFont()
+{
+    if (Loading())
+        FFontPending = true;
+    else
+        FontChanged();
+}
+
+void TControl::UpdateHint()
+{
+    if (Loading())
+        FHintPending = true;
+    else
+        ApplyHint();
 }
 
 void TControl::SetParent(TWinControl* Value)
@@ -116,10 +156,20 @@ void TControl::SetParent(TWinControl* Value)
         if (WasTab) FParent->UpdateTabChain();
     }
     FParent = Value;
+    // A parent's font read but not yet applied goes to its widget before the first child's does:
+    // set afterwards, Qt would hand it down to every child widget once more.
+    if (Value && Value->FFontPending) {
+        Value->FFontPending = false;
+        Value->FontChanged();
+    }
     if (FHandle) {
         FHandle->setParent(Value ? Value->ClientHandle() : nullptr);
-        FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
-        if (Value) FHandle->setVisible(FVisible);
+        ApplyBounds();
+        // A child never shown nor hidden shows with its hidden parent anyway; showing it here
+        // costs a quarter of a control's set-up, which a dialog written by hand never pays.
+        const bool ShowsWithParent = FVisible && !FHandle->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+                                     !FHandle->parentWidget()->isVisible();
+        if (Value && !ShowsWithParent) FHandle->setVisible(FVisible);
     }
     if (!Value) return;
     Value->FControls.push_back(this);
@@ -131,7 +181,7 @@ void TControl::SetParent(TWinControl* Value)
             Tabs.insert(Tabs.begin() + Win->FTabOrder, Win);
         }
         Win->FTabOrder = -1;
-        Value->UpdateTabChain();
+        if (!Loading()) Value->UpdateTabChain();
     }
     if (FParentFont) InheritFont();
 }
@@ -149,10 +199,11 @@ TComponent* TControl::GetParentComponent() const { return FParent; }
 
 // A child widget reports its own geometry (it may have been sized to its content); a window's
 // outer size is kept here.
-int TControl::GetLeft() const { return FHandle && FHandle->parentWidget() ? FHandle->x() : FLeft; }
-int TControl::GetTop() const { return FHandle && FHandle->parentWidget() ? FHandle->y() : FTop; }
-int TControl::GetWidth() const { return FHandle && FHandle->parentWidget() ? FHandle->width() : FWidth; }
-int TControl::GetHeight() const { return FHandle && FHandle->parentWidget() ? FHandle->height() : FHeight; }
+bool TControl::WidgetGeometry() const { return FHandle && FHandle->parentWidget() && !FBoundsPending; }
+int TControl::GetLeft() const { return WidgetGeometry() ? FHandle->x() : FLeft; }
+int TControl::GetTop() const { return WidgetGeometry() ? FHandle->y() : FTop; }
+int TControl::GetWidth() const { return WidgetGeometry() ? FHandle->width() : FWidth; }
+int TControl::GetHeight() const { return WidgetGeometry() ? FHandle->height() : FHeight; }
 void TControl::SetLeft(int Value) { SetBounds(Value, GetTop(), GetWidth(), GetHeight()); }
 void TControl::SetTop(int Value) { SetBounds(GetLeft(), Value, GetWidth(), GetHeight()); }
 void TControl::SetWidth(int Value) { SetBounds(GetLeft(), GetTop(), Value, GetHeight()); }
@@ -164,7 +215,15 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     FTop = ATop;
     FWidth = std::max(0, AWidth);
     FHeight = std::max(0, AHeight);
-    if (FHandle) FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
+    ApplyBounds();
+}
+
+void TControl::ApplyBounds()
+{
+    // While a layout is read, Left, Top, Width and Height arrive one by one: the widget is placed
+    // once, in Loaded.
+    FBoundsPending = Loading();
+    if (FHandle && !FBoundsPending) FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
 }
 
 void TControl::SetVisible(bool Value)
@@ -184,24 +243,25 @@ void TControl::SetEnabled(bool Value)
 void TControl::SetHint(const String& Value)
 {
     FHint = Value;
-    ApplyHint();
+    UpdateHint();
 }
 
 void TControl::SetShowHint(bool Value)
 {
     FShowHint = Value;
-    ApplyHint();
+    UpdateHint();
 }
 
 void TControl::ApplyHint()
 {
     if (!FHandle) return;
-    FHandle->setToolTip(FShowHint ? ToQ(FHint) : QString());
+    // Only what changes is handed on: each write is announced to the accessibility layer too.
+    const QString Hint = ToQ(FHint), Tip = FShowHint ? Hint : QString();
+    if (FHandle->toolTip() != Tip) FHandle->setToolTip(Tip);
     // A button is named by its hint, the words that an abbreviated caption or a picture stand
-    // for, and the name is not said again as its description. Qt announces every write, so
-    // only a change is written.
+    // for, and the name is not said again as its description.
     const bool Button = qobject_cast<QAbstractButton*>(FHandle.data());
-    const QString Name = Button ? ToQ(FHint) : QString(), Description = Button ? QString() : ToQ(FHint);
+    const QString Name = Button ? Hint : QString(), Description = Button ? QString() : Hint;
     if (Button && FHandle->accessibleName() != Name) FHandle->setAccessibleName(Name);
     if (FHandle->accessibleDescription() != Description) FHandle->setAccessibleDescription(Description);
 }
@@ -212,12 +272,12 @@ TFont* TControl::GetFont()
         FFont = std::make_unique<TFont>();
         if (FParent) {
             FInheritingFont = true;
-            FFont->Assign(*FParent->GetFont());
+            FFont->Assign(FParent->CurrentFont());
             FInheritingFont = false;
         }
         FFont->OnChange = [this] {
             if (!FInheritingFont) FParentFont = false;
-            FontChanged();
+            UpdateFont();
         };
     }
     return FFont.get();
@@ -229,27 +289,39 @@ void TControl::SetParentFont(bool Value)
     if (Value && FParent) InheritFont();
 }
 
+const TFont& TControl::CurrentFont()
+{
+    return FFont || !FParent ? *GetFont() : FParent->CurrentFont();
+}
+
 void TControl::InheritFont()
 {
     if (!FParent) return;
+    // A control that never had a font of its own reads its parent's when it needs one.
+    if (!FFont) return UpdateFont();
     TFont* Font = GetFont();
     FInheritingFont = true;
-    Font->Assign(*FParent->GetFont());  // Assign always signals, so the widget is refreshed
+    Font->Assign(FParent->CurrentFont());  // Assign always signals, so the widget is refreshed
     FInheritingFont = false;
 }
 
 void TControl::FontChanged()
 {
     if (!FHandle) return;
-    TFont* Font = GetFont();
-    FHandle->setFont(ToQFont(*Font));
+    const TFont& Font = CurrentFont();
+    // A control that takes its parent's font leaves it to Qt, which passes a parent's font on
+    // to every child that has none of its own, as in a dialog written by hand.
+    if (!FParentFont || !FParent)
+        FHandle->setFont(ToQFont(Font));
+    else if (FHandle->testAttribute(Qt::WA_SetFont))
+        FHandle->setFont(QFont());
     // Only the enabled looks take the colour: disabled text stays grey. The palette is set only
     // when a colour differs: every palette set on a widget is new to Qt's pixmap cache, which
     // would then keep the style's drawings of every form ever shown.
     QPalette Palette = FHandle->palette();
     const QPalette Standard = QGuiApplication::palette();
-    const bool System = Font->GetColor() == clWindowText;
-    const QColor Color = ToQColor(Font->GetColor());
+    const bool System = Font.GetColor() == clWindowText;
+    const QColor Color = ToQColor(Font.GetColor());
     bool Differs = false;
     for (auto Group : {QPalette::Active, QPalette::Inactive})
         for (auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -279,7 +351,14 @@ void TWinControl::FontChanged()
         if (Child->FParentFont)
             Child->InheritFont();
         else
-            Child->FontChanged();  // Qt passed this control's colours on to a child that set none
+            Child->UpdateFont();  // Qt passed this control's colours on to a child that set none
+}
+
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    // The focus chain of a window being read is built once, by the outermost control read.
+    if (!Parent() || !Parent()->Loading()) UpdateTabChain();
 }
 
 int TWinControl::GetTabOrder() const
@@ -308,8 +387,8 @@ void TWinControl::SetTabOrder(int Value)
     } else {
         const int Index = std::clamp(Value, 0, int(Tabs.size()));
         Tabs.insert(Tabs.begin() + Index, this);
+        Parent()->UpdateTabChain();
     }
-    Parent()->UpdateTabChain();
 }
 
 bool TWinControl::GetTabStop() const { return Handle() && (Handle()->focusPolicy() & Qt::TabFocus); }

@@ -175,15 +175,32 @@ public:
 protected:
     // Each control class creates its widget in its constructor and hands it over here.
     void SetHandle(QWidget* Widget);
+    // The font and hint a layout gave, applied once now that all of it has been read.
+    void Loaded() override;
     // The font the widget draws with, after a change of Font or of the parent's font.
     virtual void FontChanged();
     // Hands the hint to the widget: as its tooltip while ShowHint is on, and always as what a
-    // screen reader says about it. A button with no caption is spoken as its hint.
+    // screen reader says about it. A button is spoken as its hint.
     void ApplyHint();
 
 private:
     void InheritFont();
+    // The control's font, or while it has none of its own, the parent's.
+    const TFont& CurrentFont();
+    // While a layout is read, font and hint changes wait for Loaded: a control would otherwise
+    // set its widget's font once for each Font line and once more for its parent's font.
+    void UpdateFont();
+    void UpdateHint();
+    bool Loading() const { return ComponentState().Contains(csLoading); }
+    // Places the widget at the bounds held here, or leaves that to Loaded while loading.
+    void ApplyBounds();
+    // The widget's own geometry is the control's (not while it waits for Loaded).
+    bool WidgetGeometry() const;
+    bool FBoundsPending = false;
+    bool FFontPending = false;
+    bool FHintPending = false;
     QPointer<QWidget> FHandle;
+    const QWidget* FRegistered = nullptr;  // the handle as FindControl knows it, kept after it is gone
     TWinControl* FParent = nullptr;
     std::unique_ptr<TFont> FFont;
     bool FParentFont = true;
@@ -220,6 +237,7 @@ public:
 
 protected:
     void FontChanged() override;
+    void Loaded() override;
     // Frees the controls this one parents, whoever owns them, as the class library does.
     void FreeControls();
 

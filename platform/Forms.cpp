@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
@@ -558,9 +560,13 @@ TApplication::~TApplication()
 void TApplication::Initialize(int& argc, char** argv)
 {
     if (App) return;
+    // fontconfig reads its configuration (tens of files) while Qt connects to the display; not
+    // before the display has answered, or a program that ends for want of one leaks it.
+    std::jthread Fonts;
     if (argv && argc > 0 && argv[0]) FProgramName = FromQ(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     if (!UseHostApplication()) {
         CheckDisplay(argc, argv);
+        Fonts = std::jthread([] { FcInit(); });
         AppArgc = argc;
         AppArgv.assign(argv, argv + argc);
         AppArgv.push_back(nullptr);

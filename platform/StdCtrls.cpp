@@ -1,9 +1,13 @@
 #include "platform/StdCtrls.h"
 
+#include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QValidator>
 
 #include "platform/Forms.h"
@@ -74,6 +78,37 @@ private:
     const TEdit* Control;
     QString Accepted;  // the text before the edit being validated
 };
+
+struct LineKey {
+    QFont Font;
+    QString Text;
+    int Dpi;
+    bool operator==(const LineKey&) const = default;
+};
+size_t qHash(const LineKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K.Text, K.Dpi); }
+
+// The size of a line of text in a font, measured once: the labels of a dialog show the same
+// texts in the same fonts each time it is made. By the font, the text and the screen's
+// resolution; emptied when fonts are added and before the application that made its fonts goes.
+// Never freed: an application freed at exit empties it after the statics are gone.
+QSize LineSize(const QFont& Font, const QString& Text)
+{
+    static auto& Sizes = *new QHash<LineKey, QSize>;
+    static auto& Watched = *new QPointer<QCoreApplication>;
+    if (Watched != QCoreApplication::instance()) {
+        Sizes.clear();
+        Watched = QCoreApplication::instance();
+        QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [] { Sizes.clear(); });
+        qAddPostRoutine([] { Sizes.clear(); });
+    }
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    LineKey Key{Font, Text, Screen ? qRound(Screen->logicalDotsPerInch() * 100) : 0};
+    if (auto It = Sizes.constFind(Key); It != Sizes.constEnd()) return *It;
+    if (Sizes.size() >= 256) Sizes.clear();
+    const QSize Size = QFontMetrics(Font).size(0, Text);
+    Sizes.insert(std::move(Key), Size);
+    return Size;
+}
 
 QLabel* LabelOf(const TControl* C) { return static_cast<QLabel*>(C->Handle()); }
 QLineEdit* EditOf(const TControl* C) { return static_cast<QLineEdit*>(C->Handle()); }
@@ -242,14 +277,13 @@ void TLabel::AdjustSize()
     if (!Label) return;
     QString Text = Label->text();
     if (Text.isEmpty()) Text = QStringLiteral(" ");  // an empty label keeps one line's height
-    const QFontMetrics Metrics(Label->font());
     if (FWordWrap) {
-        const QRect R = Metrics.boundingRect(QRect(0, 0, std::max(1, GetWidth()), 1 << 20),
+        const QRect R = QFontMetrics(Label->font()).boundingRect(QRect(0, 0, std::max(1, GetWidth()), 1 << 20),
                                              Qt::TextWordWrap, Text);
         SetHeight(R.height());
         return;
     }
-    const QSize Size = Metrics.size(0, Text);
+    const QSize Size = LineSize(Label->font(), Text);
     const int Right = GetLeft() + GetWidth();
     SetBounds(FAlignment == taRightJustify ? Right - Size.width() : GetLeft(), GetTop(),
               Size.width(), Size.height());
@@ -308,7 +342,6 @@ void TButton::SetCaption(const String& Value)
     FCaption = ShortText(Value);
     // Qt takes '&' as the access-key marker too and binds Alt+key to a click.
     if (auto* W = ButtonOf(this)) W->setText(ToQ(FCaption));
-    ApplyHint();  // with a caption the button is spoken as it, without one as its hint
 }
 
 void TButton::SetDefault(bool Value)

@@ -9,11 +9,14 @@
 
 TNotifyEvent::TNotifyEvent(TObject* Data, const String& MethodName) : FData(Data)
 {
+    thread_local TNameCache<int> Methods;
     const QMetaObject* Meta = Data->metaObject();
-    const QByteArray Signature = QByteArray::fromStdString(MethodName) + "(TObject*)";
-    FIndex = Meta->indexOfMethod(Signature.constData());
-    if (FIndex < 0)
-        throw Exception("Method '" + MethodName + "' not found in " + Meta->className());
+    const std::optional<int> Index = Methods.Find(Meta, MethodName, [&]() -> std::optional<int> {
+        const int I = Meta->indexOfMethod((MethodName + "(TObject*)").c_str());
+        return I < 0 ? std::nullopt : std::optional<int>(I);
+    });
+    if (!Index) throw Exception("Method '" + MethodName + "' not found in " + Meta->className());
+    FIndex = *Index;
 }
 
 String TNotifyEvent::MethodName() const
@@ -32,6 +35,10 @@ TComponent::TComponent(TComponent* AOwner) : QObject(AOwner)
 {
     if (AOwner && AOwner->ComponentState().Contains(csDesigning))
         FComponentState.Include(csDesigning);
+    // Made by the reader for a root it is reading: the component's constructor then leaves
+    // its font and hint to Loaded, like the values read after it.
+    if (AOwner && AOwner->ComponentState().Contains(csLoading))
+        FComponentState.Include(csLoading);
 }
 
 TComponent::~TComponent()

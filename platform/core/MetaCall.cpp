@@ -31,7 +31,10 @@ void InvokeMethod(QObject* Obj, int Index, void* Arg)
 
 QObject* Construct(const QMetaObject& Meta, TComponent* AOwner)
 {
-    const int Index = Meta.indexOfConstructor((String(Meta.className()) + "(TComponent*)").c_str());
+    thread_local std::unordered_map<const QMetaObject*, int> Constructors;
+    auto [It, New] = Constructors.try_emplace(&Meta, -1);
+    if (New) It->second = Meta.indexOfConstructor((String(Meta.className()) + "(TComponent*)").c_str());
+    const int Index = It->second;
     if (Index < 0) return nullptr;
     QObject* Made = nullptr;
     void* Args[] = {&Made, &AOwner};
@@ -75,11 +78,6 @@ void Store(void* Data, int64_t Value)
     const T X = static_cast<T>(Value);  // keeps the low bits
     std::memcpy(Data, &X, sizeof X);
 }
-
-struct TOrdinalAccess {
-    int64_t (*Load)(const void*);
-    void (*Store)(void*, int64_t);
-};
 
 template <class T>
 constexpr TOrdinalAccess Access{&Load<T>, &Store<T>};
@@ -136,6 +134,12 @@ const TOrdinalAccess& OrdinalAccess(const QMetaType& T)
 }  // namespace
 
 bool IsOrdinal(const QMetaProperty& Prop) { return Prop.isEnumType() || FindAccess(Prop.metaType()); }
+
+const TOrdinalAccess* OrdinalAccessOf(const QMetaProperty& Prop)
+{
+    const TOrdinalAccess* A = FindAccess(Prop.metaType());
+    return A || !Prop.isEnumType() ? A : &OrdinalAccess(Prop.metaType());
+}
 
 int64_t LoadOrdinal(const QMetaType& T, const void* Data) { return OrdinalAccess(T).Load(Data); }
 

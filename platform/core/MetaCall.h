@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "../runtime/SysUtils.h"
 
@@ -22,6 +23,25 @@ QObject* Construct(const QMetaObject& Meta, TComponent* AOwner);
 // Calls Obj's published "bool <Name>()" when it has one; nullopt when it has none.
 std::optional<bool> InvokeBoolMethod(QObject* Obj, const String& Name);
 
+// What a name stands for in a class (a property, a method), looked up by name once per class:
+// every form read from a layout names the same ones again. Names not found are not kept.
+template <class T>
+class TNameCache {
+public:
+    template <class Lookup>
+    std::optional<T> Find(const QMetaObject* Meta, const String& Name, Lookup Search)
+    {
+        auto& Names = FTable[Meta];
+        if (auto It = Names.find(Name); It != Names.end()) return It->second;
+        std::optional<T> Found = Search();
+        if (Found) Names.emplace(Name, *Found);
+        return Found;
+    }
+
+private:
+    std::unordered_map<const QMetaObject*, std::unordered_map<String, T>> FTable;
+};
+
 // A pointer to a QObject subclass holds the QObject's address (QObject is the first base).
 QObject* PointerValue(const QVariant& V);
 bool IsObjectPointer(const QMetaType& T);
@@ -29,6 +49,12 @@ bool IsComponentPointer(const QMetaType& T);
 
 // bool, the integer types and enumerations.
 bool IsOrdinal(const QMetaProperty& Prop);
+// Loading and storing of an ordinal property's values; nullptr for a property of another type.
+struct TOrdinalAccess {
+    int64_t (*Load)(const void*);
+    void (*Store)(void*, int64_t);
+};
+const TOrdinalAccess* OrdinalAccessOf(const QMetaProperty& Prop);
 // The value of an ordinal held at Data, widened with its sign (16-bit values included).
 int64_t LoadOrdinal(const QMetaType& T, const void* Data);
 // Keeps the low bits of Value that the type holds.

@@ -54,28 +54,28 @@ int64_t OrdinalFromValue(const QMetaProperty& Prop, const String& Name, const TL
     const QMetaType T = Prop.metaType();
     if (Prop.isEnumType()) {
         const QMetaEnum E = Prop.enumerator();
-        const String TypeName = E.enumName();
+        const auto TypeName = [&] { return String(E.enumName()); };
         if (E.isFlag()) {
             if (V.Kind != TLayoutValue::vkSet) WrongKind(Name, V, "a set [...]");
             int64_t Bits = 0;
             for (const String& Key : V.Names) {
                 const auto Bit = KeyValue(E, Key);
-                if (!Bit) throw EReadError(V.Line, "unknown enumeration name " + Key + " for " + Name + " (" + TypeName + ")");
+                if (!Bit) throw EReadError(V.Line, "unknown enumeration name " + Key + " for " + Name + " (" + TypeName() + ")");
                 Bits |= *Bit;
             }
             return Bits;
         }
         if (V.Kind == TLayoutValue::vkIdent) {
             const auto Value = KeyValue(E, V.Text);
-            if (!Value) throw EReadError(V.Line, "unknown enumeration name " + V.Text + " for " + Name + " (" + TypeName + ")");
+            if (!Value) throw EReadError(V.Line, "unknown enumeration name " + V.Text + " for " + Name + " (" + TypeName() + ")");
             return *Value;
         }
         if (V.Kind == TLayoutValue::vkInteger) {
             if (V.IntValue < INT32_MIN || V.IntValue > INT32_MAX || !E.valueToKey(int(V.IntValue)))
-                throw EReadError(V.Line, IntToStr(V.IntValue) + " is not a value of " + TypeName + " for " + Name);
+                throw EReadError(V.Line, IntToStr(V.IntValue) + " is not a value of " + TypeName() + " for " + Name);
             return V.IntValue;
         }
-        WrongKind(Name, V, ("a name of " + TypeName).c_str());
+        WrongKind(Name, V, ("a name of " + TypeName()).c_str());
     }
     if (T.id() == QMetaType::Bool) {
         if (V.Kind == TLayoutValue::vkIdent && SameText(V.Text, "True")) return 1;
@@ -116,9 +116,9 @@ std::optional<int> IdentToInt(const String& Ident)
 QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const TLayoutValue& V)
 {
     const QMetaType T = Prop.metaType();
-    if (IsOrdinal(Prop)) {
+    if (const TOrdinalAccess* Access = OrdinalAccessOf(Prop)) {
         QVariant Result(T);
-        StoreOrdinal(T, Result.data(), OrdinalFromValue(Prop, Name, V));
+        Access->Store(Result.data(), OrdinalFromValue(Prop, Name, V));
         return Result;
     }
     if (T.id() == QMetaType::Double || T.id() == QMetaType::Float) {
@@ -149,11 +149,14 @@ QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const T
 
 std::optional<QMetaProperty> FindProperty(const QObject* Obj, const String& Name)
 {
+    thread_local TNameCache<QMetaProperty> Properties;
     const QMetaObject* Meta = Obj->metaObject();
-    int Index = Meta->indexOfProperty(Name.c_str());
-    if (Index < 0)
-        for (int i = 0; i < Meta->propertyCount(); ++i)
-            if (SameText(Meta->property(i).name(), Name)) Index = i;
-    if (Index < 0) return std::nullopt;
-    return Meta->property(Index);
+    return Properties.Find(Meta, Name, [&]() -> std::optional<QMetaProperty> {
+        int Index = Meta->indexOfProperty(Name.c_str());
+        if (Index < 0)
+            for (int i = 0; i < Meta->propertyCount(); ++i)
+                if (SameText(Meta->property(i).name(), Name)) Index = i;
+        if (Index < 0) return std::nullopt;
+        return Meta->property(Index);
+    });
 }
