@@ -58,18 +58,15 @@ TRequest ParseArgs(const std::vector<String>& Args)
         else if (Option == "--day-first") {
             Flag();
             Request.DayFirst = true;
-        }
-        else if (Option == "--calendar")
+        } else if (Option == "--calendar")
             Flag();  // names the dialog kind in scripts written for other calendar programs
         else if (Option == "--help") {
             Flag();
             Request.Action = TAction::Help;
-        }
-        else if (Option == "--version") {
+        } else if (Option == "--version") {
             Flag();
             Request.Action = TAction::Version;
-        }
-        else
+        } else
             throw EUsage("unknown option '" + Option + "'");
     }
     return Request;

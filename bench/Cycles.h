@@ -50,8 +50,7 @@ private:
 
 // A Qt dialog (HandDialog, our dialog written by hand, or QtDatePicker, the QCalendarWidget
 // a user would pick), closed after its first paint like ours.
-template <class Dialog>
-class QtCycle {
+template <class Dialog> class QtCycle {
 public:
     bool Run()
     {

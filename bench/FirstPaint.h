@@ -32,7 +32,8 @@ protected:
             QWidget* Window = Which();
             if (Window && static_cast<QWidget*>(Object)->window() == Window) {
                 Armed = false;
-                QMetaObject::invokeMethod(this, [this] { Action(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { Action(); }, Qt::QueuedConnection);
             }
         }
         return false;

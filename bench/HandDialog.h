@@ -1,7 +1,8 @@
 #pragma once
 // Our calendar dialog as a Qt programmer would write it by hand, widget for widget: the same
 // 18 widgets at the same places, the same fonts, glyphs and hints (shown as tooltips and spoken
-// as the buttons' names, as ours are), and a 7 x 7 grid painted the way ours is. The fair comparison for the cost of building a dialog from its stored layout.
+// as the buttons' names, as ours are), and a 7 x 7 grid painted the way ours is. The fair comparison for the cost of
+// building a dialog from its stored layout.
 #include <QBitmap>
 #include <QDate>
 #include <QDialog>
@@ -98,12 +99,12 @@ public:
         Button(Panel, "Prev Yr", QString(), "Go back 1 year", {8, 160, 57, 17}, Small);
         Button(Panel, "Today", QString(), "Go to today", {72, 160, 65, 17}, Small);
         Button(Panel, "Next Yr", QString(), "Go forward 1 year", {144, 160, 57, 17}, Small);
-        QPushButton* Ok = Button(this, "", QStringLiteral(":/pictures/okcheck.bmp"), "Accept this date",
-                                 {60, 186, 37, 25}, Bold, 2);
+        QPushButton* Ok =
+            Button(this, "", QStringLiteral(":/pictures/okcheck.bmp"), "Accept this date", {60, 186, 37, 25}, Bold, 2);
         Ok->setDefault(true);
         connect(Ok, &QPushButton::clicked, this, &QDialog::accept);
-        QPushButton* Cancel = Button(this, "", QStringLiteral(":/pictures/cancelx.bmp"),
-                                     "Cancel date assignment", {108, 186, 37, 25}, Bold, 2);
+        QPushButton* Cancel = Button(this, "", QStringLiteral(":/pictures/cancelx.bmp"), "Cancel date assignment",
+                                     {108, 186, 37, 25}, Bold, 2);
         connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
         Grid->setFocus();
     }
@@ -124,8 +125,8 @@ private:
             QPixmap Strip(Picture);
             QPixmap Glyph = Strip.copy(0, 0, Strip.width() / Count, Strip.height());
             const QImage Image = Glyph.toImage();
-            Glyph.setMask(QBitmap::fromImage(Image.createMaskFromColor(Image.pixel(0, Image.height() - 1),
-                                                                       Qt::MaskOutColor)));
+            Glyph.setMask(
+                QBitmap::fromImage(Image.createMaskFromColor(Image.pixel(0, Image.height() - 1), Qt::MaskOutColor)));
             B->setIcon(Glyph);
             B->setIconSize(Glyph.size());
         }

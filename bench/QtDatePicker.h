@@ -30,19 +30,24 @@ public:
 
         auto* Steps = new QGridLayout;
         Steps->addWidget(Button("Prev Mo", "Go back 1 month", [this] { Move(0, -1, 0); }), 0, 0);
-        Steps->addWidget(Button(style()->standardIcon(QStyle::SP_ArrowLeft), "Go back 1 day", [this] { Move(0, 0, -1); }), 0, 1);
-        Steps->addWidget(Button(style()->standardIcon(QStyle::SP_ArrowRight), "Go forward 1 day", [this] { Move(0, 0, 1); }), 0, 2);
+        Steps->addWidget(
+            Button(style()->standardIcon(QStyle::SP_ArrowLeft), "Go back 1 day", [this] { Move(0, 0, -1); }), 0, 1);
+        Steps->addWidget(
+            Button(style()->standardIcon(QStyle::SP_ArrowRight), "Go forward 1 day", [this] { Move(0, 0, 1); }), 0, 2);
         Steps->addWidget(Button("Next Mo", "Go forward 1 month", [this] { Move(0, 1, 0); }), 0, 3);
         Steps->addWidget(Button("Prev Yr", "Go back 1 year", [this] { Move(-1, 0, 0); }), 1, 0);
-        Steps->addWidget(Button("Today", "Go to today", [this] { Calendar->setSelectedDate(QDate::currentDate()); }), 1, 1, 1, 2);
+        Steps->addWidget(Button("Today", "Go to today", [this] { Calendar->setSelectedDate(QDate::currentDate()); }), 1,
+                         1, 1, 2);
         Steps->addWidget(Button("Next Yr", "Go forward 1 year", [this] { Move(1, 0, 0); }), 1, 3);
 
         auto* Ends = new QHBoxLayout;
-        QPushButton* Ok = Button(style()->standardIcon(QStyle::SP_DialogOkButton), "Accept this date", [this] { accept(); });
+        QPushButton* Ok =
+            Button(style()->standardIcon(QStyle::SP_DialogOkButton), "Accept this date", [this] { accept(); });
         Ok->setDefault(true);
         Ends->addStretch();
         Ends->addWidget(Ok);
-        Ends->addWidget(Button(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel date assignment", [this] { reject(); }));
+        Ends->addWidget(Button(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel date assignment",
+                               [this] { reject(); }));
         Ends->addStretch();
 
         auto* Layout = new QVBoxLayout(this);
@@ -56,8 +61,7 @@ public:
     QDate SelectedDate() const { return Calendar->selectedDate(); }
 
 private:
-    template <class F>
-    QPushButton* Button(const char* Text, const char* Hint, F Click)
+    template <class F> QPushButton* Button(const char* Text, const char* Hint, F Click)
     {
         auto* B = new QPushButton(QString::fromLatin1(Text), this);
         B->setToolTip(QString::fromLatin1(Hint));
@@ -65,8 +69,7 @@ private:
         connect(B, &QPushButton::clicked, this, Click);
         return B;
     }
-    template <class F>
-    QPushButton* Button(const QIcon& Icon, const char* Hint, F Click)
+    template <class F> QPushButton* Button(const QIcon& Icon, const char* Hint, F Click)
     {
         QPushButton* B = Button("", Hint, Click);
         B->setIcon(Icon);

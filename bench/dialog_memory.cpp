@@ -3,9 +3,9 @@
 // With --growth: the mean time per cycle and the memory after 1, 10, ... 10,000 cycles.
 #include <unistd.h>
 
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -28,8 +28,7 @@ double ResidentMiB()
     return double(Resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-template <class Cycle>
-void Measure(const char* Name, int Cycles, int WarmUp)
+template <class Cycle> void Measure(const char* Name, int Cycles, int WarmUp)
 {
     Cycle C;
     const int Block = 1000;
@@ -61,8 +60,7 @@ void Measure(const char* Name, int Cycles, int WarmUp)
 
 // The cost as the work grows: after 1, 10, 100, 1,000 and 10,000 cycles from the first, the
 // mean CPU time per cycle so far and the resident memory, as rows of a Markdown table.
-template <class Cycle>
-void Growth(const char* Name)
+template <class Cycle> void Growth(const char* Name)
 {
     Cycle C;
     const double Before = ResidentMiB();

@@ -41,7 +41,8 @@ int main(int argc, char* argv[])
         const char* Text;
         int Left, Width;
     } Labels[] = {{"Month", 144, 40}, {"Day", 208, 26}, {"Year", 264, 31}};
-    for (const auto& L : Labels) (new QLabel(QString::fromLatin1(L.Text), Client))->setGeometry(L.Left, 128, L.Width, 16);
+    for (const auto& L : Labels)
+        (new QLabel(QString::fromLatin1(L.Text), Client))->setGeometry(L.Left, 128, L.Width, 16);
     auto* PopUp = new QPushButton(QStringLiteral("&Pop Up"), Client);
     PopUp->setGeometry(25, 160, 89, 33);
     const struct {

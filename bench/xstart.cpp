@@ -22,8 +22,8 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -97,11 +97,14 @@ public:
 private:
     std::string TitleOf(xcb_window_t W)
     {
-        for (auto [Property, Type] : {std::pair{NetWmName, Utf8}, std::pair{xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_ANY)}}) {
+        for (auto [Property, Type] :
+             {std::pair{NetWmName, Utf8}, std::pair{xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_ANY)}}) {
             xcb_get_property_reply_t* R =
                 xcb_get_property_reply(C, xcb_get_property(C, 0, W, Property, Type, 0, 1024), nullptr);
             std::string Text;
-            if (R) Text.assign(static_cast<const char*>(xcb_get_property_value(R)), size_t(xcb_get_property_value_length(R)));
+            if (R)
+                Text.assign(static_cast<const char*>(xcb_get_property_value(R)),
+                            size_t(xcb_get_property_value_length(R)));
             free(R);
             if (!Text.empty()) return Text;
         }
@@ -171,7 +174,8 @@ int main(int argc, char** argv)
         if (!P.Argv.empty()) Programs.push_back(std::move(P));
     }
     if (Programs.empty() || Rounds < 1) {
-        std::fprintf(stderr, "usage: %s [-n ROUNDS] < TABLE (NAME TITLE PROGRAM ARGUMENT... per line, tab-separated)\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [-n ROUNDS] < TABLE (NAME TITLE PROGRAM ARGUMENT... per line, tab-separated)\n",
+                     argv[0]);
         return 2;
     }
     Display X;
@@ -193,16 +197,17 @@ int main(int argc, char** argv)
                     Quantile(P.Ms, 0.25), Quantile(P.Ms, 0.75), Quantile(P.Ms, 0), Quantile(P.Ms, 1),
                     Quantile(P.RssMiB, 0.5));
     for (size_t j = 0; j + 1 < Programs.size(); ++j)
-    for (size_t k = j + 1; k < Programs.size(); ++k) {
-        const Program& First = Programs[j];
-        const Program& P = Programs[k];
-        // The ratio of each round's times, so that the spread shows how steady the ratio is.
-        std::vector<double> Ratios;
-        for (size_t i = 0; i < First.Ms.size(); ++i) Ratios.push_back(First.Ms[i] / P.Ms[i]);
-        std::printf("%s / %s: time %.2f (quartiles of the rounds' ratios %.2f-%.2f), RSS %.2f\n", First.Name.c_str(),
-                    P.Name.c_str(), Quantile(First.Ms, 0.5) / Quantile(P.Ms, 0.5), Quantile(Ratios, 0.25),
-                    Quantile(Ratios, 0.75), Quantile(First.RssMiB, 0.5) / Quantile(P.RssMiB, 0.5));
-    }
+        for (size_t k = j + 1; k < Programs.size(); ++k) {
+            const Program& First = Programs[j];
+            const Program& P = Programs[k];
+            // The ratio of each round's times, so that the spread shows how steady the ratio is.
+            std::vector<double> Ratios;
+            for (size_t i = 0; i < First.Ms.size(); ++i) Ratios.push_back(First.Ms[i] / P.Ms[i]);
+            std::printf("%s / %s: time %.2f (quartiles of the rounds' ratios %.2f-%.2f), RSS %.2f\n",
+                        First.Name.c_str(), P.Name.c_str(), Quantile(First.Ms, 0.5) / Quantile(P.Ms, 0.5),
+                        Quantile(Ratios, 0.25), Quantile(Ratios, 0.75),
+                        Quantile(First.RssMiB, 0.5) / Quantile(P.RssMiB, 0.5));
+        }
     std::printf("(%d rounds interleaved, %ld cores)\n", Rounds, sysconf(_SC_NPROCESSORS_ONLN));
     return 0;
 }

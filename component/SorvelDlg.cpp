@@ -44,8 +44,8 @@ bool TSorvelDialog::Execute()
     SorvelBox->DummyOrder->SetCaption(IntToStr(int(FDateDisplayOrder)));
     SorvelBox->SetCaption(FCaption);
 
-    TControl* const Buttons[] = {SorvelBox->PrevDay, SorvelBox->PrevYr, SorvelBox->PrevMo,
-                                 SorvelBox->NextDay, SorvelBox->NextMo, SorvelBox->NextYr,
+    TControl* const Buttons[] = {SorvelBox->PrevDay, SorvelBox->PrevYr,    SorvelBox->PrevMo,
+                                 SorvelBox->NextDay, SorvelBox->NextMo,    SorvelBox->NextYr,
                                  SorvelBox->OKBtn,   SorvelBox->CancelBtn, SorvelBox->Today};
     for (TControl* Button : Buttons) Button->SetShowHint(FShowHint);
     SorvelBox->SetHelpContext(FHelpContext);

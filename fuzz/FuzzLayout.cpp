@@ -30,7 +30,8 @@ void CheckError(const String& Text, const EReadError& E)
     while (I < M.size() && M[I] >= '0' && M[I] <= '9' && Line <= Lines) Line = Line * 10 + (M[I++] - '0');
     if (M.compare(0, 5, "Line ") != 0 || I == 5 || M.compare(I, 2, ": ") != 0)
         Fail(Text, "error message without its line: " + M);
-    if (Line < 1 || Line > Lines) Fail(Text, "error names line " + IntToStr(int64_t(Line)) + " of " + IntToStr(int64_t(Lines)) + ": " + M);
+    if (Line < 1 || Line > Lines)
+        Fail(Text, "error names line " + IntToStr(int64_t(Line)) + " of " + IntToStr(int64_t(Lines)) + ": " + M);
 }
 
 bool IdentStart(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
@@ -42,7 +43,8 @@ String WithOurRootClass(const String& Text, const String& ClassName)
 {
     size_t Pos = Text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     const auto SkipSpace = [&] {
-        while (Pos < Text.size() && (Text[Pos] == ' ' || Text[Pos] == '\t' || Text[Pos] == '\r' || Text[Pos] == '\n')) ++Pos;
+        while (Pos < Text.size() && (Text[Pos] == ' ' || Text[Pos] == '\t' || Text[Pos] == '\r' || Text[Pos] == '\n'))
+            ++Pos;
     };
     const auto Identifier = [&] {
         SkipSpace();
@@ -106,7 +108,8 @@ void CheckRoundTrip(const String& Input, TLayoutHost* Form)
     if (!Again) Fail(Input, "what the writer wrote does not read back (" + Error + "):\n" + Written);
     const String Rewritten = WriteComponent(Again);
     delete Again;
-    if (Rewritten != Written) Fail(Input, "written twice, the layouts differ:\n" + Written + "--- then ---\n" + Rewritten);
+    if (Rewritten != Written)
+        Fail(Input, "written twice, the layouts differ:\n" + Written + "--- then ---\n" + Rewritten);
 }
 
 // Qt's style paints a button through an image of the button's whole size, and text through glyph
@@ -116,7 +119,8 @@ bool Paintable(TForm* Form)
 {
     constexpr int Limit = 4096;
     const auto Fits = [](TControl* C) {
-        return C->GetWidth() <= Limit && C->GetHeight() <= Limit && std::abs(int64_t{C->GetFont()->GetHeight()}) <= Limit;
+        return C->GetWidth() <= Limit && C->GetHeight() <= Limit &&
+               std::abs(int64_t{C->GetFont()->GetHeight()}) <= Limit;
     };
     if (!Fits(Form)) return false;
     for (int i = 0; i < Form->ComponentCount(); ++i)
@@ -173,4 +177,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     Application->ProcessMessages();
     return 0;
 }
-

@@ -26,9 +26,12 @@ std::optional<int32_t> ModelValue(const String& Text)
         const unsigned char C = static_cast<unsigned char>(Ch);
         const bool Decimal = C >= '0' && C <= '9';
         int Hex = -1;
-        if (Decimal) Hex = C - '0';
-        else if (C >= 'a' && C <= 'f') Hex = C - 'a' + 10;
-        else if (C >= 'A' && C <= 'F') Hex = C - 'A' + 10;
+        if (Decimal)
+            Hex = C - '0';
+        else if (C >= 'a' && C <= 'f')
+            Hex = C - 'a' + 10;
+        else if (C >= 'A' && C <= 'F')
+            Hex = C - 'A' + 10;
         switch (State) {
         case sBlanks:
             if (C == ' ') continue;
@@ -83,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     constexpr Integer Untouched = 0x5EED;
     Integer Tried = Untouched;
     const bool Ok = TryStrToInt(Text, Tried);
-    if (Ok != Expected.has_value()) Mismatch(Text, Ok ? "TryStrToInt accepted a text the rules reject" : "TryStrToInt rejected a valid text");
+    if (Ok != Expected.has_value())
+        Mismatch(Text, Ok ? "TryStrToInt accepted a text the rules reject" : "TryStrToInt rejected a valid text");
     if (Ok && Tried != *Expected) Mismatch(Text, "TryStrToInt gave another value");
     if (!Ok && Tried != Untouched) Mismatch(Text, "a failed TryStrToInt changed the value");
 

@@ -14,8 +14,8 @@
 namespace {
 // Spoken texts are fixed English, as the grid's own weekday row is.
 const char* const LongDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-const char* const LongMonthNames[12] = {"January", "February", "March", "April", "May", "June", "July",
-                                        "August", "September", "October", "November", "December"};
+const char* const LongMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
 
 // "Saturday, 23 May 1992"; empty for a value with no day to speak of.
 QString SpokenDate(TDateTime Date)
@@ -251,8 +251,9 @@ public:
     {
         if (Col < 0 || Col >= Cols || Row < 0 || Row > Weeks) return nullptr;
         QAccessible::Id& Id = FCells[size_t(Row * Cols + Col)];
-        if (!Id) Id = QAccessible::registerAccessibleInterface(
-                     new TCalendarCellAccessible(const_cast<TCalendarAccessible*>(this), Col, Row));
+        if (!Id)
+            Id = QAccessible::registerAccessibleInterface(
+                new TCalendarCellAccessible(const_cast<TCalendarAccessible*>(this), Col, Row));
         return QAccessible::accessibleInterface(Id);
     }
 
@@ -280,10 +281,7 @@ public:
         int Col = 0, Row = 0;
         return View()->CellAt(View()->mapFromGlobal(QPoint(X, Y)), Col, Row) ? Cell(Col, Row) : nullptr;
     }
-    QAccessibleInterface* focusChild() const override
-    {
-        return View()->hasFocus() ? child(CurrentIndex()) : nullptr;
-    }
+    QAccessibleInterface* focusChild() const override { return View()->hasFocus() ? child(CurrentIndex()) : nullptr; }
     void* interface_cast(QAccessible::InterfaceType Type) override
     {
         if (Type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -404,11 +402,10 @@ QAccessibleInterface* Factory(const QString&, QObject* Object)
 bool Silenced(QAccessibleEvent* Event)
 {
     switch (Event->type()) {
-        case QAccessible::ObjectHide:
-        case QAccessible::ObjectDestroyed:
-        case QAccessible::ParentChanged:
-            return false;
-        default: break;
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectDestroyed:
+    case QAccessible::ParentChanged: return false;
+    default: break;
     }
     auto* W = qobject_cast<QWidget*>(Event->object());
     return W && !W->isVisible();

@@ -62,13 +62,10 @@ private:
         // On a high-dpi screen the picture is enlarged pixel for pixel, its edges kept sharp,
         // whatever hints the style left on the painter.
         P.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        if (!Glyph.isNull())
-            P.drawPixmap(Margin + Shift, (height() - Glyph.height()) / 2 + Shift, Glyph);
+        if (!Glyph.isNull()) P.drawPixmap(Margin + Shift, (height() - Glyph.height()) / 2 + Shift, Glyph);
         if (TextWidth > 0) {
-            const QRect TextRect(Margin + GlyphWidth + Spacing + Shift, Shift,
-                                 TextWidth, height());
-            style()->drawItemText(&P, TextRect, Flags, palette(), isEnabled(), Caption,
-                                  QPalette::ButtonText);
+            const QRect TextRect(Margin + GlyphWidth + Spacing + Shift, Shift, TextWidth, height());
+            style()->drawItemText(&P, TextRect, Flags, palette(), isEnabled(), Caption, QPalette::ButtonText);
         }
         if (hasFocus()) {
             QStyleOptionFocusRect Focus;
@@ -93,17 +90,17 @@ struct KindLook {
 
 // Indexed by TBitBtnKind. Only the OK kind has a picture of its own.
 const KindLook KindLooks[] = {
-    {"", "", 1, mrNone, false, false},                  // bkCustom
-    {"OK", "okcheck.bmp", 2, mrOk, true, false},        // bkOK
-    {"Cancel", "", 1, mrCancel, false, true},           // bkCancel
-    {"&Help", "", 1, mrNone, false, false},             // bkHelp
-    {"&Yes", "", 1, mrYes, true, false},                // bkYes
-    {"&No", "", 1, mrNo, false, true},                  // bkNo
-    {"&Close", "", 1, mrNone, false, false},            // bkClose
-    {"Abort", "", 1, mrAbort, false, false},            // bkAbort
-    {"&Retry", "", 1, mrRetry, false, false},           // bkRetry
-    {"&Ignore", "", 1, mrIgnore, false, false},         // bkIgnore
-    {"&All", "", 1, mrAll, false, false},               // bkAll
+    {"", "", 1, mrNone, false, false},            // bkCustom
+    {"OK", "okcheck.bmp", 2, mrOk, true, false},  // bkOK
+    {"Cancel", "", 1, mrCancel, false, true},     // bkCancel
+    {"&Help", "", 1, mrNone, false, false},       // bkHelp
+    {"&Yes", "", 1, mrYes, true, false},          // bkYes
+    {"&No", "", 1, mrNo, false, true},            // bkNo
+    {"&Close", "", 1, mrNone, false, false},      // bkClose
+    {"Abort", "", 1, mrAbort, false, false},      // bkAbort
+    {"&Retry", "", 1, mrRetry, false, false},     // bkRetry
+    {"&Ignore", "", 1, mrIgnore, false, false},   // bkIgnore
+    {"&All", "", 1, mrAll, false, false},         // bkAll
 };
 }  // namespace
 

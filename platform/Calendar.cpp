@@ -59,27 +59,33 @@ bool TCalendarView::Key(int Key, bool Ctrl)
 {
     TCalendarGrid& Grid = FOwner->FGrid;
     switch (Key) {
-        case Qt::Key_Left: Grid.MoveCurrent(-1, 0); break;
-        case Qt::Key_Right: Grid.MoveCurrent(1, 0); break;
-        case Qt::Key_Up: Grid.MoveCurrent(0, -1); break;
-        case Qt::Key_Down: Grid.MoveCurrent(0, 1); break;
-        case Qt::Key_PageUp: Ctrl ? Grid.PrevYear() : Grid.PrevMonth(); break;
-        case Qt::Key_PageDown: Ctrl ? Grid.NextYear() : Grid.NextMonth(); break;
-        case Qt::Key_Home: Grid.SetDay(1); break;
-        case Qt::Key_End: Grid.SetDay(DaysInMonth(Grid.Year(), Grid.Month())); break;
-        default: return false;
+    case Qt::Key_Left: Grid.MoveCurrent(-1, 0); break;
+    case Qt::Key_Right: Grid.MoveCurrent(1, 0); break;
+    case Qt::Key_Up: Grid.MoveCurrent(0, -1); break;
+    case Qt::Key_Down: Grid.MoveCurrent(0, 1); break;
+    case Qt::Key_PageUp: Ctrl ? Grid.PrevYear() : Grid.PrevMonth(); break;
+    case Qt::Key_PageDown: Ctrl ? Grid.NextYear() : Grid.NextMonth(); break;
+    case Qt::Key_Home: Grid.SetDay(1); break;
+    case Qt::Key_End: Grid.SetDay(DaysInMonth(Grid.Year(), Grid.Month())); break;
+    default: return false;
     }
     return true;
 }
 
 void TCalendarView::focusInEvent(QFocusEvent* Event)
 {
-    SafeCall([&] { QWidget::focusInEvent(Event); update(); });
+    SafeCall([&] {
+        QWidget::focusInEvent(Event);
+        update();
+    });
 }
 
 void TCalendarView::focusOutEvent(QFocusEvent* Event)
 {
-    SafeCall([&] { QWidget::focusOutEvent(Event); update(); });
+    SafeCall([&] {
+        QWidget::focusOutEvent(Event);
+        update();
+    });
 }
 
 void TCalendarView::Pick(QPoint P)

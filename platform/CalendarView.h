@@ -23,8 +23,7 @@ public:
 
     QRect CellRect(int Col, int Row) const
     {
-        return QRect(Col * (ColWidth() + GridLineWidth), Row * (RowHeight() + GridLineWidth), ColWidth(),
-                     RowHeight());
+        return QRect(Col * (ColWidth() + GridLineWidth), Row * (RowHeight() + GridLineWidth), ColWidth(), RowHeight());
     }
 
     // False on a grid line and outside the seven columns and rows.

@@ -289,10 +289,7 @@ void TControl::SetParentFont(bool Value)
     if (Value && FParent) InheritFont();
 }
 
-const TFont& TControl::CurrentFont()
-{
-    return FFont || !FParent ? *GetFont() : FParent->CurrentFont();
-}
+const TFont& TControl::CurrentFont() { return FFont || !FParent ? *GetFont() : FParent->CurrentFont(); }
 
 void TControl::InheritFont()
 {

@@ -40,23 +40,47 @@ Q_ENUM_NS(TBitBtnKind)
 
 // Names that an integer property (a colour, a modal result) may be given in a layout.
 enum TColorIdent : int {
-    clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, clOlive = 0x008080,
-    clNavy = 0x800000, clPurple = 0x800080, clTeal = 0x808000, clGray = 0x808080,
-    clSilver = 0xC0C0C0, clRed = 0x0000FF, clLime = 0x00FF00, clYellow = 0x00FFFF,
-    clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00, clWhite = 0xFFFFFF,
+    clBlack = 0x000000,
+    clMaroon = 0x000080,
+    clGreen = 0x008000,
+    clOlive = 0x008080,
+    clNavy = 0x800000,
+    clPurple = 0x800080,
+    clTeal = 0x808000,
+    clGray = 0x808080,
+    clSilver = 0xC0C0C0,
+    clRed = 0x0000FF,
+    clLime = 0x00FF00,
+    clYellow = 0x00FFFF,
+    clBlue = 0xFF0000,
+    clFuchsia = 0xFF00FF,
+    clAqua = 0xFFFF00,
+    clWhite = 0xFFFFFF,
     // System colours, resolved through the current palette.
-    clBtnFace = -0x7FFFFFF1, clWindowText = -0x7FFFFFF8, clWindow = -0x7FFFFFFB,
+    clBtnFace = -0x7FFFFFF1,
+    clWindowText = -0x7FFFFFF8,
+    clWindow = -0x7FFFFFFB,
 };
 Q_ENUM_NS(TColorIdent)
 
-enum TModalResultIdent { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7, mrAll = 8 };
+enum TModalResultIdent {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrAll = 8
+};
 Q_ENUM_NS(TModalResultIdent)
 }  // namespace Ui
 
 // The enumerations and their values by their plain names, as the class library spells them.
-using Ui::TFontStyles;
 using Ui::TBorderIcons;
 using Ui::TFontStyle;
+using Ui::TFontStyles;
 using enum Ui::TFontStyle;
 using Ui::TAlignment;
 using enum Ui::TAlignment;
@@ -76,7 +100,7 @@ using Ui::TColorIdent;
 using enum Ui::TColorIdent;
 using Ui::TModalResultIdent;
 using enum Ui::TModalResultIdent;
-using TColor = int;          // 0x00BBGGRR, or a system colour
+using TColor = int;  // 0x00BBGGRR, or a system colour
 using TModalResult = int;
 using THelpContext = int32_t;
 
@@ -142,10 +166,14 @@ public:
     void SetParentComponent(TComponent* Value) override;
     TComponent* GetParentComponent() const override;
 
-    int GetLeft() const; void SetLeft(int Value);
-    int GetTop() const; void SetTop(int Value);
-    int GetWidth() const; void SetWidth(int Value);
-    int GetHeight() const; void SetHeight(int Value);
+    int GetLeft() const;
+    void SetLeft(int Value);
+    int GetTop() const;
+    void SetTop(int Value);
+    int GetWidth() const;
+    void SetWidth(int Value);
+    int GetHeight() const;
+    void SetHeight(int Value);
     // Change the geometry through these, not on the Handle, so that the properties follow.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     bool GetVisible() const { return FVisible; }
@@ -248,7 +276,7 @@ private:
     std::vector<TControl*> FControls;
     // The child TWinControls in tab order.
     std::vector<TWinControl*> FTabList;
-    int FTabOrder = -1;  // asked for before the control had a parent
+    int FTabOrder = -1;      // asked for before the control had a parent
     int FReadTabOrder = -1;  // the value a layout gave, while it is read
     friend class TControl;
 };

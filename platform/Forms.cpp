@@ -25,8 +25,8 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Menus.h"
-#include "platform/QtBridge.h"
 #include "platform/PaintScope.h"
+#include "platform/QtBridge.h"
 #include "platform/core/Streaming.h"
 
 namespace {
@@ -70,8 +70,8 @@ void ShowEmptyTitle(QWidget* Window)
     };
     static const xcb_atom_t NetWmName = Atom("_NET_WM_NAME");
     static const xcb_atom_t Utf8String = Atom("UTF8_STRING");
-    xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, xcb_window_t(Window->winId()), NetWmName, Utf8String, 8,
-                        0, nullptr);
+    xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, xcb_window_t(Window->winId()), NetWmName, Utf8String, 8, 0,
+                        nullptr);
     xcb_flush(Connection);
 }
 }  // namespace
@@ -226,16 +226,12 @@ void TForm::ApplyWindowFlags()
     Qt::WindowFlags Flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (System) Flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     switch (FBorderStyle) {
-    case bsNone:
-        Flags = Qt::Window | Qt::FramelessWindowHint;
-        break;
+    case bsNone: Flags = Qt::Window | Qt::FramelessWindowHint; break;
     case bsDialog:
         Flags |= Qt::Dialog;  // a close button at most
         break;
     case bsToolWindow:
-    case bsSizeToolWin:
-        Flags |= Qt::Tool;
-        break;
+    case bsSizeToolWin: Flags |= Qt::Tool; break;
     default:
         Flags |= Qt::Window;
         if (System && FBorderIcons.testFlag(biMinimize)) Flags |= Qt::WindowMinimizeButtonHint;
@@ -340,7 +336,10 @@ void TForm::SetModalResult(TModalResult Value)
     if (FModal && Value != 0 && d->Loop) d->Loop->exit();
 }
 
-String TForm::GetAccessibleDescription() const { return d->Window ? FromQ(d->Window->accessibleDescription()) : String(); }
+String TForm::GetAccessibleDescription() const
+{
+    return d->Window ? FromQ(d->Window->accessibleDescription()) : String();
+}
 
 void TForm::SetAccessibleDescription(const String& Value)
 {

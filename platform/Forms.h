@@ -116,8 +116,7 @@ public:
     // the display, when the window system would find none to connect to.
     void Initialize(int& argc, char** argv);
     // Creates a form owned by the application; the first one becomes the main form.
-    template <class T>
-    void CreateForm(T*& Reference)
+    template <class T> void CreateForm(T*& Reference)
     {
         Reference = nullptr;
         Reference = new T(this);

@@ -32,4 +32,3 @@ private:
 
 // The resource path or file a picture name stands for.
 QString PicturePath(const String& Name);
-

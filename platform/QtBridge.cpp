@@ -29,14 +29,14 @@ namespace {
 QPalette::ColorRole SystemColorRole(int Index)
 {
     switch (Index) {
-    case 5: return QPalette::Base;             // window background
-    case 8: return QPalette::WindowText;       // window text
+    case 5: return QPalette::Base;        // window background
+    case 8: return QPalette::WindowText;  // window text
     case 13: return QPalette::Highlight;
     case 14: return QPalette::HighlightedText;
-    case 15: return QPalette::Button;          // button face
-    case 16: return QPalette::Dark;            // button shadow
+    case 15: return QPalette::Button;  // button face
+    case 16: return QPalette::Dark;    // button shadow
     case 18: return QPalette::ButtonText;
-    case 20: return QPalette::Light;           // button highlight
+    case 20: return QPalette::Light;  // button highlight
     case 23: return QPalette::ToolTipText;
     case 24: return QPalette::ToolTipBase;
     default: return QPalette::Window;

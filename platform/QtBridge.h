@@ -18,4 +18,3 @@ class QStyle;
 // The style the platform's widgets draw with when the application's style is another one (a host
 // program's); nullptr when the application draws with it already.
 QStyle* PlatformStyle();
-

@@ -168,8 +168,7 @@ void TStrings::Clear()
 
 String TStrings::Strings(int Index) const
 {
-    if (Index < 0 || Index >= Count())
-        throw Exception("List index out of bounds (" + IntToStr(Index) + ")");
+    if (Index < 0 || Index >= Count()) throw Exception("List index out of bounds (" + IntToStr(Index) + ")");
     return FLines[size_t(Index)];
 }
 
@@ -227,8 +226,7 @@ void TLabel::SetCaption(const String& Value)
 void TLabel::SetAlignment(TAlignment Value)
 {
     FAlignment = Value;
-    Qt::Alignment H = Value == taCenter ? Qt::AlignHCenter
-                    : Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    Qt::Alignment H = Value == taCenter ? Qt::AlignHCenter : Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
     if (auto* W = LabelOf(this)) W->setAlignment(H | Qt::AlignTop);
 }
 
@@ -278,15 +276,14 @@ void TLabel::AdjustSize()
     QString Text = Label->text();
     if (Text.isEmpty()) Text = QStringLiteral(" ");  // an empty label keeps one line's height
     if (FWordWrap) {
-        const QRect R = QFontMetrics(Label->font()).boundingRect(QRect(0, 0, std::max(1, GetWidth()), 1 << 20),
-                                             Qt::TextWordWrap, Text);
+        const QRect R = QFontMetrics(Label->font())
+                            .boundingRect(QRect(0, 0, std::max(1, GetWidth()), 1 << 20), Qt::TextWordWrap, Text);
         SetHeight(R.height());
         return;
     }
     const QSize Size = LineSize(Label->font(), Text);
     const int Right = GetLeft() + GetWidth();
-    SetBounds(FAlignment == taRightJustify ? Right - Size.width() : GetLeft(), GetTop(),
-              Size.width(), Size.height());
+    SetBounds(FAlignment == taRightJustify ? Right - Size.width() : GetLeft(), GetTop(), Size.width(), Size.height());
 }
 
 // TEdit

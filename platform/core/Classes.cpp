@@ -33,12 +33,10 @@ void TNotifyEvent::operator()(TObject* Sender) const
 
 TComponent::TComponent(TComponent* AOwner) : QObject(AOwner)
 {
-    if (AOwner && AOwner->ComponentState().Contains(csDesigning))
-        FComponentState.Include(csDesigning);
+    if (AOwner && AOwner->ComponentState().Contains(csDesigning)) FComponentState.Include(csDesigning);
     // Made by the reader for a root it is reading: the component's constructor then leaves
     // its font and hint to Loaded, like the values read after it.
-    if (AOwner && AOwner->ComponentState().Contains(csLoading))
-        FComponentState.Include(csLoading);
+    if (AOwner && AOwner->ComponentState().Contains(csLoading)) FComponentState.Include(csLoading);
 }
 
 TComponent::~TComponent()

@@ -89,8 +89,7 @@ void CallEvent(const TNotifyEvent& Event, TObject* Sender);
 // Registration of classes by name for the layout reader. Each library has one function that
 // registers its classes, run by the library itself on first use (the platform's when it starts).
 void RegisterClass(const QMetaObject& Meta);
-template <class... T>
-void RegisterClasses() { (RegisterClass(T::staticMetaObject), ...); }
+template <class... T> void RegisterClasses() { (RegisterClass(T::staticMetaObject), ...); }
 // nullptr when unknown.
 const QMetaObject* FindClass(const String& ClassName);
 // Creates a registered class through its virtual constructor. Throws Exception when unknown.

@@ -64,23 +64,20 @@ bool IsComponentPointer(const QMetaType& T)
 
 namespace {
 
-template <class T>
-int64_t Load(const void* Data)
+template <class T> int64_t Load(const void* Data)
 {
     T X;
     std::memcpy(&X, Data, sizeof X);
     return static_cast<int64_t>(X);
 }
 
-template <class T>
-void Store(void* Data, int64_t Value)
+template <class T> void Store(void* Data, int64_t Value)
 {
     const T X = static_cast<T>(Value);  // keeps the low bits
     std::memcpy(Data, &X, sizeof X);
 }
 
-template <class T>
-constexpr TOrdinalAccess Access{&Load<T>, &Store<T>};
+template <class T> constexpr TOrdinalAccess Access{&Load<T>, &Store<T>};
 
 struct TOrdinalType {
     int Id;

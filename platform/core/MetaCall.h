@@ -25,11 +25,9 @@ std::optional<bool> InvokeBoolMethod(QObject* Obj, const String& Name);
 
 // What a name stands for in a class (a property, a method), looked up by name once per class:
 // every form read from a layout names the same ones again. Names not found are not kept.
-template <class T>
-class TNameCache {
+template <class T> class TNameCache {
 public:
-    template <class Lookup>
-    std::optional<T> Find(const QMetaObject* Meta, const String& Name, Lookup Search)
+    template <class Lookup> std::optional<T> Find(const QMetaObject* Meta, const String& Name, Lookup Search)
     {
         auto& Names = FTable[Meta];
         if (auto It = Names.find(Name); It != Names.end()) return It->second;

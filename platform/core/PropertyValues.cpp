@@ -60,14 +60,18 @@ int64_t OrdinalFromValue(const QMetaProperty& Prop, const String& Name, const TL
             int64_t Bits = 0;
             for (const String& Key : V.Names) {
                 const auto Bit = KeyValue(E, Key);
-                if (!Bit) throw EReadError(V.Line, "unknown enumeration name " + Key + " for " + Name + " (" + TypeName() + ")");
+                if (!Bit)
+                    throw EReadError(V.Line,
+                                     "unknown enumeration name " + Key + " for " + Name + " (" + TypeName() + ")");
                 Bits |= *Bit;
             }
             return Bits;
         }
         if (V.Kind == TLayoutValue::vkIdent) {
             const auto Value = KeyValue(E, V.Text);
-            if (!Value) throw EReadError(V.Line, "unknown enumeration name " + V.Text + " for " + Name + " (" + TypeName() + ")");
+            if (!Value)
+                throw EReadError(V.Line,
+                                 "unknown enumeration name " + V.Text + " for " + Name + " (" + TypeName() + ")");
             return *Value;
         }
         if (V.Kind == TLayoutValue::vkInteger) {

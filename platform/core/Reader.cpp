@@ -64,8 +64,8 @@ private:
     {
         for (const QMetaObject* Meta = FRoot->metaObject(); Meta; Meta = Meta->superClass())
             if (Tree.ClassName == Meta->className()) return;
-        throw EReadError(Tree.Line, "the layout's root is a " + Tree.ClassName + ", which cannot be read into a " +
-                                        RootClass());
+        throw EReadError(Tree.Line,
+                         "the layout's root is a " + Tree.ClassName + ", which cannot be read into a " + RootClass());
     }
 
     void CreateChild(TComponent* Enclosing, const TLayoutObject& Node)
@@ -94,8 +94,8 @@ private:
         if (!IsObjectPointer(Field.metaType()) || !Field.isWritable()) return;
         const QMetaObject* FieldClass = Field.metaType().metaObject();
         if (FieldClass && !C->metaObject()->inherits(FieldClass))
-            throw EReadError(Node.Line, "field " + Node.Name + " of " + RootClass() + " is a " + FieldClass->className() +
-                                            ", not a " + Node.ClassName);
+            throw EReadError(Node.Line, "field " + Node.Name + " of " + RootClass() + " is a " +
+                                            FieldClass->className() + ", not a " + Node.ClassName);
         WritePointer(FRoot, Field, C);
     }
 
@@ -132,7 +132,8 @@ private:
             const auto Prop = FindProperty(Target, Part);
             if (!Prop) {
                 String What = "unknown property " + P.Name + " of " + Instance->metaObject()->className();
-                if (Target != Instance) What += " (" + String(Target->metaObject()->className()) + " has no " + Part + ")";
+                if (Target != Instance)
+                    What += " (" + String(Target->metaObject()->className()) + " has no " + Part + ")";
                 throw EReadError(P.Line, What);
             }
             if (Dot == String::npos) return Assign(Target, *Prop, P);
@@ -184,7 +185,8 @@ private:
     {
         for (const TReference& R : FReferences) {
             FLine = R.Line;
-            TComponent* Found = SameText(R.ComponentName, FRoot->GetName()) ? FRoot : FRoot->FindComponent(R.ComponentName);
+            TComponent* Found =
+                SameText(R.ComponentName, FRoot->GetName()) ? FRoot : FRoot->FindComponent(R.ComponentName);
             if (!Found) throw EReadError(R.Line, "unknown component " + R.ComponentName + " for " + R.PropName);
             const QMetaObject* Wanted = R.Prop.metaType().metaObject();
             if (!Found->metaObject()->inherits(Wanted))

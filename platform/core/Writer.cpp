@@ -92,7 +92,8 @@ private:
                 const QMetaEnum E = Prop.enumerator();
                 String Set;
                 for (int k = 0; k < E.keyCount(); ++k)
-                    if (E.value(k) != 0 && (N & E.value(k)) == E.value(k)) Set += (Set.empty() ? "" : ", ") + String(E.key(k));
+                    if (E.value(k) != 0 && (N & E.value(k)) == E.value(k))
+                        Set += (Set.empty() ? "" : ", ") + String(E.key(k));
                 Text = "[" + Set + "]";
             } else if (Prop.isEnumType()) {
                 const char* Key = Prop.enumerator().valueToKey(int(N));

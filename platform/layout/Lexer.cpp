@@ -172,7 +172,8 @@ private:
                 while (Hex ? IsHexDigit(At(FPos)) : IsDigit(At(FPos))) ++FPos;
                 uint32_t Code = 0;
                 const auto Result = std::from_chars(FText.data() + Digits, FText.data() + FPos, Code, Hex ? 16 : 10);
-                if (FPos == Digits || Result.ec != std::errc() || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) {
+                if (FPos == Digits || Result.ec != std::errc() || Code > 0x10FFFF ||
+                    (Code >= 0xD800 && Code <= 0xDFFF)) {
                     while (IsIdentChar(At(FPos))) ++FPos;
                     throw EReadError(FLine, "bad character code '" + FText.substr(Start, FPos - Start) + "'");
                 }
@@ -208,4 +209,3 @@ bool SameText(const String& A, const String& B)
             return false;
     return true;
 }
-

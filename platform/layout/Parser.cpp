@@ -25,7 +25,8 @@ public:
     {
         if (!IsKeyword(Peek(), "object")) throw EReadError(Peek().Line, "'object' expected, found " + Describe(Peek()));
         TLayoutObject Root = Object();
-        if (Peek().Kind != TToken::tkEof) throw EReadError(Peek().Line, "text after the final 'end': " + Describe(Peek()));
+        if (Peek().Kind != TToken::tkEof)
+            throw EReadError(Peek().Line, "text after the final 'end': " + Describe(Peek()));
         return Root;
     }
 
@@ -77,7 +78,10 @@ private:
         if (FPos + 1 < FTokens.size()) ++FPos;
         return T;
     }
-    static bool IsKeyword(const TToken& T, const char* Word) { return T.Kind == TToken::tkIdent && SameText(T.Text, Word); }
+    static bool IsKeyword(const TToken& T, const char* Word)
+    {
+        return T.Kind == TToken::tkIdent && SameText(T.Text, Word);
+    }
     static bool IsSymbol(const TToken& T, const char* S) { return T.Kind == TToken::tkSymbol && T.Text == S; }
 
     static TLayoutValue Literal(const TToken& T, TLayoutValue::TKind Kind)
@@ -137,7 +141,8 @@ private:
         }
         for (;;) {
             const TToken Name = Next();
-            if (Name.Kind != TToken::tkIdent) throw EReadError(Name.Line, "name expected in set, found " + Describe(Name));
+            if (Name.Kind != TToken::tkIdent)
+                throw EReadError(Name.Line, "name expected in set, found " + Describe(Name));
             V.Names.push_back(Name.Text);
             const TToken Sep = Next();
             if (IsSymbol(Sep, "]")) return V;
@@ -167,11 +172,13 @@ private:
         O.Line = Next().Line;
         const TNesting Nested(FDepth, O.Line);
         TToken First = Next();
-        if (First.Kind != TToken::tkIdent || IsKeyword(First, "end")) throw EReadError(First.Line, "object name expected, found " + Describe(First));
+        if (First.Kind != TToken::tkIdent || IsKeyword(First, "end"))
+            throw EReadError(First.Line, "object name expected, found " + Describe(First));
         if (IsSymbol(Peek(), ":")) {
             Next();
             const TToken Class = Next();
-            if (Class.Kind != TToken::tkIdent || IsKeyword(Class, "end")) throw EReadError(Class.Line, "class name expected, found " + Describe(Class));
+            if (Class.Kind != TToken::tkIdent || IsKeyword(Class, "end"))
+                throw EReadError(Class.Line, "class name expected, found " + Describe(Class));
             O.Name = First.Text;
             O.ClassName = Class.Text;
         } else {
@@ -197,7 +204,8 @@ private:
             P.Line = T.Line;
             Next();
             const TToken Eq = Next();
-            if (!IsSymbol(Eq, "=")) throw EReadError(Eq.Line, "'=' expected after " + P.Name + ", found " + Describe(Eq));
+            if (!IsSymbol(Eq, "="))
+                throw EReadError(Eq.Line, "'=' expected after " + P.Name + ", found " + Describe(Eq));
             P.Value = Value();
             O.Properties.push_back(std::move(P));
         }

@@ -6,7 +6,8 @@
 #include <ctime>
 #include <utility>
 
-Exception::Exception(const String& Fmt, std::initializer_list<String> Args) {
+Exception::Exception(const String& Fmt, std::initializer_list<String> Args)
+{
     auto Arg = Args.begin();
     for (size_t i = 0; i < Fmt.size(); ++i) {
         if (Arg != Args.end() && Fmt.compare(i, 2, "%s") == 0) {
@@ -23,7 +24,8 @@ Exception::Exception(const String& Fmt, std::initializer_list<String> Args) {
 
 namespace {
 
-int HexDigit(char C) {
+int HexDigit(char C)
+{
     if (C >= '0' && C <= '9') return C - '0';
     if (C >= 'a' && C <= 'f') return C - 'a' + 10;
     if (C >= 'A' && C <= 'F') return C - 'A' + 10;
@@ -32,7 +34,8 @@ int HexDigit(char C) {
 
 // The magnitude is kept in 64 bits and the scan stops as soon as it passes 2^31, the largest
 // magnitude any 32-bit value can have, so no length of digits can overflow.
-bool ParseInteger(const String& S, Integer& Value) {
+bool ParseInteger(const String& S, Integer& Value)
+{
     constexpr int64_t Limit = int64_t{1} << 31;
     size_t Pos = 0;
     const size_t Length = S.size();
@@ -66,7 +69,8 @@ bool ParseInteger(const String& S, Integer& Value) {
 
 bool TryStrToInt(const String& S, Integer& Value) { return ParseInteger(S, Value); }
 
-Integer StrToInt(const String& S) {
+Integer StrToInt(const String& S)
+{
     Integer Result = 0;
     if (!ParseInteger(S, Result)) throw EConvertError("'%s' is not a valid integer value", {S});
     return Result;
@@ -81,17 +85,19 @@ namespace {
 // Day number of a proleptic Gregorian date with 1 January of year 1 as day 1. The year is
 // shifted to start in March so that the leap day falls at its end; then whole 400-year eras
 // (146097 days each) and the day within the era are counted.
-int64_t DaysFromCivil(int64_t Year, int Month, int Day) {
+int64_t DaysFromCivil(int64_t Year, int Month, int Day)
+{
     Year -= Month <= 2;
     const int64_t Era = (Year >= 0 ? Year : Year - 399) / 400;
-    const int64_t YearOfEra = Year - Era * 400;                                // 0..399
-    const int64_t DayOfYear = (153 * (Month + (Month > 2 ? -3 : 9)) + 2) / 5 + Day - 1;  // 0..365
-    const int64_t DayOfEra = YearOfEra * 365 + YearOfEra / 4 - YearOfEra / 100 + DayOfYear;        // 0..146096
+    const int64_t YearOfEra = Year - Era * 400;                                              // 0..399
+    const int64_t DayOfYear = (153 * (Month + (Month > 2 ? -3 : 9)) + 2) / 5 + Day - 1;      // 0..365
+    const int64_t DayOfEra = YearOfEra * 365 + YearOfEra / 4 - YearOfEra / 100 + DayOfYear;  // 0..146096
     return Era * 146097 + DayOfEra - 305;  // 1 March of year 0 is day -305
 }
 
 // Inverse of DaysFromCivil for day numbers of at least 1.
-void CivilFromDays(int64_t Serial, int64_t& Year, int& Month, int& Day) {
+void CivilFromDays(int64_t Serial, int64_t& Year, int& Month, int& Day)
+{
     const int64_t Shifted = Serial + 305;  // days since 1 March of year 0
     const int64_t Era = Shifted / 146097;
     const int64_t DayOfEra = Shifted - Era * 146097;
@@ -111,26 +117,29 @@ constexpr double MaxSerial = 365242500000.0;  // about year 1e9
 
 bool IsLeapYear(int Year) { return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0; }
 
-int DaysInMonth(int Year, int Month) {
+int DaysInMonth(int Year, int Month)
+{
     static constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (Month < 1 || Month > 12) return 0;
     return Month == 2 && IsLeapYear(Year) ? 29 : Days[Month - 1];
 }
 
-bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Date) {
-    if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 || Day > DaysInMonth(Year, Month))
-        return false;
+bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Date)
+{
+    if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 || Day > DaysInMonth(Year, Month)) return false;
     Date = static_cast<TDateTime>(DaysFromCivil(Year, Month, Day));
     return true;
 }
 
-TDateTime EncodeDate(int Year, int Month, int Day) {
+TDateTime EncodeDate(int Year, int Month, int Day)
+{
     TDateTime Result = 0;
     if (!TryEncodeDate(Year, Month, Day, Result)) throw EConvertError("Invalid argument to date encode");
     return Result;
 }
 
-void DecodeDate(TDateTime Date, int& Year, int& Month, int& Day) {
+void DecodeDate(TDateTime Date, int& Year, int& Month, int& Day)
+{
     if (!(Date >= 1.0)) {  // also NaN
         Year = Month = Day = 0;
         return;
@@ -141,7 +150,8 @@ void DecodeDate(TDateTime Date, int& Year, int& Month, int& Day) {
     Year = static_cast<int>(LongYear);
 }
 
-int DayOfWeek0(TDateTime Date) {
+int DayOfWeek0(TDateTime Date)
+{
     // Day 1 was a Monday, so the day number modulo 7 is the weekday counted from Sunday.
     const double Days = std::floor(std::clamp(Date, -MaxSerial, MaxSerial));
     const int64_t Rest = static_cast<int64_t>(Days) % 7;
@@ -152,7 +162,8 @@ int DayOfWeek0(TDateTime Date) {
 
 namespace {
 
-TClock& InstalledClock() {
+TClock& InstalledClock()
+{
     static TClock Clock;
     return Clock;
 }
@@ -160,7 +171,8 @@ TClock& InstalledClock() {
 // Read as whole seconds and nanoseconds: system_clock::now() counts nanoseconds in 64 bits and
 // wraps outside 1677..2262, and to_time_t rounds a time before 1970 toward zero, into the next
 // second (and the next day at 23:59:59).
-TDateTime SystemNow() {
+TDateTime SystemNow()
+{
     timespec Now{};
     clock_gettime(CLOCK_REALTIME, &Now);
     std::time_t Seconds = Now.tv_sec;
@@ -181,7 +193,8 @@ TDateTime SystemNow() {
 
 void SetClock(TClock Clock) { InstalledClock() = std::move(Clock); }
 
-TDateTime Now() {
+TDateTime Now()
+{
     const TClock& Clock = InstalledClock();
     return Clock ? Clock() : SystemNow();
 }
@@ -193,8 +206,7 @@ String ShortText(const String& S, size_t MaxLength)
     size_t Chars = 0;
     for (size_t i = 0; i < S.size(); ++i) {
         // Count lead bytes only, so a character is never cut in half.
-        if ((static_cast<unsigned char>(S[i]) & 0xC0) != 0x80 && Chars++ == MaxLength)
-            return S.substr(0, i);
+        if ((static_cast<unsigned char>(S[i]) & 0xC0) != 0x80 && Chars++ == MaxLength) return S.substr(0, i);
     }
     return S;
 }

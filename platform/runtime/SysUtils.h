@@ -12,7 +12,10 @@ using Smallint = int16_t;    // 16-bit property values
 using Integer = int32_t;
 
 // Assigning a 32-bit value to a 16-bit property keeps its low 16 bits.
-constexpr Smallint LowWord(Integer Value) { return static_cast<Smallint>(static_cast<uint16_t>(static_cast<uint32_t>(Value) & 0xFFFFu)); }
+constexpr Smallint LowWord(Integer Value)
+{
+    return static_cast<Smallint>(static_cast<uint16_t>(static_cast<uint32_t>(Value) & 0xFFFFu));
+}
 
 class Exception : public std::exception {
 public:

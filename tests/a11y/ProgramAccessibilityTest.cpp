@@ -34,10 +34,10 @@ TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
         EXPECT_EQ(Spoken(&Box), "Calendar Test Bed");
         // Every button is spoken as its hint, in words; the captions stay abbreviated.
         const std::vector<std::pair<TControl*, std::string>> Buttons = {
-            {Box.PrevMo, "Go back 1 month"},      {Box.PrevDay, "Go back 1 day"},
-            {Box.NextDay, "Go forward 1 day"},    {Box.NextMo, "Go forward 1 month"},
-            {Box.PrevYr, "Go back 1 year"},       {Box.Today, "Go to today"},
-            {Box.NextYr, "Go forward 1 year"},    {Box.OKBtn, "Accept this date"},
+            {Box.PrevMo, "Go back 1 month"},          {Box.PrevDay, "Go back 1 day"},
+            {Box.NextDay, "Go forward 1 day"},        {Box.NextMo, "Go forward 1 month"},
+            {Box.PrevYr, "Go back 1 year"},           {Box.Today, "Go to today"},
+            {Box.NextYr, "Go forward 1 year"},        {Box.OKBtn, "Accept this date"},
             {Box.CancelBtn, "Cancel date assignment"}};
         EXPECT_EQ(Box.PrevMo->GetCaption(), "Prev Mo");
         for (const auto& [Button, Name] : Buttons) EXPECT_EQ(Spoken(Button), Name) << Button->GetName();
@@ -55,7 +55,8 @@ TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
         std::function<void(QAccessibleInterface*)> Walk = [&](QAccessibleInterface* I) {
             for (int i = 0; i < I->childCount(); ++i)
                 if (QAccessibleInterface* C = I->child(i)) {
-                    if (C->role() == QAccessible::StaticText) Labels.push_back(C->text(QAccessible::Name).toStdString());
+                    if (C->role() == QAccessible::StaticText)
+                        Labels.push_back(C->text(QAccessible::Name).toStdString());
                     if (C->role() != QAccessible::Table) Walk(C);
                 }
         };

@@ -80,8 +80,8 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
     struct Case {
         int Year, Month, Day, StartOfWeek;
     };
-    const std::vector<Case> Cases = {{1992, 5, 23, 0}, {1992, 2, 29, 0}, {2000, 2, 1, 1},
-                                     {1999, 12, 31, 6}, {1, 1, 1, 0}, {2015, 2, 14, 0}};
+    const std::vector<Case> Cases = {{1992, 5, 23, 0},  {1992, 2, 29, 0}, {2000, 2, 1, 1},
+                                     {1999, 12, 31, 6}, {1, 1, 1, 0},     {2015, 2, 14, 0}};
     for (const Case& C : Cases) {
         SCOPED_TRACE(testing::Message() << C.Year << "-" << C.Month << "-" << C.Day << " week from " << C.StartOfWeek);
         Calendar->SetStartOfWeek(C.StartOfWeek);

@@ -180,47 +180,59 @@ const auto NextMonth = [](TCalendarGrid& G) { G.NextMonth(); };
 const auto PrevMonth = [](TCalendarGrid& G) { G.PrevMonth(); };
 const auto NextYear = [](TCalendarGrid& G) { G.NextYear(); };
 const auto PrevYear = [](TCalendarGrid& G) { G.PrevYear(); };
-auto Year(int V) { return [V](TCalendarGrid& G) { G.SetYear(V); }; }
-auto Month(int V) { return [V](TCalendarGrid& G) { G.SetMonth(V); }; }
-auto Day(int V) { return [V](TCalendarGrid& G) { G.SetDay(V); }; }
+auto Year(int V)
+{
+    return [V](TCalendarGrid& G) { G.SetYear(V); };
+}
+auto Month(int V)
+{
+    return [V](TCalendarGrid& G) { G.SetMonth(V); };
+}
+auto Day(int V)
+{
+    return [V](TCalendarGrid& G) { G.SetDay(V); };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, CalendarGridStep,
-    testing::Values(
-        StepCase{"NextMonthLowersTo29Feb", {1992, 1, 31}, NextMonth, {1992, 2, 29}, 1, false},
-        StepCase{"PrevMonthLowersTo28Feb", {1993, 3, 31}, PrevMonth, {1993, 2, 28}, 1, false},
-        StepCase{"PrevMonthLowersTo30Apr", {1992, 5, 31}, PrevMonth, {1992, 4, 30}, 1, false},
-        StepCase{"NextMonthAcrossTheYear", {1992, 12, 15}, NextMonth, {1993, 1, 15}, 1, false},
-        StepCase{"PrevMonthAcrossTheYear", {1993, 1, 31}, PrevMonth, {1992, 12, 31}, 1, false},
-        StepCase{"NextYearFrom29Feb", {1992, 2, 29}, NextYear, {1993, 2, 28}, 2, false},
-        StepCase{"PrevYearFrom29Feb", {1992, 2, 29}, PrevYear, {1991, 2, 28}, 2, false},
-        StepCase{"NextYearFrom29Feb2000", {2000, 2, 29}, NextYear, {2001, 2, 28}, 2, false},
-        StepCase{"PrevYearFrom29FebOfYear4", {4, 2, 29}, PrevYear, {3, 2, 28}, 2, false},
-        StepCase{"NextYearFrom28Feb", {1992, 2, 28}, NextYear, {1993, 2, 28}, 1, false},
-        StepCase{"NextYearKeepsTheDay", {1992, 6, 10}, NextYear, {1993, 6, 10}, 1, false},
-        StepCase{"NextYearIntoLeapKeeps28Feb", {1991, 2, 28}, NextYear, {1992, 2, 28}, 1, false},
-        StepCase{"YearWrite", {1992, 5, 23}, Year(4464), {4464, 5, 23}, 1, false},
-        StepCase{"MonthWrite", {1992, 5, 23}, Month(2), {1992, 2, 23}, 1, false},
-        StepCase{"DayWrite", {1992, 2, 1}, Day(29), {1992, 2, 29}, 1, false},
-        StepCase{"YearZeroIgnored", {1992, 5, 23}, Year(0), {1992, 5, 23}, 0, false},
-        StepCase{"NegativeYearIgnored", {1992, 5, 23}, Year(-1992), {1992, 5, 23}, 0, false},
-        StepCase{"SameYearIgnored", {1992, 5, 23}, Year(1992), {1992, 5, 23}, 0, false},
-        StepCase{"MonthZeroIgnored", {1992, 5, 23}, Month(0), {1992, 5, 23}, 0, false},
-        StepCase{"Month13Ignored", {1992, 5, 23}, Month(13), {1992, 5, 23}, 0, false},
-        StepCase{"SameMonthIgnored", {1992, 5, 23}, Month(5), {1992, 5, 23}, 0, false},
-        StepCase{"DayZeroIgnored", {1992, 5, 23}, Day(0), {1992, 5, 23}, 0, false},
-        StepCase{"DayPastTheMonthIgnored", {1992, 6, 10}, Day(31), {1992, 6, 10}, 0, false},
-        StepCase{"Day30InFebIgnored", {1992, 2, 10}, Day(30), {1992, 2, 10}, 0, false},
-        StepCase{"SameDayIgnored", {1992, 5, 23}, Day(23), {1992, 5, 23}, 0, false},
-        StepCase{"Year1993On29FebFails", {1992, 2, 29}, Year(1993), {1992, 2, 29}, 0, true},
-        StepCase{"Month2On31JanFails", {1992, 1, 31}, Month(2), {1992, 1, 31}, 0, true},
-        StepCase{"Year10000Fails", {1992, 5, 23}, Year(10000), {1992, 5, 23}, 0, true},
-        StepCase{"NextMonthFromDec9999Fails", {9999, 12, 31}, NextMonth, {9999, 12, 31}, 0, true},
-        StepCase{"PrevMonthFromJanOfYear1Fails", {1, 1, 1}, PrevMonth, {1, 1, 1}, 0, true},
-        StepCase{"NextYearFrom9999Fails", {9999, 6, 15}, NextYear, {9999, 6, 15}, 0, true},
-        StepCase{"PrevYearFromYear1Ignored", {1, 6, 15}, PrevYear, {1, 6, 15}, 0, false},
-        StepCase{"SetDateFiresWhenUnchanged", {1992, 5, 23},
-                 [](TCalendarGrid& G) { G.SetDate(G.GetDate()); }, {1992, 5, 23}, 1, false}),
+    testing::Values(StepCase{"NextMonthLowersTo29Feb", {1992, 1, 31}, NextMonth, {1992, 2, 29}, 1, false},
+                    StepCase{"PrevMonthLowersTo28Feb", {1993, 3, 31}, PrevMonth, {1993, 2, 28}, 1, false},
+                    StepCase{"PrevMonthLowersTo30Apr", {1992, 5, 31}, PrevMonth, {1992, 4, 30}, 1, false},
+                    StepCase{"NextMonthAcrossTheYear", {1992, 12, 15}, NextMonth, {1993, 1, 15}, 1, false},
+                    StepCase{"PrevMonthAcrossTheYear", {1993, 1, 31}, PrevMonth, {1992, 12, 31}, 1, false},
+                    StepCase{"NextYearFrom29Feb", {1992, 2, 29}, NextYear, {1993, 2, 28}, 2, false},
+                    StepCase{"PrevYearFrom29Feb", {1992, 2, 29}, PrevYear, {1991, 2, 28}, 2, false},
+                    StepCase{"NextYearFrom29Feb2000", {2000, 2, 29}, NextYear, {2001, 2, 28}, 2, false},
+                    StepCase{"PrevYearFrom29FebOfYear4", {4, 2, 29}, PrevYear, {3, 2, 28}, 2, false},
+                    StepCase{"NextYearFrom28Feb", {1992, 2, 28}, NextYear, {1993, 2, 28}, 1, false},
+                    StepCase{"NextYearKeepsTheDay", {1992, 6, 10}, NextYear, {1993, 6, 10}, 1, false},
+                    StepCase{"NextYearIntoLeapKeeps28Feb", {1991, 2, 28}, NextYear, {1992, 2, 28}, 1, false},
+                    StepCase{"YearWrite", {1992, 5, 23}, Year(4464), {4464, 5, 23}, 1, false},
+                    StepCase{"MonthWrite", {1992, 5, 23}, Month(2), {1992, 2, 23}, 1, false},
+                    StepCase{"DayWrite", {1992, 2, 1}, Day(29), {1992, 2, 29}, 1, false},
+                    StepCase{"YearZeroIgnored", {1992, 5, 23}, Year(0), {1992, 5, 23}, 0, false},
+                    StepCase{"NegativeYearIgnored", {1992, 5, 23}, Year(-1992), {1992, 5, 23}, 0, false},
+                    StepCase{"SameYearIgnored", {1992, 5, 23}, Year(1992), {1992, 5, 23}, 0, false},
+                    StepCase{"MonthZeroIgnored", {1992, 5, 23}, Month(0), {1992, 5, 23}, 0, false},
+                    StepCase{"Month13Ignored", {1992, 5, 23}, Month(13), {1992, 5, 23}, 0, false},
+                    StepCase{"SameMonthIgnored", {1992, 5, 23}, Month(5), {1992, 5, 23}, 0, false},
+                    StepCase{"DayZeroIgnored", {1992, 5, 23}, Day(0), {1992, 5, 23}, 0, false},
+                    StepCase{"DayPastTheMonthIgnored", {1992, 6, 10}, Day(31), {1992, 6, 10}, 0, false},
+                    StepCase{"Day30InFebIgnored", {1992, 2, 10}, Day(30), {1992, 2, 10}, 0, false},
+                    StepCase{"SameDayIgnored", {1992, 5, 23}, Day(23), {1992, 5, 23}, 0, false},
+                    StepCase{"Year1993On29FebFails", {1992, 2, 29}, Year(1993), {1992, 2, 29}, 0, true},
+                    StepCase{"Month2On31JanFails", {1992, 1, 31}, Month(2), {1992, 1, 31}, 0, true},
+                    StepCase{"Year10000Fails", {1992, 5, 23}, Year(10000), {1992, 5, 23}, 0, true},
+                    StepCase{"NextMonthFromDec9999Fails", {9999, 12, 31}, NextMonth, {9999, 12, 31}, 0, true},
+                    StepCase{"PrevMonthFromJanOfYear1Fails", {1, 1, 1}, PrevMonth, {1, 1, 1}, 0, true},
+                    StepCase{"NextYearFrom9999Fails", {9999, 6, 15}, NextYear, {9999, 6, 15}, 0, true},
+                    StepCase{"PrevYearFromYear1Ignored", {1, 6, 15}, PrevYear, {1, 6, 15}, 0, false},
+                    StepCase{"SetDateFiresWhenUnchanged",
+                             {1992, 5, 23},
+                             [](TCalendarGrid& G) { G.SetDate(G.GetDate()); },
+                             {1992, 5, 23},
+                             1,
+                             false}),
     [](const testing::TestParamInfo<StepCase>& I) { return std::string(I.param.Name); });
 
 TEST(CalendarGridStep, TheLeapDayStepAnnouncesThe28thFirst)
@@ -264,8 +276,8 @@ TEST(CalendarGridInput, CursorMovesStopAtBlankCellsTheSidesAndTheWeekdayRow)
     const MoveCase Cases[] = {
         {1, 1, 0, 2},    {1, 0, 1, 8},    {1, -1, 0, 1},   {1, 0, -1, 1},  // into blanks, row 0
         {2, 0, -1, 2},   {8, 0, -1, 1},   {11, -1, 0, 10}, {23, 0, 1, 30},
-        {10, -1, 0, 10}, {31, -1, 0, 31},                                  // no wrap at column 0
-        {9, 1, 0, 9},    {30, 1, 0, 30},                                   // nor at column 6
+        {10, -1, 0, 10}, {31, -1, 0, 31},  // no wrap at column 0
+        {9, 1, 0, 9},    {30, 1, 0, 30},   // nor at column 6
         {31, 0, 1, 31},  {30, 0, 1, 30},  {31, 0, -1, 24}, {24, 1, 0, 25},
     };
     for (const MoveCase& C : Cases) {

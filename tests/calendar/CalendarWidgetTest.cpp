@@ -101,7 +101,7 @@ TEST_F(CalendarWidget, OpensOnTodayWithItsCellSelected)
     EXPECT_EQ(DayCell(23), Cell(6, 4));
     EXPECT_EQ(Background(DayCell(23)), Role(QPalette::Highlight));
     EXPECT_EQ(Background(DayCell(22)), Role(QPalette::Base));
-    EXPECT_EQ(Background(Cell(0, 1)), Role(QPalette::Base));  // blank
+    EXPECT_EQ(Background(Cell(0, 1)), Role(QPalette::Base));    // blank
     EXPECT_EQ(Background(Cell(3, 0)), Role(QPalette::Button));  // weekday row
 }
 
@@ -174,12 +174,12 @@ TEST_F(CalendarWidget, ArrowKeysMoveTheCurrentDayAndStopAtBlankCells)
     // From the 23rd (Saturday): no wrap past the last column, up to the 2nd and never into
     // the weekday row, left to the 1st and not into the blanks before it, down to the 29th
     // and not into the blanks after the 31st, along to the 30th and not round to the 31st.
-    for (Qt::Key K : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left,
-                      Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
-                      Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+    for (Qt::Key K : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left,
+                      Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Down,
+                      Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
         QTest::keyClick(Grid(), K);
-    EXPECT_EQ(Events.Log, (Log{"change 16", "change 9", "change 2", "change 1", "change 8", "change 15",
-                               "change 22", "change 29", "change 28", "change 29", "change 30"}));
+    EXPECT_EQ(Events.Log, (Log{"change 16", "change 9", "change 2", "change 1", "change 8", "change 15", "change 22",
+                               "change 29", "change 28", "change 29", "change 30"}));
     EXPECT_EQ(Background(DayCell(30)), Role(QPalette::Highlight));
     EXPECT_TRUE(Keys.Keys.empty()) << "the grid keeps its arrow keys";
 }
@@ -257,7 +257,7 @@ TEST_F(CalendarWidget, TabMovesTheFocusOn)
 TEST_F(CalendarWidget, WritesRedrawFireAndLetFailuresThrough)
 {
     Calendar->SetCalendarDate(EncodeDate(1992, 5, 23));  // the same date still counts
-    Calendar->SetYear(1992);                                // equal: ignored
+    Calendar->SetYear(1992);                             // equal: ignored
     Calendar->SetMonth(2);
     Calendar->SetDay(29);
     EXPECT_EQ(Events.Log, (Log{"change 23", "change 23", "change 29"}));

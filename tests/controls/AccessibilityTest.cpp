@@ -163,9 +163,7 @@ TEST_F(AccessibilityTest, EditBoxesAreSpokenAsTheLabelAboveOrBeforeThem)
 end
 )");
     ShowForm();
-    const auto Box = [&](const char* Name) {
-        return Spoken(static_cast<TControl*>(Form->FindComponent(Name)));
-    };
+    const auto Box = [&](const char* Name) { return Spoken(static_cast<TControl*>(Form->FindComponent(Name))); };
     EXPECT_EQ(Box("Month"), "Month");
     EXPECT_EQ(Box("Day"), "Day");
     EXPECT_EQ(Box("Year"), "Year");

@@ -171,4 +171,3 @@ TEST_F(ControlsTest, HintShowsAsTooltipOnlyWithShowHint)
     EXPECT_EQ(Hover(), QString());
     QToolTip::hideText();
 }
-

@@ -41,8 +41,7 @@ protected:
         Application->OnException = nullptr;
     }
 
-    template <class T>
-    T* Make(int Left, int Top, int Width, int Height, TWinControl* Parent = nullptr)
+    template <class T> T* Make(int Left, int Top, int Width, int Height, TWinControl* Parent = nullptr)
     {
         auto* C = new T(Form.get());
         C->SetParent(Parent ? Parent : Form.get());

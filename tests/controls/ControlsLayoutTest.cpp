@@ -134,7 +134,8 @@ TEST(ControlsLayoutTest, WrittenLayoutReadsBackTheControlsProperties)
 
     // One text, as a layout may still give it, reads as its lines.
     std::unique_ptr<TAllControls> FromText(new TAllControls(nullptr, true));
-    ReadComponent(FromText.get(), "object Form: TAllControls\n  object Memo1: TMemo\n    Lines.Text = 'a'#13#10'b'#10\n  end\nend\n");
+    ReadComponent(FromText.get(),
+                  "object Form: TAllControls\n  object Memo1: TMemo\n    Lines.Text = 'a'#13#10'b'#10\n  end\nend\n");
     EXPECT_EQ(FromText->Memo1->GetLines()->GetStrings(), (std::vector<String>{"a", "b"}));
 }
 

@@ -19,10 +19,16 @@ TEST_F(ControlsTest, PanelBevelPixels)
     // A 20 x 20 panel. The light edge of a raised ring takes its top row but the top-right
     // pixel, and all of its left column; the dark edge the rest.
     const BevelCase Cases[] = {
-        {"raised", bvRaised, bvNone, 1,
+        {"raised",
+         bvRaised,
+         bvNone,
+         1,
          {{{0, 0}, L}, {{18, 0}, L}, {{19, 0}, D}, {{0, 19}, L}, {{1, 19}, D}, {{19, 19}, D}, {{1, 1}, F}}},
         {"lowered", bvLowered, bvNone, 1, {{{0, 0}, D}, {{0, 19}, D}, {{19, 0}, L}, {{19, 19}, L}, {{1, 1}, F}}},
-        {"about box: lowered outside, raised inside", bvLowered, bvRaised, 1,
+        {"about box: lowered outside, raised inside",
+         bvLowered,
+         bvRaised,
+         1,
          {{{0, 0}, D}, {{19, 19}, L}, {{1, 1}, L}, {{18, 18}, D}, {{1, 18}, L}, {{18, 1}, D}, {{2, 2}, F}}},
         {"no bevel", bvNone, bvNone, 1, {{{0, 0}, F}, {{19, 19}, F}, {{10, 10}, F}}},
         {"raised, width 2", bvRaised, bvNone, 2, {{{1, 1}, L}, {{18, 18}, D}, {{2, 2}, F}}},

@@ -78,13 +78,14 @@ TEST_P(FormsFontTest, ClassLibraryNamesDrawWithLiberationSans)
         EXPECT_EQ(F.pointSize(), C.PointSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, FormsFontTest,
-    testing::Values(FontCase{"System", "System", -13, {}, true, false, false, 13, 0},
-                    FontCase{"MsSansSerif", "MS Sans Serif", -11, {}, false, false, false, 11, 0},
-                    FontCase{"ArialBoldItalic", "Arial", -11, TFontStyles(fsBold | fsItalic), true, true, false, 11, 0},
-                    FontCase{"UnknownInPoints", "Courier New", 10, TFontStyles(fsUnderline), false, false, true, -1, 10}),
-    [](const testing::TestParamInfo<FontCase>& Info) { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Forms, FormsFontTest,
+                         testing::Values(FontCase{"System", "System", -13, {}, true, false, false, 13, 0},
+                                         FontCase{"MsSansSerif", "MS Sans Serif", -11, {}, false, false, false, 11, 0},
+                                         FontCase{"ArialBoldItalic", "Arial", -11, TFontStyles(fsBold | fsItalic), true,
+                                                  true, false, 11, 0},
+                                         FontCase{"UnknownInPoints", "Courier New", 10, TFontStyles(fsUnderline), false,
+                                                  false, true, -1, 10}),
+                         [](const testing::TestParamInfo<FontCase>& Info) { return Info.param.Name; });
 
 class FormsParentFontTest : public testing::Test {
 protected:
@@ -209,7 +210,8 @@ TEST_F(FormsTabOrderTest, ObjectNestedWhereItCannotSitIsAnError)
     } Cases[] = {
         {"object Tabs: TForm\n  object L: TLabel\n    object B: TButton\n    end\n  end\nend\n",
          "Line 3: B cannot be placed in L, which holds no controls"},
-        {"object Tabs: TForm\n  object P: TPanel\n    object Item1: TMenuItem\n      Caption = 'Exit'\n    end\n  end\nend\n",
+        {"object Tabs: TForm\n  object P: TPanel\n    object Item1: TMenuItem\n      Caption = 'Exit'\n    end\n  "
+         "end\nend\n",
          "Line 3: Item1 cannot be placed in P, which is not a menu or menu item"},
         {"object Tabs: TForm\n  object Item1: TMenuItem\n  end\nend\n",
          "Line 2: Item1 cannot be placed in Tabs, which is not a menu or menu item"},

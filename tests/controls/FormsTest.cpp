@@ -116,56 +116,55 @@ TEST_P(FormModalEndTest, EndsWithTheResultOfWhatThePersonDid)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, FormModalEndTest,
-    testing::Values(
-        EndCase{"ClickOnOk", [](FormDialogTest& T) { Click(T.Ok); }, mrOk},
-        EndCase{"ClickOnRetry", [](FormDialogTest& T) { Click(T.Retry); }, mrRetry},
-        // A button without a modal result leaves the dialog up.
-        EndCase{"PlainThenOk",
-                [](FormDialogTest& T) {
-                    Click(T.Plain);
-                    QTest::qWait(20);
-                    EXPECT_TRUE(T.Form->Handle()->isVisible());
-                    EXPECT_EQ(T.Form->GetModalResult(), mrNone);
-                    Click(T.Ok);
-                },
-                mrOk},
-        EndCase{"EnterInEditClicksDefault", [](FormDialogTest& T) { T.Key(Qt::Key_Return); }, mrOk},
-        EndCase{"KeypadEnterClicksDefault", [](FormDialogTest& T) { T.Key(Qt::Key_Enter); }, mrOk},
-        EndCase{"EnterOnFocusedButtonClicksIt",
-                [](FormDialogTest& T) {
-                    T.Retry->SetFocus();
-                    EXPECT_TRUE(QTest::qWaitFor([&] { return T.Retry->Focused(); }));
-                    T.Key(Qt::Key_Return);
-                },
-                mrRetry},
-        EndCase{"EscClicksCancelButton", [](FormDialogTest& T) { T.Key(Qt::Key_Escape); }, mrAbort},
-        EndCase{"EscWithoutCancelButtonDoesNothing",
-                [](FormDialogTest& T) {
-                    T.CancelBtn->SetCancel(false);
-                    T.Key(Qt::Key_Escape);
-                    QTest::qWait(20);
-                    EXPECT_EQ(T.Form->GetModalResult(), mrNone);
-                    T.CancelBtn->SetCancel(true);
-                    Click(T.Ok);
-                },
-                mrOk},
-        // A hidden or disabled default button is not clicked.
-        EndCase{"EnterSkipsHiddenAndDisabledDefault",
-                [](FormDialogTest& T) {
-                    T.Ok->SetEnabled(false);
-                    T.Key(Qt::Key_Return);
-                    T.Ok->SetEnabled(true);
-                    T.Ok->SetVisible(false);
-                    T.Key(Qt::Key_Return);
-                    QTest::qWait(20);
-                    EXPECT_EQ(T.Form->GetModalResult(), mrNone);
-                    T.Ok->SetVisible(true);
-                    T.Key(Qt::Key_Return);
-                },
-                mrOk},
-        EndCase{"SystemClose", [](FormDialogTest& T) { T.Form->Handle()->close(); }, mrCancel},
-        EndCase{"CloseMethod", [](FormDialogTest& T) { T.Form->Close(); }, mrCancel},
-        EndCase{"ModalResultSetByCode", [](FormDialogTest& T) { T.Form->SetModalResult(mrYes); }, mrYes}),
+    testing::Values(EndCase{"ClickOnOk", [](FormDialogTest& T) { Click(T.Ok); }, mrOk},
+                    EndCase{"ClickOnRetry", [](FormDialogTest& T) { Click(T.Retry); }, mrRetry},
+                    // A button without a modal result leaves the dialog up.
+                    EndCase{"PlainThenOk",
+                            [](FormDialogTest& T) {
+                                Click(T.Plain);
+                                QTest::qWait(20);
+                                EXPECT_TRUE(T.Form->Handle()->isVisible());
+                                EXPECT_EQ(T.Form->GetModalResult(), mrNone);
+                                Click(T.Ok);
+                            },
+                            mrOk},
+                    EndCase{"EnterInEditClicksDefault", [](FormDialogTest& T) { T.Key(Qt::Key_Return); }, mrOk},
+                    EndCase{"KeypadEnterClicksDefault", [](FormDialogTest& T) { T.Key(Qt::Key_Enter); }, mrOk},
+                    EndCase{"EnterOnFocusedButtonClicksIt",
+                            [](FormDialogTest& T) {
+                                T.Retry->SetFocus();
+                                EXPECT_TRUE(QTest::qWaitFor([&] { return T.Retry->Focused(); }));
+                                T.Key(Qt::Key_Return);
+                            },
+                            mrRetry},
+                    EndCase{"EscClicksCancelButton", [](FormDialogTest& T) { T.Key(Qt::Key_Escape); }, mrAbort},
+                    EndCase{"EscWithoutCancelButtonDoesNothing",
+                            [](FormDialogTest& T) {
+                                T.CancelBtn->SetCancel(false);
+                                T.Key(Qt::Key_Escape);
+                                QTest::qWait(20);
+                                EXPECT_EQ(T.Form->GetModalResult(), mrNone);
+                                T.CancelBtn->SetCancel(true);
+                                Click(T.Ok);
+                            },
+                            mrOk},
+                    // A hidden or disabled default button is not clicked.
+                    EndCase{"EnterSkipsHiddenAndDisabledDefault",
+                            [](FormDialogTest& T) {
+                                T.Ok->SetEnabled(false);
+                                T.Key(Qt::Key_Return);
+                                T.Ok->SetEnabled(true);
+                                T.Ok->SetVisible(false);
+                                T.Key(Qt::Key_Return);
+                                QTest::qWait(20);
+                                EXPECT_EQ(T.Form->GetModalResult(), mrNone);
+                                T.Ok->SetVisible(true);
+                                T.Key(Qt::Key_Return);
+                            },
+                            mrOk},
+                    EndCase{"SystemClose", [](FormDialogTest& T) { T.Form->Handle()->close(); }, mrCancel},
+                    EndCase{"CloseMethod", [](FormDialogTest& T) { T.Form->Close(); }, mrCancel},
+                    EndCase{"ModalResultSetByCode", [](FormDialogTest& T) { T.Form->SetModalResult(mrYes); }, mrYes}),
     [](const testing::TestParamInfo<EndCase>& Info) { return Info.param.Name; });
 
 // A form freed while its own ShowModal runs: ShowModal touches nothing of it and returns
@@ -195,22 +194,22 @@ TEST_P(FormFreedInShowModalTest, ShowModalReturnsCancelAndTheNextOneRuns)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, FormFreedInShowModalTest,
-    testing::Values(
-        FreedCase{"InItsOnShow", [](TForm* F, TButton*, Handlers& H) { F->OnShow = TNotifyEvent(&H, "FreeForm"); },
-                  [](TForm*, TButton*) {}},
-        // The button's own modal result would then be set on the freed form.
-        FreedCase{"InTheClickOfItsOkButton",
-                  [](TForm*, TButton* Ok, Handlers& H) { Ok->OnClick = TNotifyEvent(&H, "FreeForm"); },
-                  [](TForm*, TButton* Ok) { Click(Ok); }},
-        // The form's window frees itself inside its own key handler.
-        FreedCase{"ByEnterOnItsDefaultButton",
-                  [](TForm*, TButton* Ok, Handlers& H) {
-                      Ok->SetDefault(true);
-                      Ok->OnClick = TNotifyEvent(&H, "FreeForm");
-                  },
-                  [](TForm*, TButton*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
-        FreedCase{"FromATimer", [](TForm*, TButton*, Handlers&) {},
-                  [](TForm* F, TButton*) { QTimer::singleShot(0, [F] { delete F; }); }}),
+    testing::Values(FreedCase{"InItsOnShow",
+                              [](TForm* F, TButton*, Handlers& H) { F->OnShow = TNotifyEvent(&H, "FreeForm"); },
+                              [](TForm*, TButton*) {}},
+                    // The button's own modal result would then be set on the freed form.
+                    FreedCase{"InTheClickOfItsOkButton",
+                              [](TForm*, TButton* Ok, Handlers& H) { Ok->OnClick = TNotifyEvent(&H, "FreeForm"); },
+                              [](TForm*, TButton* Ok) { Click(Ok); }},
+                    // The form's window frees itself inside its own key handler.
+                    FreedCase{"ByEnterOnItsDefaultButton",
+                              [](TForm*, TButton* Ok, Handlers& H) {
+                                  Ok->SetDefault(true);
+                                  Ok->OnClick = TNotifyEvent(&H, "FreeForm");
+                              },
+                              [](TForm*, TButton*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+                    FreedCase{"FromATimer", [](TForm*, TButton*, Handlers&) {},
+                              [](TForm* F, TButton*) { QTimer::singleShot(0, [F] { delete F; }); }}),
     [](const testing::TestParamInfo<FreedCase>& Info) { return Info.param.Name; });
 
 // Terminate while a form is modal, as when the session ends: the modal loop ends with mrCancel
@@ -658,7 +657,8 @@ TEST_F(FormMenuTest, ErrorInMenuHandlerGoesToTheApplication)
     Choose(Test);
     Choose(Test);
     EXPECT_EQ(H.Clicks, 2);
-    EXPECT_EQ(Seen, (std::vector<String>{"'abc' is not a valid integer value.", "'abc' is not a valid integer value."}));
+    EXPECT_EQ(Seen,
+              (std::vector<String>{"'abc' is not a valid integer value.", "'abc' is not a valid integer value."}));
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST_F(ReadComponentTest, BuildsTheObjectsAndSetsEveryKindOfValue)
 TEST_F(ReadComponentTest, LoadingWhileReadThenLoadedOnEach)
 {
     ReadComponentResource(Root.get(), ":/fixtures/form.lyt");
-    for (TTestItem* Item : {static_cast<TTestItem*>(Root.get()), static_cast<TTestItem*>(Root->Panel1), Root->Item1, Root->Item2}) {
+    for (TTestItem* Item :
+         {static_cast<TTestItem*>(Root.get()), static_cast<TTestItem*>(Root->Panel1), Root->Item1, Root->Item2}) {
         SCOPED_TRACE(Item->GetName());
         EXPECT_EQ(Item->LoadedCalls, 1);
         EXPECT_TRUE(Item->LoadingInLoaded);
@@ -128,13 +129,12 @@ struct TErrorCase {
 void PrintTo(const TErrorCase& C, std::ostream* Out) { *Out << C.Title; }
 
 // Each case has a valid nested Panel1 and Item1 first, so that there is something to clean up.
-const char* const Prelude =
-    "object Root1: TTestRoot\n"
-    "  Buddy = Item1\n"
-    "  object Panel1: TTestPanel\n"
-    "    object Item1: TTestItem\n"
-    "    end\n"
-    "  end\n";  // the body starts on line 7
+const char* const Prelude = "object Root1: TTestRoot\n"
+                            "  Buddy = Item1\n"
+                            "  object Panel1: TTestPanel\n"
+                            "    object Item1: TTestItem\n"
+                            "    end\n"
+                            "  end\n";  // the body starts on line 7
 
 class ReadErrors : public ReadComponentTest, public testing::WithParamInterface<TErrorCase> {};
 
@@ -165,47 +165,67 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{"unknown class", "  object Item2: TNoSuchThing\n  end\n", 7, {"unknown class", "TNoSuchThing"}},
         TErrorCase{"unknown property", "  Colour = 1\n", 7, {"unknown property", "Colour", "TTestRoot"}},
         TErrorCase{"unknown sub-property",
-                   "  object Item2: TTestItem\n    Font.Nme = 'x'\n  end\n", 8, {"unknown property Font.Nme", "TTestItem", "TTestFont"}},
+                   "  object Item2: TTestItem\n    Font.Nme = 'x'\n  end\n",
+                   8,
+                   {"unknown property Font.Nme", "TTestItem", "TTestFont"}},
         TErrorCase{"dotted through a plain value", "  Left.Top = 1\n", 7, {"Left is not a sub-object"}},
-        TErrorCase{"unknown enumeration name", "  Border = bsFoo\n", 7, {"unknown enumeration name bsFoo", "Border", "TFormBorderStyle"}},
+        TErrorCase{"unknown enumeration name",
+                   "  Border = bsFoo\n",
+                   7,
+                   {"unknown enumeration name bsFoo", "Border", "TFormBorderStyle"}},
         TErrorCase{"unknown name in a set", "  Icons = [biSystemMenu, biFoo]\n", 7, {"biFoo", "Icons"}},
         TErrorCase{"ordinal outside the enumeration", "  Border = 42\n", 7, {"42", "Border"}},
         TErrorCase{"unknown name for an integer", "  Color = clNoSuch\n", 7, {"clNoSuch", "Color"}},
-        TErrorCase{"unknown method", "  OnClick = NoSuchClick\n", 7, {"unknown method NoSuchClick", "TTestRoot", "OnClick"}},
+        TErrorCase{
+            "unknown method", "  OnClick = NoSuchClick\n", 7, {"unknown method NoSuchClick", "TTestRoot", "OnClick"}},
         TErrorCase{"unknown component, found at the end",
-                   "  object Item2: TTestItem\n    Buddy = Nobody\n  end\n", 8, {"unknown component Nobody", "Buddy"}},
-        TErrorCase{"reference to a component of the wrong class", "  Dock = Item1\n", 7, {"Item1", "TTestItem", "TTestPanel"}},
+                   "  object Item2: TTestItem\n    Buddy = Nobody\n  end\n",
+                   8,
+                   {"unknown component Nobody", "Buddy"}},
+        TErrorCase{
+            "reference to a component of the wrong class", "  Dock = Item1\n", 7, {"Item1", "TTestItem", "TTestPanel"}},
         TErrorCase{"duplicate name", "  object Item1: TTestItem\n  end\n", 7, {"Item1", "already exists"}},
         // The writer writes the name into the object's header, where only an identifier reads back.
-        TErrorCase{"name of two words", "  object Item2: TTestItem\n    Name = 'a b'\n  end\n", 8,
+        TErrorCase{"name of two words",
+                   "  object Item2: TTestItem\n    Name = 'a b'\n  end\n",
+                   8,
                    {"Name: Component name 'a b' is not a valid identifier"}},
-        TErrorCase{"name starting with a digit", "  object Item2: TTestItem\n    Left = 1\n    Name = '1x'\n  end\n", 9,
+        TErrorCase{"name starting with a digit",
+                   "  object Item2: TTestItem\n    Left = 1\n    Name = '1x'\n  end\n",
+                   9,
                    {"'1x' is not a valid identifier"}},
-        TErrorCase{"dotted name in the header", "  object Item2.Sub: TTestItem\n  end\n", 7,
+        TErrorCase{"dotted name in the header",
+                   "  object Item2.Sub: TTestItem\n  end\n",
+                   7,
                    {"'Item2.Sub' is not a valid identifier"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ReadErrors,
-    testing::Values(
-        TErrorCase{"string for an integer", "  Left = 'abc'\n", 7, {"Left", "integer", "string"}},
-        TErrorCase{"number for a Boolean", "  Flag = 1\n", 7, {"Flag", "True or False"}},
-        TErrorCase{"name for a string", "  Text = abc\n", 7, {"Text", "string", "'abc'"}},
-        TErrorCase{"string for a set", "  Icons = 'biHelp'\n", 7, {"Icons", "set"}},
-        TErrorCase{"string for an event", "  OnClick = 'RootClick'\n", 7, {"OnClick", "method name"}},
-        TErrorCase{"number for a reference", "  Buddy = 3\n", 7, {"Buddy", "component name"}},
-        TErrorCase{"value for a sub-object", "  Font = 'Arial'\n", 7, {"Font is an object", "Font.<Name>"}},
-        TErrorCase{"number out of 32 bits", "  Left = 4294967296\n", 7, {"out of range", "Left"}},
-        TErrorCase{"string in a string list", "  Lines = ('a' 5)\n", 7, {"Lines", "string"}},
-        TErrorCase{"malformed literal after objects exist", "  object Item2: TTestItem\n    Text = 'open\n  end\n", 8,
-                   {"unterminated string"}},
-        TErrorCase{"missing end", "  object Item2: TTestItem\n", 8, {"'end' missing for object Root1"}}));
+    testing::Values(TErrorCase{"string for an integer", "  Left = 'abc'\n", 7, {"Left", "integer", "string"}},
+                    TErrorCase{"number for a Boolean", "  Flag = 1\n", 7, {"Flag", "True or False"}},
+                    TErrorCase{"name for a string", "  Text = abc\n", 7, {"Text", "string", "'abc'"}},
+                    TErrorCase{"string for a set", "  Icons = 'biHelp'\n", 7, {"Icons", "set"}},
+                    TErrorCase{"string for an event", "  OnClick = 'RootClick'\n", 7, {"OnClick", "method name"}},
+                    TErrorCase{"number for a reference", "  Buddy = 3\n", 7, {"Buddy", "component name"}},
+                    TErrorCase{"value for a sub-object", "  Font = 'Arial'\n", 7, {"Font is an object", "Font.<Name>"}},
+                    TErrorCase{"number out of 32 bits", "  Left = 4294967296\n", 7, {"out of range", "Left"}},
+                    TErrorCase{"string in a string list", "  Lines = ('a' 5)\n", 7, {"Lines", "string"}},
+                    TErrorCase{"malformed literal after objects exist",
+                               "  object Item2: TTestItem\n    Text = 'open\n  end\n",
+                               8,
+                               {"unterminated string"}},
+                    TErrorCase{"missing end", "  object Item2: TTestItem\n", 8, {"'end' missing for object Root1"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, ReadErrors,
-    testing::Values(
-        TErrorCase{"a setter throws", "  object Item2: TTestItem\n    Hint = 'refuse'\n  end\n", 8, {"Hint: Hint refused"}},
-        TErrorCase{"Loaded throws once every reference is bound",
-                   "  object Item2: TTestItem\n    Buddy = Item1\n    FailInLoaded = True\n  end\n", 7, {"Loaded refused"}}));
+    testing::Values(TErrorCase{"a setter throws",
+                               "  object Item2: TTestItem\n    Hint = 'refuse'\n  end\n",
+                               8,
+                               {"Hint: Hint refused"}},
+                    TErrorCase{"Loaded throws once every reference is bound",
+                               "  object Item2: TTestItem\n    Buddy = Item1\n    FailInLoaded = True\n  end\n",
+                               7,
+                               {"Loaded refused"}}));
 
 TEST_F(ReadComponentTest, FieldOfAnotherClassIsAnError)
 {

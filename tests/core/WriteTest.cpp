@@ -13,16 +13,15 @@ TEST(WriteComponent, FreshComponentWritesOnlyWhatHasNoDefault)
 {
     TTestItem Item(nullptr);
     Item.SetName("Item");
-    EXPECT_EQ(WriteComponent(&Item),
-              "object Item: TTestItem\n"
-              "  Count = 0\n"
-              "  Color = 0\n"
-              "  Result = 0\n"
-              "  Small = 0\n"
-              "  Flag = False\n"
-              "  Ratio = 0\n"
-              "  Font.Name = 'MS Sans Serif'\n"
-              "end\n");
+    EXPECT_EQ(WriteComponent(&Item), "object Item: TTestItem\n"
+                                     "  Count = 0\n"
+                                     "  Color = 0\n"
+                                     "  Result = 0\n"
+                                     "  Small = 0\n"
+                                     "  Flag = False\n"
+                                     "  Ratio = 0\n"
+                                     "  Font.Name = 'MS Sans Serif'\n"
+                                     "end\n");
 }
 
 struct TStoreCase {
@@ -56,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         TStoreCase{"ordinal without a default", [](TTestItem& I) { I.Count = 0; }, "Count = 0", true},
         TStoreCase{"Boolean at its default True", [](TTestItem& I) { I.Visible = true; }, "Visible = True", false},
         TStoreCase{"Boolean away from it", [](TTestItem& I) { I.Visible = false; }, "Visible = False", true},
-        TStoreCase{"16-bit value widened with its sign", [](TTestItem& I) { I.Small = -32768; }, "Small = -32768", true},
+        TStoreCase{"16-bit value widened with its sign", [](TTestItem& I) { I.Small = -32768; }, "Small = -32768",
+                   true},
         TStoreCase{"enumeration at the default the panel overrides", [](TTestItem& I) { I.Border = bsDialog; },
                    "Border = bsDialog", false},
         TStoreCase{"enumeration at its base class's default", [](TTestItem& I) { I.Border = bsSizeable; },
@@ -69,16 +69,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "Text = 'a''b'#13#10", true},
         TStoreCase{"text through a setter", [](TTestItem& I) { I.SetHint("Hi"); }, "Hint = 'Hi'", true},
         TStoreCase{"property that is not stored", [](TTestItem& I) { I.Hidden = "x"; }, "Hidden = 'x'", false},
-        TStoreCase{"sub-object at its defaults", [](TTestItem& I) { I.GetFont()->Height = -11; }, "Font.Height = -11", false},
-        TStoreCase{"sub-object away from them", [](TTestItem& I) { I.GetFont()->Style = fsBold; }, "Font.Style = [fsBold]", true},
+        TStoreCase{"sub-object at its defaults", [](TTestItem& I) { I.GetFont()->Height = -11; }, "Font.Height = -11",
+                   false},
+        TStoreCase{"sub-object away from them", [](TTestItem& I) { I.GetFont()->Style = fsBold; },
+                   "Font.Style = [fsBold]", true},
         TStoreCase{"colour default given by name", [](TTestItem& I) { I.GetFont()->Color = clWindowText; },
                    "Font.Color = -2147483640", false},
         TStoreCase{"unassigned event", [](TTestItem& I) { I.OnClick = {}; }, "OnClick = ", false},
         TStoreCase{"assigned event", [](TTestItem& I) { I.OnClick = TNotifyEvent(I.Owner(), "RootClick"); },
                    "OnClick = RootClick", true},
-        TStoreCase{"reference", [](TTestItem& I) { I.Buddy = static_cast<TTestItem*>(I.Owner()); }, "Buddy = Root1", true},
+        TStoreCase{"reference", [](TTestItem& I) { I.Buddy = static_cast<TTestItem*>(I.Owner()); }, "Buddy = Root1",
+                   true},
         TStoreCase{"empty string list", [](TTestItem& I) { I.Lines.clear(); }, "Lines = (", false},
-        TStoreCase{"string list", [](TTestItem& I) { I.Lines = {"a", "b"}; }, "Lines = (", true}));
+        TStoreCase{"string list",
+                   [](TTestItem& I) {
+                       I.Lines = {"a", "b"};
+                   },
+                   "Lines = (", true}));
 
 TEST(WriteComponent, NestsOwnedComponentsByTheirParentAndReadsBackTheSame)
 {

@@ -3,8 +3,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QImage>
-#include <cstdlib>
 #include <QPixmap>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -37,7 +37,10 @@ std::optional<QPoint> FindSharp(const QImage& Shot, const QImage& Glyph)
 
 class HiDpi : public testing::Test {
 protected:
-    void SetUp() override { SetClock([] { return EncodeDate(1992, 5, 23) + 0.5; }); }
+    void SetUp() override
+    {
+        SetClock([] { return EncodeDate(1992, 5, 23) + 0.5; });
+    }
     void TearDown() override
     {
         for (int i = Application->ComponentCount() - 1; i >= 0; --i)
@@ -73,8 +76,8 @@ TEST_F(HiDpi, DialogKeepsItsLayoutAndItsGlyphsStaySharp)
     // on the same button with no glyph: no grey from blending at the edges.
     for (TBitBtn* Button : {Box->PrevDay, Box->NextDay, Box->OKBtn, Box->CancelBtn}) {
         SCOPED_TRACE(Button->GetName());
-        const QImage Glyph = Button->GlyphBitmap().Glyph(Button->GetNumGlyphs(), 0).toImage().convertToFormat(
-            QImage::Format_ARGB32);
+        const QImage Glyph =
+            Button->GlyphBitmap().Glyph(Button->GetNumGlyphs(), 0).toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage WithGlyph = Grab(Button->Handle());
         const std::optional<QPoint> At = FindSharp(WithGlyph, Glyph);
         ASSERT_TRUE(At) << "the glyph is not drawn pixel for pixel";

@@ -58,7 +58,8 @@ TEST(ParseLayout, EveryKindOfValueWithItsLine)
     EXPECT_EQ(Text.Value.Kind, TLayoutValue::vkString);
     EXPECT_EQ(Text.Value.Text, "It's' here more and more");
     // Raw UTF-8 is kept; #8364 and #$41 are code points written as UTF-8.
-    EXPECT_EQ(Prop(Root, "Raw").Value.Text, "Grüße \xE2\x82\xAC" "A");
+    EXPECT_EQ(Prop(Root, "Raw").Value.Text, "Grüße \xE2\x82\xAC"
+                                            "A");
 
     EXPECT_EQ(Prop(Root, "Font.Name").Value.Text, "System");
     EXPECT_EQ(Prop(Root, "OnClick").Value.Text, "RootClick");
@@ -112,34 +113,37 @@ TEST_P(ParseErrors, NameTheLineAndTheFault)
 
 INSTANTIATE_TEST_SUITE_P(
     Literals, ParseErrors,
-    testing::Values(
-        TSyntaxCase{"unterminated string", "object A: T\n  Text = 'abc\nend\n", 2, "unterminated string"},
-        TSyntaxCase{"string ends the text", "object A: T\n  Text = 'abc", 2, "unterminated string"},
-        TSyntaxCase{"letters after digits", "object A: T\n\n  Left = 12x\nend\n", 3, "bad number '12x'"},
-        TSyntaxCase{"hex without digits", "object A: T\n  Left = $\nend\n", 2, "bad number"},
-        TSyntaxCase{"too big", "object A: T\n  Left = 99999999999999999999\nend\n", 2, "bad number"},
-        TSyntaxCase{"two dots", "object A: T\n  Ratio = 1.5.2\nend\n", 2, "bad number '1.5.2'"},
-        TSyntaxCase{"code past Unicode", "object A: T\n  Text = 'a'#1114112\nend\n", 2, "bad character code '#1114112'"},
-        TSyntaxCase{"surrogate code", "object A: T\n  Text = #$D800\nend\n", 2, "bad character code"},
-        TSyntaxCase{"code without digits", "object A: T\n  Text = #x\nend\n", 2, "bad character code"},
-        TSyntaxCase{"stray character", "object A: T\n  Left = 1 ;\nend\n", 2, "unexpected character ';'"}));
+    testing::Values(TSyntaxCase{"unterminated string", "object A: T\n  Text = 'abc\nend\n", 2, "unterminated string"},
+                    TSyntaxCase{"string ends the text", "object A: T\n  Text = 'abc", 2, "unterminated string"},
+                    TSyntaxCase{"letters after digits", "object A: T\n\n  Left = 12x\nend\n", 3, "bad number '12x'"},
+                    TSyntaxCase{"hex without digits", "object A: T\n  Left = $\nend\n", 2, "bad number"},
+                    TSyntaxCase{"too big", "object A: T\n  Left = 99999999999999999999\nend\n", 2, "bad number"},
+                    TSyntaxCase{"two dots", "object A: T\n  Ratio = 1.5.2\nend\n", 2, "bad number '1.5.2'"},
+                    TSyntaxCase{"code past Unicode", "object A: T\n  Text = 'a'#1114112\nend\n", 2,
+                                "bad character code '#1114112'"},
+                    TSyntaxCase{"surrogate code", "object A: T\n  Text = #$D800\nend\n", 2, "bad character code"},
+                    TSyntaxCase{"code without digits", "object A: T\n  Text = #x\nend\n", 2, "bad character code"},
+                    TSyntaxCase{"stray character", "object A: T\n  Left = 1 ;\nend\n", 2, "unexpected character ';'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Structure, ParseErrors,
     testing::Values(
-        TSyntaxCase{"missing end of a nested object",
-                    "object A: T\n  object B: T\n    Left = 1\nend\n", 4, "'end' missing for object A"},
-        TSyntaxCase{"missing end of the root", "object A: T\n  Left = 1\n", 2, "'end' missing for object A begun on line 1"},
+        TSyntaxCase{"missing end of a nested object", "object A: T\n  object B: T\n    Left = 1\nend\n", 4,
+                    "'end' missing for object A"},
+        TSyntaxCase{"missing end of the root", "object A: T\n  Left = 1\n", 2,
+                    "'end' missing for object A begun on line 1"},
         TSyntaxCase{"text after the final end", "object A: T\nend\nend\n", 3, "text after the final 'end'"},
         TSyntaxCase{"no object", "\n  Left = 1\n", 2, "'object' expected"},
         TSyntaxCase{"missing '='", "object A: T\n  Left 5\nend\n", 2, "'=' expected after Left"},
         TSyntaxCase{"missing value", "object A: T\n  Left =\nend\n", 3, "value expected, found 'end'"},
-        TSyntaxCase{"'+' without a string", "object A: T\n  Text = 'a' +\n    5\nend\n", 3, "string expected after '+'"},
+        TSyntaxCase{"'+' without a string", "object A: T\n  Text = 'a' +\n    5\nend\n", 3,
+                    "string expected after '+'"},
         TSyntaxCase{"'-' without a number", "object A: T\n  Left = -x\nend\n", 2, "number expected after '-'"},
         TSyntaxCase{"unclosed set", "object A: T\n  Icons = [biHelp\nend\n", 3, "',' or ']' expected"},
         TSyntaxCase{"unclosed list", "object A: T\n  Lines = ('a'\n", 2, "')' expected"},
         TSyntaxCase{"no class name", "object A: 5\nend\n", 1, "class name expected"},
-        TSyntaxCase{"name of two words", "object A: T\n  object a b: T\n  end\nend\n", 2, "'=' expected after b, found ':'"},
+        TSyntaxCase{"name of two words", "object A: T\n  object a b: T\n  end\nend\n", 2,
+                    "'=' expected after b, found ':'"},
         TSyntaxCase{"name starting with a digit", "object A: T\n  object 1x: T\n  end\nend\n", 2, "bad number '1x'"}));
 
 // Objects and lists are parsed by recursion: a deep enough nesting used to exhaust the stack.
@@ -151,7 +155,9 @@ TEST(ParseLayout, NestingIsBoundedBeforeTheStackIs)
         for (int i = 0; i < Depth; ++i) T += "end\n";
         return T;
     };
-    const auto Lists = [](int Depth) { return "object A: T\n  Lines = " + String(Depth, '(') + String(Depth, ')') + "\nend\n"; };
+    const auto Lists = [](int Depth) {
+        return "object A: T\n  Lines = " + String(Depth, '(') + String(Depth, ')') + "\nend\n";
+    };
     EXPECT_NO_THROW(ParseLayout(Objects(100)));
     EXPECT_NO_THROW(ParseLayout(Lists(99)));  // the root object is the first level
     const struct {
@@ -171,7 +177,8 @@ TEST(ParseLayout, NestingIsBoundedBeforeTheStackIs)
 TEST(ParseLayout, NegatedIntegersAtTheEndsOfTheRange)
 {
     // $8000000000000000 is 2^63, held as the lowest 64-bit value; negating it must not overflow.
-    const TLayoutObject Root = ParseLayout("object A: T\n  Low = -$8000000000000000\n  High = -9223372036854775807\nend\n");
+    const TLayoutObject Root =
+        ParseLayout("object A: T\n  Low = -$8000000000000000\n  High = -9223372036854775807\nend\n");
     EXPECT_EQ(Prop(Root, "Low").Value.IntValue, INT64_MIN);
     EXPECT_EQ(Prop(Root, "High").Value.IntValue, -INT64_MAX);
 }

@@ -59,7 +59,10 @@ struct TRun {
     bool operator==(const TRun&) const = default;
 };
 
-void PrintTo(const TRun& R, std::ostream* Out) { *Out << R.Status << " out:\"" << R.Out << "\" err:\"" << R.Err << "\""; }
+void PrintTo(const TRun& R, std::ostream* Out)
+{
+    *Out << R.Status << " out:\"" << R.Out << "\" err:\"" << R.Err << "\"";
+}
 
 TRun RunMain(std::vector<String> Args)
 {
@@ -131,8 +134,7 @@ TEST(PickProgram, RealBinaryExitsAsTheManualSays)
     const QString Pick = QStringLiteral(SORVEL_PICK_BIN);
     EXPECT_EQ(RunBinary(Pick, {"--help"}), (TRun{0, UsageText(), ""}));
     EXPECT_EQ(RunBinary(Pick, {"--version"}), (TRun{0, "sorvel-pick 1.0\n", ""}));
-    EXPECT_EQ(RunBinary(Pick, {"--day", "x"}),
-              (TRun{2, "", "sorvel-pick: --day: 'x' is not a valid integer value\n"}));
+    EXPECT_EQ(RunBinary(Pick, {"--day", "x"}), (TRun{2, "", "sorvel-pick: --day: 'x' is not a valid integer value\n"}));
     EXPECT_EQ(RunBinary(Pick, {"--title"}), (TRun{2, "", "sorvel-pick: option '--title' needs a value\n"}));
 }
 
@@ -149,7 +151,8 @@ TEST(PickProgram, NoDisplayIsOneClearLineAndStatus2)
         {Pick, {}, "sorvel-pick: cannot connect to a display: DISPLAY is not set\n"},
         {Pick, {{"DISPLAY", ""}}, "sorvel-pick: cannot connect to a display: DISPLAY is not set\n"},
         {Pick, {{"DISPLAY", "nohost.invalid:0"}}, "sorvel-pick: cannot connect to the display 'nohost.invalid:0'\n"},
-        {Pick, {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+        {Pick,
+         {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-0"}},
          "sorvel-pick: cannot connect to a display: DISPLAY is not set\n"},
         // A display number no server listens on.
         {Pick, {{"DISPLAY", ":32711"}}, "sorvel-pick: cannot connect to the display ':32711'\n"},
@@ -209,7 +212,8 @@ TEST_F(PickDialog, KeysInTheDialogGiveTheLinePrintedAndTheStatus)
     const std::vector<TCase> Cases = {
         {{}, Keys({Qt::Key_Return}), {0, "2026-12-22\n", ""}},
         // 23 May 1992 is a Saturday, in the grid's last column: Right stays.
-        {{"--day=23", "--month=5", "--year=1992"}, Keys({Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Enter}),
+        {{"--day=23", "--month=5", "--year=1992"},
+         Keys({Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Enter}),
          {0, "1992-05-29\n", ""}},
         {{"--day=5"}, Keys({Qt::Key_Return}), {0, "2026-12-05\n", ""}},
         {{"--year", "1992", "--date-format", "%d.%m.%Y %u"}, Keys({Qt::Key_Return}), {0, "22.12.1992 2\n", ""}},
@@ -290,7 +294,8 @@ protected:
             P.waitForFinished(10000);
             return QString::fromUtf8(P.readAllStandardOutput()).trimmed();
         };
-        const QString Window = Tool({"search", "--sync", "--onlyvisible", "--name", "^" + Title + "$"}).section('\n', 0, 0);
+        const QString Window =
+            Tool({"search", "--sync", "--onlyvisible", "--name", "^" + Title + "$"}).section('\n', 0, 0);
         EXPECT_FALSE(Window.isEmpty()) << "no window came up";
         // With no window manager the program gives its window the focus itself; keys typed
         // before that would go nowhere.

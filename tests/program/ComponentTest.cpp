@@ -19,16 +19,15 @@ TEST_F(ProgramTest, StoredPropertiesLeaveOutTheOrderAtItsDefault)
         << WriteComponent(Dialog);
     Dialog->SetDateDisplayOrder(MonthDayYear);
     // As the main window's layout stores it, in the order the component declares its properties.
-    EXPECT_EQ(WriteComponent(Dialog),
-              "object SorvelDialog1: TSorvelDialog\n"
-              "  Year = 0\n"
-              "  Month = 0\n"
-              "  Day = 0\n"
-              "  ShowHint = True\n"
-              "  Caption = 'Calendar Test Bed'\n"
-              "  HelpContext = 0\n"
-              "  About = 'Click on ''...'' for About Box'\n"
-              "end\n");
+    EXPECT_EQ(WriteComponent(Dialog), "object SorvelDialog1: TSorvelDialog\n"
+                                      "  Year = 0\n"
+                                      "  Month = 0\n"
+                                      "  Day = 0\n"
+                                      "  ShowHint = True\n"
+                                      "  Caption = 'Calendar Test Bed'\n"
+                                      "  HelpContext = 0\n"
+                                      "  About = 'Click on ''...'' for About Box'\n"
+                                      "end\n");
 }
 
 TEST_F(ProgramTest, WhatIsWrittenReadsBackTheSame)

@@ -23,16 +23,11 @@ struct TWalkStep {
 };
 
 const TWalkStep Walk[] = {
-    {"day 4", "May 4, 1992", "4 May 1992"},
-    {"PrevDay", "May 3, 1992", "3 May 1992"},
-    {"NextDay", "May 4, 1992", "4 May 1992"},
-    {"PrevMo", "April 4, 1992", "4 April 1992"},
-    {"NextMo", "May 4, 1992", "4 May 1992"},
-    {"PrevYr", "May 4, 1991", "4 May 1991"},
-    {"NextYr", "May 4, 1992", "4 May 1992"},
-    {"day 31", "May 31, 1992", "31 May 1992"},
-    {"NextMo", "June 30, 1992", "30 June 1992"},
-    {"Today", "August 15, 2001", "15 August 2001"},
+    {"day 4", "May 4, 1992", "4 May 1992"},      {"PrevDay", "May 3, 1992", "3 May 1992"},
+    {"NextDay", "May 4, 1992", "4 May 1992"},    {"PrevMo", "April 4, 1992", "4 April 1992"},
+    {"NextMo", "May 4, 1992", "4 May 1992"},     {"PrevYr", "May 4, 1991", "4 May 1991"},
+    {"NextYr", "May 4, 1992", "4 May 1992"},     {"day 31", "May 31, 1992", "31 May 1992"},
+    {"NextMo", "June 30, 1992", "30 June 1992"}, {"Today", "August 15, 2001", "15 August 2001"},
 };
 
 class HeadingLine : public ProgramTest, public testing::WithParamInterface<TDateOrder> {};
@@ -106,10 +101,24 @@ const TStepCase StepCases[] = {
     {"PrevDayFromTheFirstDayIsIgnored", "1", "1", "1", "PrevDay", "January 1, 1", "", {"1", "1", "1"}},
     // Today lands on today's date, whatever day of the month the grid was on.
     {"TodayFromALeapDayInACommonYear", "2", "29", "1992", "Today", "August 15, 2001", "", {"8", "15", "2001"}},
-    {"TodayOnThe31stFromTheTenthOfFebruary", "2", "10", "1992", "Today", "March 31, 2003", "", {"3", "31", "2003"},
+    {"TodayOnThe31stFromTheTenthOfFebruary",
+     "2",
+     "10",
+     "1992",
+     "Today",
+     "March 31, 2003",
+     "",
+     {"3", "31", "2003"},
      {2003, 3, 31}},
     // The clock at either end of the dates the calendar holds.
-    {"TodayOnTheLastDayOfTheRange", "5", "23", "1992", "Today", "December 31, 9999", "", {"12", "31", "9999"},
+    {"TodayOnTheLastDayOfTheRange",
+     "5",
+     "23",
+     "1992",
+     "Today",
+     "December 31, 9999",
+     "",
+     {"12", "31", "9999"},
      {9999, 12, 31}},
     {"TodayOnTheFirstDayOfTheRange", "5", "23", "1992", "Today", "January 1, 1", "", {"1", "1", "1"}, {1, 1, 1}},
 };

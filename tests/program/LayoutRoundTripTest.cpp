@@ -61,7 +61,8 @@ TEST(LayoutHost, HoldsEveryHandlerOfTheFormClasses)
 {
     const QMetaObject& Host = TLayoutHost::staticMetaObject;
     int Handlers = 0;
-    for (const QMetaObject* Meta : {&TSorvelBox::staticMetaObject, &TAboutBox::staticMetaObject, &TForm1::staticMetaObject})
+    for (const QMetaObject* Meta :
+         {&TSorvelBox::staticMetaObject, &TAboutBox::staticMetaObject, &TForm1::staticMetaObject})
         for (int i = Meta->methodOffset(); i < Meta->methodCount(); ++i) {
             const QMetaMethod M = Meta->method(i);
             if (M.parameterCount() != 1 || M.parameterMetaType(0) != QMetaType::fromType<TObject*>()) continue;
@@ -75,4 +76,3 @@ INSTANTIATE_TEST_SUITE_P(StoredLayouts, LayoutRoundTrip,
                          testing::Values(":/layouts/Sorvel.lyt", ":/layouts/Sorvelabout.lyt", ":/layouts/Trycal.lyt"));
 
 }  // namespace
-

@@ -28,8 +28,8 @@ struct THint {
 
 std::vector<THint> NineButtons(TSorvelBox& B)
 {
-    return {{B.PrevMo, "Go back 1 month"},    {B.PrevDay, "Go back 1 day"},   {B.NextDay, "Go forward 1 day"},
-            {B.NextMo, "Go forward 1 month"}, {B.PrevYr, "Go back 1 year"},   {B.Today, "Go to today"},
+    return {{B.PrevMo, "Go back 1 month"},    {B.PrevDay, "Go back 1 day"},  {B.NextDay, "Go forward 1 day"},
+            {B.NextMo, "Go forward 1 month"}, {B.PrevYr, "Go back 1 year"},  {B.Today, "Go to today"},
             {B.NextYr, "Go forward 1 year"},  {B.OKBtn, "Accept this date"}, {B.CancelBtn, "Cancel date assignment"}};
 }
 
@@ -82,12 +82,37 @@ struct TEnding {
 void PrintTo(const TEnding& E, std::ostream* Out) { *Out << E.Name; }
 
 const TEnding Endings[] = {
-    {"OKButton", [](TSorvelBox& B) { ClickDay(B, 4); ClickOK(B); }, true},
-    {"Enter", [](TSorvelBox& B) { ClickDay(B, 4); Press(&B, Qt::Key_Return); }, true},
+    {"OKButton",
+     [](TSorvelBox& B) {
+         ClickDay(B, 4);
+         ClickOK(B);
+     },
+     true},
+    {"Enter",
+     [](TSorvelBox& B) {
+         ClickDay(B, 4);
+         Press(&B, Qt::Key_Return);
+     },
+     true},
     {"DoubleClick", [](TSorvelBox& B) { DoubleClickDay(B, 4); }, true},
-    {"CancelButton", [](TSorvelBox& B) { ClickDay(B, 4); ClickCancel(B); }, false},
-    {"Esc", [](TSorvelBox& B) { ClickDay(B, 4); Press(&B, Qt::Key_Escape); }, false},
-    {"SystemClose", [](TSorvelBox& B) { ClickDay(B, 4); B.Handle()->close(); }, false},
+    {"CancelButton",
+     [](TSorvelBox& B) {
+         ClickDay(B, 4);
+         ClickCancel(B);
+     },
+     false},
+    {"Esc",
+     [](TSorvelBox& B) {
+         ClickDay(B, 4);
+         Press(&B, Qt::Key_Escape);
+     },
+     false},
+    {"SystemClose",
+     [](TSorvelBox& B) {
+         ClickDay(B, 4);
+         B.Handle()->close();
+     },
+     false},
 };
 
 class EndingTheDialog : public ProgramTest, public testing::WithParamInterface<TEnding> {

@@ -18,21 +18,31 @@ int SoakCycles()
 
 enum TWay {
     // Accepting.
-    OKButton, EnterKey, NextDayThenOK, DoubleClickADay,
+    OKButton,
+    EnterKey,
+    NextDayThenOK,
+    DoubleClickADay,
     // Cancelling.
-    CancelButton, EscKey, SystemClose, NextMonthThenCancel
+    CancelButton,
+    EscKey,
+    SystemClose,
+    NextMonthThenCancel
 };
 
 struct TCycle {
     TWay Way;
     int Year, Month, Day;  // handed in
     int Pick = 0;          // the day double-clicked
-    bool IsDate() const { TDateTime D; return TryEncodeDate(Year, Month, Day, D); }
+    bool IsDate() const
+    {
+        TDateTime D;
+        return TryEncodeDate(Year, Month, Day, D);
+    }
 };
 
 // Values that are no date: the dialog opens on today and a cancel gives them back.
-constexpr int NoDates[][3] = {{1992, 13, 23}, {1992, 0, 23}, {1992, 5, 0}, {0, 5, 23}, {1992, 2, 30},
-                              {1992, -3, 23}, {10000, 5, 23}, {-32768, -32768, -32768}};
+constexpr int NoDates[][3] = {{1992, 13, 23}, {1992, 0, 23},  {1992, 5, 0},   {0, 5, 23},
+                              {1992, 2, 30},  {1992, -3, 23}, {10000, 5, 23}, {-32768, -32768, -32768}};
 
 // Half the cycles accept, half cancel; the ways take turns, the dates are drawn from a fixed seed.
 class TCycles {
@@ -71,12 +81,18 @@ void Act(TSorvelBox& Box, const TCycle& C)
     switch (C.Way) {
     case OKButton: ClickOK(Box); break;
     case EnterKey: Press(&Box, Qt::Key_Return); break;
-    case NextDayThenOK: Click(Box.NextDay); ClickOK(Box); break;
+    case NextDayThenOK:
+        Click(Box.NextDay);
+        ClickOK(Box);
+        break;
     case DoubleClickADay: DoubleClickDay(Box, C.Pick); break;
     case CancelButton: ClickCancel(Box); break;
     case EscKey: Press(&Box, Qt::Key_Escape); break;
     case SystemClose: Box.Handle()->close(); break;
-    case NextMonthThenCancel: Click(Box.NextMo); ClickCancel(Box); break;
+    case NextMonthThenCancel:
+        Click(Box.NextMo);
+        ClickCancel(Box);
+        break;
     }
 }
 
@@ -140,8 +156,8 @@ TEST_F(DialogSoak, EveryCycleGivesBackTheRightDateAndLeavesNothingBehind)
     int Accepted = 0;
     for (int i = 0; i < N && !HasFailure(); ++i) {
         const TCycle C = Cycles.Next(i);
-        SCOPED_TRACE(testing::Message() << "cycle " << i << ": way " << C.Way << ", " << C.Year << "-" << C.Month
-                                        << "-" << C.Day);
+        SCOPED_TRACE(testing::Message() << "cycle " << i << ": way " << C.Way << ", " << C.Year << "-" << C.Month << "-"
+                                        << C.Day);
         Dialog->SetYear(Smallint(C.Year));
         Dialog->SetMonth(Smallint(C.Month));
         Dialog->SetDay(Smallint(C.Day));

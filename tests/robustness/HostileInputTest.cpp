@@ -29,7 +29,7 @@ struct THostile {
     TBox Box;
     String Entered;  // UTF-8
     TEntry How;
-    String Holds;    // what the box holds afterwards
+    String Holds;  // what the box holds afterwards
     // Either the exact error text, or the 16-bit value the box converts to and the dialog's heading.
     String Error{};
     int Value = 0;
@@ -104,7 +104,11 @@ std::vector<THostile> HostileTexts()
         Bad("Nines255", YearBox, String(255, '9'), Pasted, RealBox),
         Bad("Emoji200", DayBox, Smiles(200), Pasted, RealBox),
         CutEmoji,
-        Bad("NulInside", YearBox, String("19\0" "92", 5), Pasted, RealBox),
+        Bad("NulInside", YearBox,
+            String("19\0"
+                   "92",
+                   5),
+            Pasted, RealBox),
         // The quoted text cannot turn the message's own words around.
         Bad("RightToLeftOverride", YearBox, "\u202E1992", Pasted, RealBox),
         Bad("StrayEndOfIsolateThenOverride", YearBox, "\u2069\u202E1992", Pasted, RealBox),
@@ -148,8 +152,8 @@ String SpokenText(QLabel* Label)
 bool WholeMessageVisible(QMessageBox* Box, QLabel* Label)
 {
     const QRect Screen = Box->screen()->availableGeometry();
-    const QRect Needed = Label->fontMetrics().boundingRect(QRect(0, 0, Label->width(), 1 << 20), Qt::TextWordWrap,
-                                                           Label->text());
+    const QRect Needed =
+        Label->fontMetrics().boundingRect(QRect(0, 0, Label->width(), 1 << 20), Qt::TextWordWrap, Label->text());
     return Screen.contains(Box->frameGeometry()) && Needed.width() <= Label->width() &&
            Needed.height() <= Label->height();
 }

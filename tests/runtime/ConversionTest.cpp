@@ -11,7 +11,8 @@ struct Valid {
 
 class StrToIntValid : public ::testing::TestWithParam<Valid> {};
 
-TEST_P(StrToIntValid, Converts) {
+TEST_P(StrToIntValid, Converts)
+{
     const Valid& c = GetParam();
     EXPECT_EQ(StrToInt(c.text), c.value);
     Integer v = 12345;
@@ -21,16 +22,16 @@ TEST_P(StrToIntValid, Converts) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, StrToIntValid,
                          ::testing::Values(Valid{"0", 0}, Valid{"-5", -5}, Valid{"+7", 7}, Valid{"  12", 12},
-                                           Valid{"$C", 12}, Valid{"$ff", 255}, Valid{"$fF", 255},
-                                           Valid{"-$A", -10}, Valid{"+$10", 16}, Valid{"-0", 0},
-                                           Valid{"2147483647", 2147483647},
+                                           Valid{"$C", 12}, Valid{"$ff", 255}, Valid{"$fF", 255}, Valid{"-$A", -10},
+                                           Valid{"+$10", 16}, Valid{"-0", 0}, Valid{"2147483647", 2147483647},
                                            Valid{"-2147483648", INT32_MIN}, Valid{"$7FFFFFFF", INT32_MAX},
                                            Valid{"-$80000000", INT32_MIN}, Valid{"007", 7},
                                            Valid{"$00000000000000001", 1}));
 
 class StrToIntRejected : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(StrToIntRejected, RaisesWithOriginalText) {
+TEST_P(StrToIntRejected, RaisesWithOriginalText)
+{
     const String text = GetParam();
     try {
         StrToInt(text);
@@ -48,11 +49,14 @@ TEST_P(StrToIntRejected, RaisesWithOriginalText) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, StrToIntRejected,
                          ::testing::Values("", "   ", "5 ", "1 2", "19x2", "$", "$G", "2147483648", "-2147483649",
-                                           "\t5", "+", "-", "+-5", "$-5", "- 5", "0x10", "$80000000",
-                                           "$FFFFFFFF", "-$80000001", "5\n", "\xd9\xa3"));
+                                           "\t5", "+", "-", "+-5", "$-5", "- 5", "0x10", "$80000000", "$FFFFFFFF",
+                                           "-$80000001", "5\n", "\xd9\xa3"));
 
-TEST(StrToInt, TextWithANulIsQuotedWhole) {
-    const String text("19\0" "92", 5);
+TEST(StrToInt, TextWithANulIsQuotedWhole)
+{
+    const String text("19\0"
+                      "92",
+                      5);
     try {
         StrToInt(text);
         FAIL() << "accepted";
@@ -61,7 +65,8 @@ TEST(StrToInt, TextWithANulIsQuotedWhole) {
     }
 }
 
-TEST(Exception, FormatKeepsWhereEachTextWasInserted) {
+TEST(Exception, FormatKeepsWhereEachTextWasInserted)
+{
     const Exception e("%s and %s, 100%", {"one", "three"});
     EXPECT_EQ(e.Message(), "one and three, 100%");
     ASSERT_EQ(e.Inserts().size(), 2u);
@@ -72,7 +77,8 @@ TEST(Exception, FormatKeepsWhereEachTextWasInserted) {
     EXPECT_TRUE(Exception("plain").Inserts().empty());
 }
 
-TEST(StrToInt, LongDigitRunsDoNotOverflow) {
+TEST(StrToInt, LongDigitRunsDoNotOverflow)
+{
     // A 64-bit accumulator would wrap around after about 19 digits without the early stop.
     EXPECT_THROW(StrToInt("1" + String(255, '0')), EConvertError);
     EXPECT_THROW(StrToInt("$1" + String(255, '0')), EConvertError);
@@ -81,7 +87,8 @@ TEST(StrToInt, LongDigitRunsDoNotOverflow) {
     EXPECT_EQ(StrToInt("-$" + String(255, '0') + "1"), -1);
 }
 
-TEST(IntToStr, PlainDecimal) {
+TEST(IntToStr, PlainDecimal)
+{
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(1992), "1992");
     EXPECT_EQ(IntToStr(-5), "-5");
@@ -89,7 +96,8 @@ TEST(IntToStr, PlainDecimal) {
     EXPECT_EQ(IntToStr(Smallint{-32768}), "-32768");  // widened with its sign
 }
 
-TEST(LowWord, KeepsLow16BitsAsSigned) {
+TEST(LowWord, KeepsLow16BitsAsSigned)
+{
     EXPECT_EQ(LowWord(70000), 4464);
     EXPECT_EQ(LowWord(-1), -1);
     EXPECT_EQ(LowWord(65535), -1);

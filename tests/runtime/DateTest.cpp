@@ -10,26 +10,28 @@ namespace {
 
 using Ymd = std::tuple<int, int, int>;
 
-Ymd Split(TDateTime d) {
+Ymd Split(TDateTime d)
+{
     int y = -1, m = -1, day = -1;
     DecodeDate(d, y, m, day);
     return {y, m, day};
 }
 
-TEST(Date, FirstDayIsOne) {
+TEST(Date, FirstDayIsOne)
+{
     EXPECT_EQ(EncodeDate(1, 1, 1), 1.0);
     EXPECT_EQ(Split(1.0), Ymd(1, 1, 1));
 }
 
-TEST(Date, EveryDayRoundTripsWithConsecutiveSerials) {
+TEST(Date, EveryDayRoundTripsWithConsecutiveSerials)
+{
     TDateTime expected = 1.0;
     int failures = 0;
     for (int y = 1; y <= 9999; ++y)
         for (int m = 1; m <= 12; ++m)
             for (int d = 1, n = DaysInMonth(y, m); d <= n; ++d) {
                 const TDateTime v = EncodeDate(y, m, d);
-                if ((v != expected || Split(v) != Ymd(y, m, d) || Split(v + 0.999) != Ymd(y, m, d)) &&
-                    ++failures <= 5)
+                if ((v != expected || Split(v) != Ymd(y, m, d) || Split(v + 0.999) != Ymd(y, m, d)) && ++failures <= 5)
                     ADD_FAILURE() << y << "-" << m << "-" << d << " -> " << v << ", expected " << expected;
                 expected += 1.0;
             }
@@ -37,7 +39,8 @@ TEST(Date, EveryDayRoundTripsWithConsecutiveSerials) {
     EXPECT_EQ(expected - 1.0, 3652059.0);  // days in years 1..9999
 }
 
-TEST(Date, LeapYears) {
+TEST(Date, LeapYears)
+{
     EXPECT_FALSE(IsLeapYear(1900));
     EXPECT_TRUE(IsLeapYear(2000));
     EXPECT_TRUE(IsLeapYear(1992));
@@ -52,10 +55,10 @@ TEST(Date, LeapYears) {
     EXPECT_EQ(EncodeDate(1900, 3, 1) - EncodeDate(1900, 2, 28), 1.0);
 }
 
-TEST(Date, EncodeRejectsDatesThatDoNotExist) {
-    const Ymd bad[] = {{0, 1, 1},     {10000, 1, 1}, {-1, 1, 1},  {1992, 0, 1},  {1992, 13, 1},
-                       {1992, 1, 0},  {1992, 1, 32}, {1992, 4, 31}, {1993, 2, 29}, {1900, 2, 29},
-                       {1992, 2, 30}, {1992, 5, -23}};
+TEST(Date, EncodeRejectsDatesThatDoNotExist)
+{
+    const Ymd bad[] = {{0, 1, 1},     {10000, 1, 1}, {-1, 1, 1},    {1992, 0, 1},  {1992, 13, 1}, {1992, 1, 0},
+                       {1992, 1, 32}, {1992, 4, 31}, {1993, 2, 29}, {1900, 2, 29}, {1992, 2, 30}, {1992, 5, -23}};
     for (const auto& [y, m, d] : bad) {
         SCOPED_TRACE(::testing::Message() << y << "-" << m << "-" << d);
         TDateTime v = 42.0;
@@ -73,7 +76,8 @@ TEST(Date, EncodeRejectsDatesThatDoNotExist) {
     EXPECT_TRUE(TryEncodeDate(2000, 2, 29, v));
 }
 
-TEST(Date, DecodeOutsideTheEncodableRange) {
+TEST(Date, DecodeOutsideTheEncodableRange)
+{
     EXPECT_EQ(Split(EncodeDate(9999, 12, 31) + 1), Ymd(10000, 1, 1));
     EXPECT_EQ(Split(EncodeDate(9999, 12, 31) + 367), Ymd(10001, 1, 1));  // 10000 is a leap year
     EXPECT_EQ(Split(0.5), Ymd(0, 0, 0));
@@ -86,13 +90,14 @@ TEST(Date, DecodeOutsideTheEncodableRange) {
     EXPECT_GT(std::get<0>(Split(HUGE_VAL)), 10000);
 }
 
-TEST(Date, DayOfWeek) {
-    EXPECT_EQ(DayOfWeek0(EncodeDate(1, 1, 1)), 1);        // Monday
-    EXPECT_EQ(DayOfWeek0(EncodeDate(1992, 5, 23)), 6);    // Saturday
+TEST(Date, DayOfWeek)
+{
+    EXPECT_EQ(DayOfWeek0(EncodeDate(1, 1, 1)), 1);      // Monday
+    EXPECT_EQ(DayOfWeek0(EncodeDate(1992, 5, 23)), 6);  // Saturday
     EXPECT_EQ(DayOfWeek0(EncodeDate(1992, 5, 23) + 0.9), 6);
-    EXPECT_EQ(DayOfWeek0(EncodeDate(1992, 5, 24)), 0);    // Sunday
-    EXPECT_EQ(DayOfWeek0(EncodeDate(2000, 1, 1)), 6);     // Saturday
-    EXPECT_EQ(DayOfWeek0(EncodeDate(9999, 12, 31)), 5);   // Friday
+    EXPECT_EQ(DayOfWeek0(EncodeDate(1992, 5, 24)), 0);   // Sunday
+    EXPECT_EQ(DayOfWeek0(EncodeDate(2000, 1, 1)), 6);    // Saturday
+    EXPECT_EQ(DayOfWeek0(EncodeDate(9999, 12, 31)), 5);  // Friday
 }
 
 class Clock : public ::testing::Test {
@@ -100,14 +105,16 @@ protected:
     void TearDown() override { SetClock(nullptr); }
 };
 
-TEST_F(Clock, InstalledClockDrivesNowAndDate) {
+TEST_F(Clock, InstalledClockDrivesNowAndDate)
+{
     const TDateTime t = EncodeDate(1992, 5, 31) + 0.75;
     SetClock([t] { return t; });
     EXPECT_EQ(Now(), t);
     EXPECT_EQ(Date(), EncodeDate(1992, 5, 31));
 }
 
-TEST_F(Clock, SystemClockIsLocalTime) {
+TEST_F(Clock, SystemClockIsLocalTime)
+{
     SetClock([] { return 1.0; });
     SetClock(nullptr);  // back to the system clock
     const std::time_t before = std::time(nullptr);

@@ -32,8 +32,8 @@ void Check(bool Holds, const std::string& What)
 
 void CheckDate(TSorvelDialog* Dialog, int Year, int Month, int Day, const std::string& When)
 {
-    const std::string Got = std::to_string(Dialog->Year()) + "-" + std::to_string(Dialog->Month()) + "-" +
-                            std::to_string(Dialog->Day());
+    const std::string Got =
+        std::to_string(Dialog->Year()) + "-" + std::to_string(Dialog->Month()) + "-" + std::to_string(Dialog->Day());
     const std::string Want = std::to_string(Year) + "-" + std::to_string(Month) + "-" + std::to_string(Day);
     Check(Got == Want, When + ": expected " + Want + ", got " + Got);
 }
@@ -143,8 +143,8 @@ void Run()
 
     Accepted = ExecuteWith(Dialog, [](TSorvelBox& Box) {
         Click(Box.NextMo);
-        Check(Box.Label1->GetCaption() == "June 22, 1992", "the heading shows the next month, not '" +
-                                                               Box.Label1->GetCaption() + "'");
+        Check(Box.Label1->GetCaption() == "June 22, 1992",
+              "the heading shows the next month, not '" + Box.Label1->GetCaption() + "'");
         Click(Box.OKBtn);
     });
     Check(Accepted, "the OK button accepts");
