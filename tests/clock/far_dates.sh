@@ -7,7 +7,7 @@ export TZ=UTC
 # faketime is preloaded ahead of a sanitizer build's runtime.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 failed=0
-check() {  # faketime spec, expected output
+check() {  # faketime time, expected output
   local got
   got=$(faketime -f "$1" "$probe") || { echo "FAIL: $1: probe exited with $?"; failed=1; return; }
   if [ "$got" = "$2" ]; then echo "ok: $1 -> $got"; else echo "FAIL: $1: got '$got', expected '$2'"; failed=1; fi
