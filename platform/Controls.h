@@ -39,6 +39,7 @@ enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbo
 Q_ENUM_NS(TBitBtnKind)
 
 // Names that an integer property (a colour, a modal result) may be given in a layout.
+// clang-format off (laid out as a table)
 enum TColorIdent : int {
     clBlack = 0x000000,
     clMaroon = 0x000080,
@@ -75,6 +76,7 @@ enum TModalResultIdent {
     mrAll = 8
 };
 Q_ENUM_NS(TModalResultIdent)
+// clang-format on
 }  // namespace Ui
 
 // The enumerations and their values by their plain names, as the class library spells them.

@@ -180,18 +180,9 @@ const auto NextMonth = [](TCalendarGrid& G) { G.NextMonth(); };
 const auto PrevMonth = [](TCalendarGrid& G) { G.PrevMonth(); };
 const auto NextYear = [](TCalendarGrid& G) { G.NextYear(); };
 const auto PrevYear = [](TCalendarGrid& G) { G.PrevYear(); };
-auto Year(int V)
-{
-    return [V](TCalendarGrid& G) { G.SetYear(V); };
-}
-auto Month(int V)
-{
-    return [V](TCalendarGrid& G) { G.SetMonth(V); };
-}
-auto Day(int V)
-{
-    return [V](TCalendarGrid& G) { G.SetDay(V); };
-}
+const auto Year = [](int V) { return [V](TCalendarGrid& G) { G.SetYear(V); }; };
+const auto Month = [](int V) { return [V](TCalendarGrid& G) { G.SetMonth(V); }; };
+const auto Day = [](int V) { return [V](TCalendarGrid& G) { G.SetDay(V); }; };
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, CalendarGridStep,

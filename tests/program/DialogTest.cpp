@@ -80,6 +80,7 @@ void PrintTo(const TStepCase& C, std::ostream* Out) { *Out << C.Name; }
 
 const char* const RangeError = "Invalid argument to date encode.";
 
+// clang-format off (laid out as a table)
 const TStepCase StepCases[] = {
     {"NextDayOverTheYearEnd", "12", "31", "1992", "NextDay", "January 1, 1993", "", {"1", "1", "1993"}},
     {"NextDayOverTheMonthEnd", "1", "31", "1992", "NextDay", "February 1, 1992", "", {"2", "1", "1992"}},
@@ -122,6 +123,7 @@ const TStepCase StepCases[] = {
      {9999, 12, 31}},
     {"TodayOnTheFirstDayOfTheRange", "5", "23", "1992", "Today", "January 1, 1", "", {"1", "1", "1"}, {1, 1, 1}},
 };
+// clang-format on
 
 class Stepping : public ProgramTest, public testing::WithParamInterface<TStepCase> {};
 

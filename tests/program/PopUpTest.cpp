@@ -81,6 +81,7 @@ struct TEnding {
 
 void PrintTo(const TEnding& E, std::ostream* Out) { *Out << E.Name; }
 
+// clang-format off (laid out as a table)
 const TEnding Endings[] = {
     {"OKButton",
      [](TSorvelBox& B) {
@@ -114,6 +115,7 @@ const TEnding Endings[] = {
      },
      false},
 };
+// clang-format on
 
 class EndingTheDialog : public ProgramTest, public testing::WithParamInterface<TEnding> {
 protected:
