@@ -1,5 +1,7 @@
 #include <iostream>
 
-#include "app/SorvelPick.h"
+#include "sorvel/app/SorvelPick.h"
+
+using namespace Sorvel;
 
 int main(int argc, char* argv[]) { return SorvelPick::Main(argc, argv, std::cout, std::cerr); }

@@ -1,12 +1,14 @@
-#include "app/SorvelPick.h"
+#include "sorvel/app/SorvelPick.h"
 
 #include <algorithm>
 #include <ctime>
 #include <memory>
 #include <ostream>
 
-#include "component/SorvelDlg.h"
-#include "platform/Forms.h"
+#include "sorvel/component/SorvelDlg.h"
+#include "sorvel/forms/Forms.h"
+
+namespace Sorvel {
 
 namespace SorvelPick {
 
@@ -168,3 +170,5 @@ int Main(int argc, char** argv, std::ostream& Out, std::ostream& Err)
 }
 
 }  // namespace SorvelPick
+
+}  // namespace Sorvel

@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/runtime/SysUtils.h"
+#include "sorvel/runtime/SysUtils.h"
+
+namespace Sorvel {
 
 namespace SorvelPick {
 
@@ -41,3 +43,5 @@ int Pick(const TRequest& Request, std::ostream& Out);
 int Main(int argc, char** argv, std::ostream& Out, std::ostream& Err);
 
 }  // namespace SorvelPick
+
+}  // namespace Sorvel

@@ -1,4 +1,6 @@
-#include "app/Trycal.h"
+#include "sorvel/app/Trycal.h"
+
+namespace Sorvel {
 
 TForm1* Form1 = nullptr;
 
@@ -6,9 +8,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) { LoadLayout(":/layouts/Tryca
 
 void TForm1::Button1Click(TObject*)
 {
-    SorvelDialog1->SetYear(LowWord(StrToInt(Edit3->GetText())));
-    SorvelDialog1->SetMonth(LowWord(StrToInt(Edit1->GetText())));
-    SorvelDialog1->SetDay(LowWord(StrToInt(Edit2->GetText())));
+    SorvelDialog1->SetYear(LowWord(StrToInt(Edit3->Text())));
+    SorvelDialog1->SetMonth(LowWord(StrToInt(Edit1->Text())));
+    SorvelDialog1->SetDay(LowWord(StrToInt(Edit2->Text())));
     SorvelDialog1->Execute();
     Edit1->SetText(IntToStr(SorvelDialog1->Month()));
     Edit2->SetText(IntToStr(SorvelDialog1->Day()));
@@ -16,3 +18,5 @@ void TForm1::Button1Click(TObject*)
 }
 
 void TForm1::Exit1Click(TObject*) { Close(); }
+
+}  // namespace Sorvel

@@ -1,9 +1,11 @@
 #pragma once
 // The test bed's main window: three boxes handed to the date picker and rewritten from it.
-#include "component/SorvelDlg.h"
-#include "platform/Forms.h"
-#include "platform/Menus.h"
-#include "platform/StdCtrls.h"
+#include "sorvel/component/SorvelDlg.h"
+#include "sorvel/forms/Forms.h"
+#include "sorvel/forms/Menus.h"
+#include "sorvel/forms/StdCtrls.h"
+
+namespace Sorvel {
 
 class TForm1 : public TForm {
     Q_OBJECT
@@ -43,3 +45,5 @@ public:
 };
 
 extern TForm1* Form1;
+
+}  // namespace Sorvel

@@ -1,6 +1,8 @@
 #include <cstdio>
 
-#include "app/Trycal.h"
+#include "sorvel/app/Trycal.h"
+
+using namespace Sorvel;
 
 int main(int argc, char* argv[])
 {

@@ -3,11 +3,13 @@
 // button's path, which cancels), freed.
 #include <cstdlib>
 
-#include "app/Trycal.h"
 #include "bench/FirstPaint.h"
 #include "bench/HandDialog.h"
 #include "bench/QtDatePicker.h"
-#include "component/Sorvel.h"
+#include "sorvel/app/Trycal.h"
+#include "sorvel/component/Sorvel.h"
+
+using namespace Sorvel;
 
 // Starts the application as the test bed does; offscreen unless a platform is named.
 inline void StartApplication(int& argc, char** argv)

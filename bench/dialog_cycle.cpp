@@ -11,6 +11,8 @@
 
 #include "bench/Cycles.h"
 
+using namespace Sorvel;
+
 namespace {
 
 void BM_SorvelDialog(benchmark::State& State)

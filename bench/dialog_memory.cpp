@@ -11,6 +11,8 @@
 
 #include "bench/Cycles.h"
 
+using namespace Sorvel;
+
 namespace {
 
 // The process's CPU time: steadier than the wall clock on a machine that runs other work.

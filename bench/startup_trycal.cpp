@@ -1,6 +1,8 @@
 // The test bed's start-up exactly (the main block of app/main.cpp), ended after the first paint.
-#include "app/Trycal.h"
 #include "bench/ExitAfterFirstPaint.h"
+#include "sorvel/app/Trycal.h"
+
+using namespace Sorvel;
 
 int main(int argc, char* argv[])
 {

@@ -1,7 +1,9 @@
-#include "component/Sorvel.h"
-#include "component/SorvelDlg.h"
+#include "sorvel/component/Sorvel.h"
+#include "sorvel/component/SorvelDlg.h"
 
 #include <cmath>
+
+namespace Sorvel {
 
 TSorvelBox* SorvelBox = nullptr;
 TDateTime SelectedDate = 0;
@@ -21,22 +23,22 @@ TSorvelBox::~TSorvelBox()
 
 void TSorvelBox::FormCreate(TObject*)
 {
-    if (DummyMo->GetCaption() != "0" && DummyDay->GetCaption() != "0" && DummyYear->GetCaption() != "0")
-        Calendar1->SetCalendarDate(EncodeDate(StrToInt(DummyYear->GetCaption()), StrToInt(DummyMo->GetCaption()),
-                                              StrToInt(DummyDay->GetCaption())));
+    if (DummyMo->Caption() != "0" && DummyDay->Caption() != "0" && DummyYear->Caption() != "0")
+        Calendar1->SetCalendarDate(
+            EncodeDate(StrToInt(DummyYear->Caption()), StrToInt(DummyMo->Caption()), StrToInt(DummyDay->Caption())));
     else
         Calendar1->SetCalendarDate(Date());
 }
 
 void TSorvelBox::FormShow(TObject*)
 {
-    if (DummyMo->GetCaption() == "0" || DummyDay->GetCaption() == "0" || DummyYear->GetCaption() == "0") {
+    if (DummyMo->Caption() == "0" || DummyDay->Caption() == "0" || DummyYear->Caption() == "0") {
         SelectedDate = Date();
     } else {
         try {
-            const Integer Year = StrToInt(DummyYear->GetCaption());
-            const Integer Month = StrToInt(DummyMo->GetCaption());
-            const Integer Day = StrToInt(DummyDay->GetCaption());
+            const Integer Year = StrToInt(DummyYear->Caption());
+            const Integer Month = StrToInt(DummyMo->Caption());
+            const Integer Day = StrToInt(DummyDay->Caption());
             SelectedDate = EncodeDate(Year, Month, Day);
         } catch (const EConvertError&) {
             SelectedDate = Date();
@@ -58,10 +60,10 @@ void TSorvelBox::OKBtnClick(TObject* Sender)
 
 void TSorvelBox::Calendar1Change(TObject*)
 {
-    const Integer Order = StrToInt(DummyOrder->GetCaption());
-    const String Month = MonthNames[Calendar1->GetMonth()];
-    const String Day = IntToStr(Calendar1->GetDay());
-    const String Year = IntToStr(Calendar1->GetYear());
+    const Integer Order = StrToInt(DummyOrder->Caption());
+    const String Month = MonthNames[Calendar1->Month()];
+    const String Day = IntToStr(Calendar1->Day());
+    const String Year = IntToStr(Calendar1->Year());
     // The ordinal of the component's TDateOrder: 0 month first, 1 day first.
     if (Order == 0)
         Label1->SetCaption(Month + " " + Day + ", " + Year);
@@ -72,7 +74,7 @@ void TSorvelBox::Calendar1Change(TObject*)
 void TSorvelBox::PrevDayClick(TObject*)
 {
     int Year, Month, Day;
-    DecodeDate(EncodeDate(Calendar1->GetYear(), Calendar1->GetMonth(), Calendar1->GetDay()) - 1.0, Year, Month, Day);
+    DecodeDate(EncodeDate(Calendar1->Year(), Calendar1->Month(), Calendar1->Day()) - 1.0, Year, Month, Day);
     // From 1 January of year 1 the split gives 0, 0, 0 and the grid ignores every write.
     Calendar1->SetYear(Year);
     Calendar1->SetMonth(Month);
@@ -82,7 +84,7 @@ void TSorvelBox::PrevDayClick(TObject*)
 void TSorvelBox::NextDayClick(TObject*)
 {
     int Year, Month, Day;
-    DecodeDate(EncodeDate(Calendar1->GetYear(), Calendar1->GetMonth(), Calendar1->GetDay()) + 1.0, Year, Month, Day);
+    DecodeDate(EncodeDate(Calendar1->Year(), Calendar1->Month(), Calendar1->Day()) + 1.0, Year, Month, Day);
     // Past 31 December 9999 the day and month writes would land on 1 January 9999 before the
     // year fails: fail first, so a step that leaves the range changes nothing.
     if (Year > 9999) EncodeDate(Year, Month, Day);
@@ -100,3 +102,5 @@ void TSorvelBox::PrevYrClick(TObject*) { Calendar1->PrevYear(); }
 void TSorvelBox::NextYrClick(TObject*) { Calendar1->NextYear(); }
 
 void TSorvelBox::TodayClick(TObject*) { Calendar1->SetCalendarDate(std::floor(Now())); }
+
+}  // namespace Sorvel

@@ -1,13 +1,15 @@
 #pragma once
 // The calendar dialog: a heading, the month grid, stepping buttons, accept and cancel.
 // The date travels in and out through the captions of four hidden labels.
-#include "../platform/Buttons.h"
-#include "../platform/Calendar.h"
-#include "../platform/ExtCtrls.h"
-#include "../platform/Forms.h"
-#include "../platform/StdCtrls.h"
+#include "sorvel/forms/Buttons.h"
+#include "sorvel/forms/Calendar.h"
+#include "sorvel/forms/ExtCtrls.h"
+#include "sorvel/forms/Forms.h"
+#include "sorvel/forms/StdCtrls.h"
 
-class TSorvelBox : public TForm {
+namespace Sorvel {
+
+class SORVEL_EXPORT TSorvelBox : public TForm {
     Q_OBJECT
     Q_PROPERTY(TPanel* Panel1 MEMBER Panel1 STORED false)
     Q_PROPERTY(TCalendar* Calendar1 MEMBER Calendar1 STORED false)
@@ -61,8 +63,10 @@ public:
 };
 
 // The dialog being shown; cleared when it is freed.
-extern TSorvelBox* SorvelBox;
+extern SORVEL_EXPORT TSorvelBox* SorvelBox;
 // The date FormShow hands to the grid.
-extern TDateTime SelectedDate;
+extern SORVEL_EXPORT TDateTime SelectedDate;
 // Indexed by month, 1 to 12.
-extern const char* const MonthNames[13];
+extern SORVEL_EXPORT const char* const MonthNames[13];
+
+}  // namespace Sorvel

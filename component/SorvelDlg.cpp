@@ -1,10 +1,16 @@
-#include "component/SorvelDlg.h"
+#include "sorvel/component/SorvelDlg.h"
 
 #include <memory>
 
-#include "component/Sorvel.h"
-#include "component/Sorvelabout.h"
-#include "platform/Forms.h"
+#include "sorvel/component/Sorvel.h"
+#include "sorvel/component/Sorvelabout.h"
+#include "sorvel/forms/Forms.h"
+
+// The layouts and pictures live in the library's archive, linked only when named here. Qt's
+// resource initialisers are global functions, declared outside any namespace.
+static void InitResources() { Q_INIT_RESOURCE(sorvel); }
+
+namespace Sorvel {
 
 namespace {
 const String AboutText = "Click on '...' for About Box";
@@ -53,9 +59,9 @@ bool TSorvelDialog::Execute()
 
     const TModalResult Result = SorvelBox->ShowModal();
 
-    FMonth = LowWord(StrToInt(SorvelBox->DummyMo->GetCaption()));
-    FDay = LowWord(StrToInt(SorvelBox->DummyDay->GetCaption()));
-    FYear = LowWord(StrToInt(SorvelBox->DummyYear->GetCaption()));
+    FMonth = LowWord(StrToInt(SorvelBox->DummyMo->Caption()));
+    FDay = LowWord(StrToInt(SorvelBox->DummyDay->Caption()));
+    FYear = LowWord(StrToInt(SorvelBox->DummyYear->Caption()));
     FAbout = AboutText;
     return Result == mrOk;
 }
@@ -68,21 +74,22 @@ void ShowAbout()
     AboutBox->ProductName->SetCaption("Sorvel");
     AboutBox->Version->SetCaption("Version 1.0");
     AboutBox->Copyright->SetCaption("Free to use in your own programs.");
-    AboutBox->Memo1->GetLines()->Add("This About form appears only during design.");
-    AboutBox->Memo1->GetLines()->Add("To report a problem, see \"Reporting problems\"");
-    AboutBox->Memo1->GetLines()->Add("in README.md (installed in share/doc/sorvel).");
+    AboutBox->Memo1->Lines()->Add("This About form appears only during design.");
+    AboutBox->Memo1->Lines()->Add("To report a problem, see \"Reporting problems\"");
+    AboutBox->Memo1->Lines()->Add("in README.md (installed in share/doc/sorvel).");
     AboutBox->ShowModal();
 }
 
 void RegisterSorvelComponents()
 {
     static const bool Once = [] {
-        // The layouts and pictures live in the library's archive, linked only when named here.
-        Q_INIT_RESOURCE(sorvel);
+        InitResources();
         RegisterClasses<TSorvelDialog>();
         return true;
     }();
     (void)Once;
 }
+
+}  // namespace Sorvel
 
 #include "moc_SorvelDlg.cpp"

@@ -1,28 +1,31 @@
 #pragma once
 // The date-picker component: Execute shows the calendar dialog and returns the date picked.
-#include "../platform/core/Classes.h"
+#include "sorvel/core/Classes.h"
+
+namespace Sorvel {
 
 namespace SorvelDlg {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(SORVEL_EXPORT)
 // The order of the dialog's heading line.
 enum TDateOrder : uint8_t { MonthDayYear, DayMonthYear };
 Q_ENUM_NS(TDateOrder)
 }  // namespace SorvelDlg
 
+using SorvelDlg::DayMonthYear;
+using SorvelDlg::MonthDayYear;
 using SorvelDlg::TDateOrder;
-using enum SorvelDlg::TDateOrder;
 
-class TSorvelDialog : public TComponent {
+class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_OBJECT
     Q_CLASSINFO("Default.DateDisplayOrder", "MonthDayYear")
     Q_PROPERTY(Smallint Year MEMBER FYear)
     Q_PROPERTY(Smallint Month MEMBER FMonth)
     Q_PROPERTY(Smallint Day MEMBER FDay)
     Q_PROPERTY(bool ShowHint MEMBER FShowHint)
-    Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
+    Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(Smallint HelpContext MEMBER FHelpContext)
     Q_PROPERTY(String About READ GetAbout WRITE SetAbout)
-    Q_PROPERTY(SorvelDlg::TDateOrder DateDisplayOrder READ GetDateDisplayOrder WRITE SetDateDisplayOrder)
+    Q_PROPERTY(Sorvel::SorvelDlg::TDateOrder DateDisplayOrder READ DateDisplayOrder WRITE SetDateDisplayOrder)
 
 public:
     // With an owner in the form designer, shows the About box.
@@ -40,14 +43,14 @@ public:
     void SetDay(Smallint Value) { FDay = Value; }
     bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool Value) { FShowHint = Value; }
-    String GetCaption() const { return FCaption; }
+    String Caption() const { return FCaption; }
     void SetCaption(const String& Value) { FCaption = ShortText(Value); }
     Smallint HelpContext() const { return FHelpContext; }
     void SetHelpContext(Smallint Value) { FHelpContext = Value; }
     // Always the fixed text that the form designer shows; what is written is ignored.
     String GetAbout() const;
     void SetAbout(const String& Value);
-    TDateOrder GetDateDisplayOrder() const { return FDateDisplayOrder; }
+    TDateOrder DateDisplayOrder() const { return FDateDisplayOrder; }
     void SetDateDisplayOrder(TDateOrder Value);
 
 private:
@@ -62,8 +65,10 @@ private:
 };
 
 // Shows the About box modally and frees it.
-void ShowAbout();
+SORVEL_EXPORT void ShowAbout();
 
 // Registers the component's classes for the layout reader and its compiled-in layouts and
 // pictures. The component does it by itself when it is linked; calling it again does nothing.
-void RegisterSorvelComponents();
+SORVEL_EXPORT void RegisterSorvelComponents();
+
+}  // namespace Sorvel

@@ -1,5 +1,7 @@
-#include "component/Sorvelabout.h"
-#include "component/SorvelDlg.h"
+#include "sorvel/component/Sorvelabout.h"
+#include "sorvel/component/SorvelDlg.h"
+
+namespace Sorvel {
 
 TAboutBox* AboutBox = nullptr;
 
@@ -13,3 +15,5 @@ TAboutBox::~TAboutBox()
 {
     if (AboutBox == this) AboutBox = nullptr;
 }
+
+}  // namespace Sorvel

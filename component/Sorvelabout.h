@@ -1,11 +1,13 @@
 #pragma once
 // The About box that the component shows in the form designer.
-#include "../platform/Buttons.h"
-#include "../platform/ExtCtrls.h"
-#include "../platform/Forms.h"
-#include "../platform/StdCtrls.h"
+#include "sorvel/forms/Buttons.h"
+#include "sorvel/forms/ExtCtrls.h"
+#include "sorvel/forms/Forms.h"
+#include "sorvel/forms/StdCtrls.h"
 
-class TAboutBox : public TForm {
+namespace Sorvel {
+
+class SORVEL_EXPORT TAboutBox : public TForm {
     Q_OBJECT
     Q_PROPERTY(TPanel* Panel1 MEMBER Panel1 STORED false)
     Q_PROPERTY(TBitBtn* OKButton MEMBER OKButton STORED false)
@@ -29,4 +31,6 @@ public:
 };
 
 // The box being shown; cleared when it is freed.
-extern TAboutBox* AboutBox;
+extern SORVEL_EXPORT TAboutBox* AboutBox;
+
+}  // namespace Sorvel

@@ -7,8 +7,10 @@
 #include <cstdlib>
 
 #include "LayoutHost.h"
-#include "component/SorvelDlg.h"
-#include "platform/core/Streaming.h"
+#include "sorvel/component/SorvelDlg.h"
+#include "sorvel/core/Streaming.h"
+
+using namespace Sorvel;
 
 namespace {
 
@@ -82,7 +84,7 @@ TLayoutHost* Read(const String& Input, const String& Text, String& Error)
         Error = E.Message();
         CheckError(Text, E);
         if (Form->ComponentCount() != 0) Fail(Input, "components left behind after: " + E.Message());
-        if (!Form->GetName().empty()) Fail(Input, "root keeps the name " + Form->GetName() + " after: " + E.Message());
+        if (!Form->Name().empty()) Fail(Input, "root keeps the name " + Form->Name() + " after: " + E.Message());
     } catch (const std::exception& E) {
         Fail(Input, String("ReadComponent threw something other than EReadError: ") + E.what());
     } catch (...) {
@@ -119,8 +121,7 @@ bool Paintable(TForm* Form)
 {
     constexpr int Limit = 4096;
     const auto Fits = [](TControl* C) {
-        return C->GetWidth() <= Limit && C->GetHeight() <= Limit &&
-               std::abs(int64_t{C->GetFont()->GetHeight()}) <= Limit;
+        return C->Width() <= Limit && C->Height() <= Limit && std::abs(int64_t{C->Font()->Height()}) <= Limit;
     };
     if (!Fits(Form)) return false;
     for (int i = 0; i < Form->ComponentCount(); ++i)

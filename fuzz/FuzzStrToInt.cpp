@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/runtime/SysUtils.h"
+#include "sorvel/runtime/SysUtils.h"
+
+using namespace Sorvel;
 
 namespace {
 

@@ -1,46 +1,65 @@
 #!/usr/bin/env python3
-"""Checks that every include in the product code runs down the layers, never up:
-runtime, layout, core, forms (platform/), component, app. Only the platform's forms and core
-talk to Qt; the build keeps Qt Widgets out of core, this keeps Qt out of the rest."""
+"""Checks that every include in the product code runs down the layers, never up, and that Qt is
+included only where the table allows it. The build enforces the same for the libraries (each sees
+only the headers of the libraries it links); this also covers the programs and names the fault."""
 import pathlib
 import re
 import sys
 
-LAYERS = ["platform/runtime", "platform/layout", "platform/core", "platform", "component", "app"]
-NO_QT = {"platform/runtime", "platform/layout", "component", "app"}
+# Folder, the name its headers are included by, and whether it may include Qt; lowest first.
+# A folder on one line with another is the same layer.
+LAYERS = [
+    [("platform/runtime", "sorvel/runtime", False)],
+    [("platform/layout", "sorvel/layout", False)],
+    [("platform/core", "sorvel/core", True)],
+    [("platform/forms", "sorvel/forms", True), ("platform/a11y", "sorvel/a11y", True)],
+    [("component", "sorvel/component", False)],
+    [("app", "sorvel/app", False)],
+]
+ROOTS = ("platform", "component", "app")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+QT = re.compile(r"Q[A-Za-z]|qt|xcb|fontconfig/")
 
 
-def layer_of(path):
-    for index, folder in enumerate(LAYERS):
-        if path.parent.as_posix() == folder or (folder != "platform" and path.as_posix().startswith(folder + "/")):
-            return index
-    return None
+def table():
+    by_folder, by_name = {}, {}
+    for index, layer in enumerate(LAYERS):
+        for folder, name, qt in layer:
+            by_folder[folder] = (index, qt)
+            by_name[name] = (index, folder)
+    return by_folder, by_name
 
 
 def main(top):
     top = pathlib.Path(top).resolve()
+    by_folder, by_name = table()
     faults = []
-    for source in sorted(p for folder in ("platform", "component", "app") for p in (top / folder).rglob("*")
-                         if p.suffix in (".h", ".cpp")):
+    for source in sorted(p for root in ROOTS for p in (top / root).rglob("*") if p.suffix in (".h", ".cpp")):
         relative = source.relative_to(top)
-        own = layer_of(relative)
+        folder = relative.parent.as_posix()
+        if folder not in by_folder:
+            faults.append(f"{relative}: the folder {folder} is in no layer; add it to LAYERS in tests/layers.py")
+            continue
+        own, qt = by_folder[folder]
         for number, line in enumerate(source.read_text(encoding="utf-8").splitlines(), 1):
             match = INCLUDE.match(line)
             if not match:
                 continue
             kind, name = match.groups()
             where = f"{relative}:{number}"
-            if kind == "<":
-                if LAYERS[own] in NO_QT and re.match(r"Q[A-Za-z]|qt|xcb", name):
-                    faults.append(f"{where}: {LAYERS[own]} includes <{name}>")
+            if kind == "<" and not name.startswith("sorvel/"):
+                if not qt and QT.match(name):
+                    faults.append(f"{where}: {folder} includes <{name}>, and only the platform talks to Qt")
                 continue
-            target = next((t for t in (source.parent / name, top / name) if t.is_file()), None)
-            if target is None:
-                continue  # generated (moc) or from another package
-            other = layer_of(target.resolve().relative_to(top))
-            if other is not None and other > own:
-                faults.append(f"{where}: {LAYERS[own]} includes {name}, which lies above it in {LAYERS[other]}")
+            if name.startswith("moc_"):
+                continue
+            prefix = "/".join(name.split("/")[:2])
+            if prefix not in by_name:
+                faults.append(f"{where}: {name} is no header of a layer (include it as sorvel/<layer>/X.h)")
+                continue
+            other, other_folder = by_name[prefix]
+            if other > own:
+                faults.append(f"{where}: {folder} includes {name}, which lies above it in {other_folder}")
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -1,11 +1,13 @@
-#include "platform/core/Classes.h"
+#include "sorvel/core/Classes.h"
 
 #include <QMetaMethod>
 #include <cstdio>
 #include <map>
 
-#include "platform/core/MetaCall.h"
-#include "platform/layout/Lexer.h"
+#include "sorvel/core/MetaCall.h"
+#include "sorvel/layout/Lexer.h"
+
+namespace Sorvel {
 
 TNotifyEvent::TNotifyEvent(TObject* Data, const String& MethodName) : FData(Data)
 {
@@ -15,7 +17,7 @@ TNotifyEvent::TNotifyEvent(TObject* Data, const String& MethodName) : FData(Data
         const int I = Meta->indexOfMethod((MethodName + "(TObject*)").c_str());
         return I < 0 ? std::nullopt : std::optional<int>(I);
     });
-    if (!Index) throw Exception("Method '" + MethodName + "' not found in " + Meta->className());
+    if (!Index) throw Exception("Method '" + MethodName + "' not found in " + ClassNameOf(*Meta));
     FIndex = *Index;
 }
 
@@ -57,7 +59,7 @@ TComponent::~TComponent()
 
 TComponent* TComponent::Owner() const { return qobject_cast<TComponent*>(parent()); }
 
-String TComponent::GetName() const { return objectName().toStdString(); }
+String TComponent::Name() const { return objectName().toStdString(); }
 
 void TComponent::SetName(const String& Value)
 {
@@ -151,7 +153,14 @@ std::map<String, const QMetaObject*>& ClassTable()
 }
 }  // namespace
 
-void RegisterClass(const QMetaObject& Meta) { ClassTable()[Meta.className()] = &Meta; }
+String ClassNameOf(const QMetaObject& Meta)
+{
+    const String Name = Meta.className();
+    const size_t Scope = Name.rfind("::");
+    return Scope == String::npos ? Name : Name.substr(Scope + 2);
+}
+
+void RegisterClass(const QMetaObject& Meta) { ClassTable()[ClassNameOf(Meta)] = &Meta; }
 
 const QMetaObject* FindClass(const String& ClassName)
 {
@@ -171,3 +180,5 @@ TComponent* CreateComponent(const String& ClassName, TComponent* AOwner)
     }
     return Component;
 }
+
+}  // namespace Sorvel

@@ -5,16 +5,18 @@
 #include <optional>
 #include <vector>
 
-#include "../runtime/SysUtils.h"
+#include "sorvel/runtime/SysUtils.h"
 
 class QMetaEnum;
+
+namespace Sorvel {
 
 using TObject = QObject;
 class TComponent;
 
 enum TComponentStateItem { csLoading = 1, csDesigning = 2 };
 
-class TComponentState {
+class SORVEL_EXPORT TComponentState {
 public:
     bool Contains(TComponentStateItem Item) const { return (FBits & Item) != 0; }
     void Include(TComponentStateItem Item) { FBits |= Item; }
@@ -26,7 +28,7 @@ private:
 
 // A method pointer: a published method of Data, called with the sender.
 // Held by name so that the writer can store it again.
-class TNotifyEvent {
+class SORVEL_EXPORT TNotifyEvent {
 public:
     TNotifyEvent() = default;
     // Throws Exception when Data has no published method of that name taking a TObject*.
@@ -42,11 +44,10 @@ private:
     QPointer<TObject> FData;
     int FIndex = -1;
 };
-Q_DECLARE_METATYPE(TNotifyEvent)
 
-class TComponent : public QObject {
+class SORVEL_EXPORT TComponent : public QObject {
     Q_OBJECT
-    Q_PROPERTY(String Name READ GetName WRITE SetName STORED false)
+    Q_PROPERTY(String Name READ Name WRITE SetName STORED false)
 
 public:
     // The virtual constructor: every registered class declares one Q_INVOKABLE like it.
@@ -54,7 +55,7 @@ public:
     ~TComponent() override;
 
     TComponent* Owner() const;
-    String GetName() const;
+    String Name() const;
     // Empty or an identifier (a letter or '_', then letters, digits and '_'); anything else
     // throws Exception, since a layout could not name the component.
     void SetName(const String& Value);
@@ -78,25 +79,32 @@ protected:
 };
 
 // Calls Fn; an exception goes to the exception handler. Every entry point from Qt uses it.
-void SafeCall(const std::function<void()>& Fn);
+SORVEL_EXPORT void SafeCall(const std::function<void()>& Fn);
 // What SafeCall hands an exception to: the application installs its error box. With none
 // installed the message goes to stderr.
 using TExceptionHandler = void (*)(const std::exception& E);
-void SetExceptionHandler(TExceptionHandler Handler);
+SORVEL_EXPORT void SetExceptionHandler(TExceptionHandler Handler);
 // Calls an event inside the error boundary when it is assigned.
-void CallEvent(const TNotifyEvent& Event, TObject* Sender);
+SORVEL_EXPORT void CallEvent(const TNotifyEvent& Event, TObject* Sender);
+
+// A class's name as a layout writes it: without the namespaces around it.
+SORVEL_EXPORT String ClassNameOf(const QMetaObject& Meta);
 
 // Registration of classes by name for the layout reader. Each library has one function that
 // registers its classes, run by the library itself on first use (the platform's when it starts).
-void RegisterClass(const QMetaObject& Meta);
+SORVEL_EXPORT void RegisterClass(const QMetaObject& Meta);
 template <class... T> void RegisterClasses() { (RegisterClass(T::staticMetaObject), ...); }
 // nullptr when unknown.
-const QMetaObject* FindClass(const String& ClassName);
+SORVEL_EXPORT const QMetaObject* FindClass(const String& ClassName);
 // Creates a registered class through its virtual constructor. Throws Exception when unknown.
-TComponent* CreateComponent(const String& ClassName, TComponent* AOwner);
+SORVEL_EXPORT TComponent* CreateComponent(const String& ClassName, TComponent* AOwner);
 
 // Names that an integer property may be given in a layout (colours, modal results): the keys
 // of Consts, registered by the library that declares them. Looked up in the order registered.
-void RegisterIntegerConsts(const QMetaEnum& Consts);
+SORVEL_EXPORT void RegisterIntegerConsts(const QMetaEnum& Consts);
 // The value of the first registered name matching Ident (as written, then in any case).
-std::optional<int> IdentToInt(const String& Ident);
+SORVEL_EXPORT std::optional<int> IdentToInt(const String& Ident);
+
+}  // namespace Sorvel
+
+Q_DECLARE_METATYPE(Sorvel::TNotifyEvent)

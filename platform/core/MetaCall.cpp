@@ -1,9 +1,11 @@
-#include "platform/core/MetaCall.h"
+#include "sorvel/core/MetaCall.h"
 
 #include <QMetaMethod>
 #include <cstring>
 
-#include "platform/core/Classes.h"
+#include "sorvel/core/Classes.h"
+
+namespace Sorvel {
 
 QVariant ReadProperty(QObject* Obj, const QMetaProperty& Prop)
 {
@@ -33,7 +35,7 @@ QObject* Construct(const QMetaObject& Meta, TComponent* AOwner)
 {
     thread_local std::unordered_map<const QMetaObject*, int> Constructors;
     auto [It, New] = Constructors.try_emplace(&Meta, -1);
-    if (New) It->second = Meta.indexOfConstructor((String(Meta.className()) + "(TComponent*)").c_str());
+    if (New) It->second = Meta.indexOfConstructor((ClassNameOf(Meta) + "(TComponent*)").c_str());
     const int Index = It->second;
     if (Index < 0) return nullptr;
     QObject* Made = nullptr;
@@ -141,3 +143,5 @@ const TOrdinalAccess* OrdinalAccessOf(const QMetaProperty& Prop)
 int64_t LoadOrdinal(const QMetaType& T, const void* Data) { return OrdinalAccess(T).Load(Data); }
 
 void StoreOrdinal(const QMetaType& T, void* Data, int64_t Value) { OrdinalAccess(T).Store(Data, Value); }
+
+}  // namespace Sorvel

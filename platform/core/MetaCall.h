@@ -8,7 +8,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include "../runtime/SysUtils.h"
+#include "sorvel/runtime/SysUtils.h"
+
+namespace Sorvel {
 
 class TComponent;
 
@@ -57,3 +59,5 @@ const TOrdinalAccess* OrdinalAccessOf(const QMetaProperty& Prop);
 int64_t LoadOrdinal(const QMetaType& T, const void* Data);
 // Keeps the low bits of Value that the type holds.
 void StoreOrdinal(const QMetaType& T, void* Data, int64_t Value);
+
+}  // namespace Sorvel

@@ -1,11 +1,13 @@
-#include "platform/core/PropertyValues.h"
+#include "sorvel/core/PropertyValues.h"
 
 #include <QMetaEnum>
 #include <cstring>
 
-#include "platform/core/Classes.h"
-#include "platform/core/MetaCall.h"
-#include "platform/layout/Lexer.h"
+#include "sorvel/core/Classes.h"
+#include "sorvel/core/MetaCall.h"
+#include "sorvel/layout/Lexer.h"
+
+namespace Sorvel {
 
 namespace {
 
@@ -164,3 +166,5 @@ std::optional<QMetaProperty> FindProperty(const QObject* Obj, const String& Name
         return Meta->property(Index);
     });
 }
+
+}  // namespace Sorvel

@@ -4,7 +4,9 @@
 #include <QVariant>
 #include <optional>
 
-#include "../layout/LayoutTree.h"
+#include "sorvel/layout/LayoutTree.h"
+
+namespace Sorvel {
 
 // The value of a plain property (no reference, no event) as a variant of the property's type.
 // Name is the property's name as written, for messages. Throws EReadError.
@@ -12,3 +14,5 @@ QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const T
 [[noreturn]] void WrongKind(const String& Name, const TLayoutValue& V, const char* Expected);
 // By name as written first, then in any case.
 std::optional<QMetaProperty> FindProperty(const QObject* Obj, const String& Name);
+
+}  // namespace Sorvel

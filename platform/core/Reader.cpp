@@ -1,12 +1,14 @@
-#include "platform/core/Streaming.h"
+#include "sorvel/core/Streaming.h"
 
 #include <QFile>
 #include <QPointer>
 #include <map>
 
-#include "platform/core/MetaCall.h"
-#include "platform/core/PropertyValues.h"
-#include "platform/layout/Lexer.h"
+#include "sorvel/core/MetaCall.h"
+#include "sorvel/core/PropertyValues.h"
+#include "sorvel/layout/Lexer.h"
+
+namespace Sorvel {
 
 namespace {
 
@@ -18,7 +20,7 @@ public:
     {
         CheckRootClass(Tree);
         FRoot->SetLoading(true);
-        FOldName = FRoot->GetName();
+        FOldName = FRoot->Name();
         try {
             FLine = Tree.Line;
             if (!Tree.Name.empty()) FRoot->SetName(Tree.Name);
@@ -58,12 +60,12 @@ private:
         int Line;
     };
 
-    String RootClass() const { return FRoot->metaObject()->className(); }
+    String RootClass() const { return ClassNameOf(*FRoot->metaObject()); }
 
     void CheckRootClass(const TLayoutObject& Tree) const
     {
         for (const QMetaObject* Meta = FRoot->metaObject(); Meta; Meta = Meta->superClass())
-            if (Tree.ClassName == Meta->className()) return;
+            if (Tree.ClassName == ClassNameOf(*Meta)) return;
         throw EReadError(Tree.Line,
                          "the layout's root is a " + Tree.ClassName + ", which cannot be read into a " + RootClass());
     }
@@ -95,7 +97,7 @@ private:
         const QMetaObject* FieldClass = Field.metaType().metaObject();
         if (FieldClass && !C->metaObject()->inherits(FieldClass))
             throw EReadError(Node.Line, "field " + Node.Name + " of " + RootClass() + " is a " +
-                                            FieldClass->className() + ", not a " + Node.ClassName);
+                                            ClassNameOf(*FieldClass) + ", not a " + Node.ClassName);
         WritePointer(FRoot, Field, C);
     }
 
@@ -131,15 +133,14 @@ private:
             const String Part = P.Name.substr(Start, Dot == String::npos ? String::npos : Dot - Start);
             const auto Prop = FindProperty(Target, Part);
             if (!Prop) {
-                String What = "unknown property " + P.Name + " of " + Instance->metaObject()->className();
-                if (Target != Instance)
-                    What += " (" + String(Target->metaObject()->className()) + " has no " + Part + ")";
+                String What = "unknown property " + P.Name + " of " + ClassNameOf(*Instance->metaObject());
+                if (Target != Instance) What += " (" + ClassNameOf(*Target->metaObject()) + " has no " + Part + ")";
                 throw EReadError(P.Line, What);
             }
             if (Dot == String::npos) return Assign(Target, *Prop, P);
             const String Path = P.Name.substr(0, Dot);
             if (!IsObjectPointer(Prop->metaType()) || IsComponentPointer(Prop->metaType()))
-                throw EReadError(P.Line, Path + " is not a sub-object of " + Instance->metaObject()->className());
+                throw EReadError(P.Line, Path + " is not a sub-object of " + ClassNameOf(*Instance->metaObject()));
             Target = PointerValue(ReadProperty(Target, *Prop));
             if (!Target) throw EReadError(P.Line, Path + " is not assigned");
             Start = Dot + 1;
@@ -186,12 +187,12 @@ private:
         for (const TReference& R : FReferences) {
             FLine = R.Line;
             TComponent* Found =
-                SameText(R.ComponentName, FRoot->GetName()) ? FRoot : FRoot->FindComponent(R.ComponentName);
+                SameText(R.ComponentName, FRoot->Name()) ? FRoot : FRoot->FindComponent(R.ComponentName);
             if (!Found) throw EReadError(R.Line, "unknown component " + R.ComponentName + " for " + R.PropName);
             const QMetaObject* Wanted = R.Prop.metaType().metaObject();
             if (!Found->metaObject()->inherits(Wanted))
-                throw EReadError(R.Line, R.ComponentName + " is a " + Found->metaObject()->className() + ", but " +
-                                             R.PropName + " takes a " + Wanted->className());
+                throw EReadError(R.Line, R.ComponentName + " is a " + ClassNameOf(*Found->metaObject()) + ", but " +
+                                             R.PropName + " takes a " + ClassNameOf(*Wanted));
             if (R.Target) WritePointer(R.Target, R.Prop, Found);
         }
     }
@@ -241,3 +242,5 @@ void ReadComponentResource(TComponent* Root, const String& ResourceName)
     }
     ReadComponent(Root, Found->second);
 }
+
+}  // namespace Sorvel

@@ -1,11 +1,13 @@
-#include "platform/core/Streaming.h"
+#include "sorvel/core/Streaming.h"
 
 #include <map>
 #include <optional>
 
-#include "platform/core/MetaCall.h"
-#include "platform/core/PropertyValues.h"
-#include "platform/layout/LayoutText.h"
+#include "sorvel/core/MetaCall.h"
+#include "sorvel/core/PropertyValues.h"
+#include "sorvel/layout/LayoutText.h"
+
+namespace Sorvel {
 
 namespace {
 
@@ -33,8 +35,8 @@ private:
 
     void Object(TComponent* C, int Indent)
     {
-        const String Class = C->metaObject()->className();
-        Line(Indent, "object " + (C->GetName().empty() ? Class : C->GetName() + ": " + Class));
+        const String Class = ClassNameOf(*C->metaObject());
+        Line(Indent, "object " + (C->Name().empty() ? Class : C->Name() + ": " + Class));
         Properties(C, "", Indent + 1, 0);
         for (TComponent* Child : FNested[C]) Object(Child, Indent + 1);
         Line(Indent, "end");
@@ -61,7 +63,8 @@ private:
         try {
             return VariantFromValue(Prop, Name, ParseValue(Text));
         } catch (const EReadError& E) {
-            throw Exception("Bad default '" + Text + "' for " + Name + " in " + Meta->className() + ": " + E.Message());
+            throw Exception("Bad default '" + Text + "' for " + Name + " in " + ClassNameOf(*Meta) + ": " +
+                            E.Message());
         }
     }
 
@@ -122,7 +125,7 @@ private:
             for (const String& L : Lines) Text += "\n" + String(2 * (Indent + 1), ' ') + QuotedString(L);
             Text += ")";
         } else {
-            throw Exception("Cannot store " + Name + " of " + Obj->metaObject()->className() + ": type " + T.name());
+            throw Exception("Cannot store " + Name + " of " + ClassNameOf(*Obj->metaObject()) + ": type " + T.name());
         }
         Line(Indent, Name + " = " + Text);
     }
@@ -135,3 +138,5 @@ private:
 }  // namespace
 
 String WriteComponent(TComponent* Root) { return TWriter(Root).Run(); }
+
+}  // namespace Sorvel

@@ -1,6 +1,8 @@
-#include "platform/layout/LayoutText.h"
+#include "sorvel/layout/LayoutText.h"
 
 #include <charconv>
+
+namespace Sorvel {
 
 String QuotedString(const String& S)
 {
@@ -30,3 +32,5 @@ String FloatText(double D)
     const auto Result = std::to_chars(Buf, Buf + sizeof Buf, D);
     return String(Buf, Result.ptr);
 }
+
+}  // namespace Sorvel

@@ -1,8 +1,12 @@
 #pragma once
 // Values written as the lexer reads them back.
-#include "LayoutTree.h"
+#include "sorvel/layout/LayoutTree.h"
+
+namespace Sorvel {
 
 // 'It''s'#10'here': control characters as #codes, quotes doubled; '' for an empty text.
-String QuotedString(const String& S);
+SORVEL_EXPORT String QuotedString(const String& S);
 // The shortest text that reads back as the same double.
-String FloatText(double D);
+SORVEL_EXPORT String FloatText(double D);
+
+}  // namespace Sorvel

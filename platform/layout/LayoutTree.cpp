@@ -1,3 +1,7 @@
-#include "platform/layout/LayoutTree.h"
+#include "sorvel/layout/LayoutTree.h"
+
+namespace Sorvel {
 
 EReadError::EReadError(int Line, const String& What) : Exception("Line " + IntToStr(Line) + ": " + What) {}
+
+}  // namespace Sorvel

@@ -11,17 +11,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "../runtime/SysUtils.h"
+#include "sorvel/runtime/SysUtils.h"
+
+namespace Sorvel {
 
 // A layout that cannot be read. The message starts with "Line N: ".
-class EReadError : public Exception {
+class SORVEL_EXPORT EReadError : public Exception {
 public:
     using Exception::Exception;
     EReadError(int Line, const String& What);
     const char* ClassName() const override { return "EReadError"; }
 };
 
-struct TLayoutValue {
+struct SORVEL_EXPORT TLayoutValue {
     enum TKind {
         vkInteger,  // 12, -13, $FF
         vkFloat,    // 1.5, -2e3
@@ -39,15 +41,17 @@ struct TLayoutValue {
     int Line = 0;
 };
 
-struct TLayoutProperty {
+struct SORVEL_EXPORT TLayoutProperty {
     String Name;  // dotted for a sub-object's property: Font.Name
     TLayoutValue Value;
     int Line = 0;
 };
 
-struct TLayoutObject {
+struct SORVEL_EXPORT TLayoutObject {
     String Name, ClassName;
     int Line = 0;
     std::vector<TLayoutProperty> Properties;
     std::vector<TLayoutObject> Children;
 };
+
+}  // namespace Sorvel

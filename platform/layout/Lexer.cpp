@@ -1,8 +1,10 @@
-#include "platform/layout/Lexer.h"
+#include "sorvel/layout/Lexer.h"
 
 #include <cctype>
 #include <charconv>
 #include <cstring>
+
+namespace Sorvel {
 
 namespace {
 
@@ -209,3 +211,5 @@ bool SameText(const String& A, const String& B)
             return false;
     return true;
 }
+
+}  // namespace Sorvel

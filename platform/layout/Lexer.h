@@ -2,9 +2,11 @@
 // Layout text to tokens, each with the line it starts on.
 #include <vector>
 
-#include "LayoutTree.h"
+#include "sorvel/layout/LayoutTree.h"
 
-struct TToken {
+namespace Sorvel {
+
+struct SORVEL_EXPORT TToken {
     enum TKind { tkEof, tkIdent, tkString, tkInteger, tkFloat, tkSymbol };
     TKind Kind = tkEof;
     String Text;  // identifier (dotted names are one: Font.Name), string contents or symbol
@@ -14,9 +16,11 @@ struct TToken {
 };
 
 // Ends with one tkEof token. Throws EReadError for a malformed literal or a stray character.
-std::vector<TToken> Tokenize(const String& Text);
+SORVEL_EXPORT std::vector<TToken> Tokenize(const String& Text);
 
 // A letter or '_', then letters, digits and '_': what a component name must be.
-bool IsValidIdent(const String& S);
+SORVEL_EXPORT bool IsValidIdent(const String& S);
 // Identifiers and keywords compare without regard to ASCII case.
-bool SameText(const String& A, const String& B);
+SORVEL_EXPORT bool SameText(const String& A, const String& B);
+
+}  // namespace Sorvel

@@ -1,6 +1,8 @@
-#include "platform/layout/Parser.h"
+#include "sorvel/layout/Parser.h"
 
-#include "platform/layout/Lexer.h"
+#include "sorvel/layout/Lexer.h"
+
+namespace Sorvel {
 
 namespace {
 
@@ -227,3 +229,5 @@ TLayoutValue ParseValue(const String& Text)
     if (Parser.Peek().Kind != TToken::tkEof) throw EReadError(Parser.Peek().Line, "one value expected");
     return V;
 }
+
+}  // namespace Sorvel

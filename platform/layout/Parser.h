@@ -1,8 +1,12 @@
 #pragma once
 // Tokens to the tree.
-#include "LayoutTree.h"
+#include "sorvel/layout/LayoutTree.h"
+
+namespace Sorvel {
 
 // Throws EReadError for a malformed text.
-TLayoutObject ParseLayout(const String& Text);
+SORVEL_EXPORT TLayoutObject ParseLayout(const String& Text);
 // A text holding exactly one value, as a declared default is written. Throws EReadError.
-TLayoutValue ParseValue(const String& Text);
+SORVEL_EXPORT TLayoutValue ParseValue(const String& Text);
+
+}  // namespace Sorvel

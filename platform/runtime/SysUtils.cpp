@@ -1,10 +1,12 @@
-#include "platform/runtime/SysUtils.h"
+#include "sorvel/runtime/SysUtils.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <utility>
+
+namespace Sorvel {
 
 Exception::Exception(const String& Fmt, std::initializer_list<String> Args)
 {
@@ -210,3 +212,5 @@ String ShortText(const String& S, size_t MaxLength)
     }
     return S;
 }
+
+}  // namespace Sorvel

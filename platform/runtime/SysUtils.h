@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "sorvel/runtime/Export.h"
+
+namespace Sorvel {
+
 using String = std::string;  // UTF-8 text
 using Smallint = int16_t;    // 16-bit property values
 using Integer = int32_t;
@@ -17,7 +21,7 @@ constexpr Smallint LowWord(Integer Value)
     return static_cast<Smallint>(static_cast<uint16_t>(static_cast<uint32_t>(Value) & 0xFFFFu));
 }
 
-class Exception : public std::exception {
+class SORVEL_EXPORT Exception : public std::exception {
 public:
     explicit Exception(String Msg) : FMessage(std::move(Msg)) {}
     // Fmt with each "%s" replaced by the next of Args. Where each inserted text lies is kept, so
@@ -39,7 +43,7 @@ private:
     std::vector<TInsert> FInserts;
 };
 
-class EConvertError : public Exception {
+class SORVEL_EXPORT EConvertError : public Exception {
 public:
     using Exception::Exception;
     const char* ClassName() const override { return "EConvertError"; }
@@ -47,33 +51,35 @@ public:
 
 // Text to integer: leading spaces, optional sign, decimal digits or '$' and hex digits,
 // nothing after. Throws EConvertError "'%s' is not a valid integer value".
-Integer StrToInt(const String& S);
+SORVEL_EXPORT Integer StrToInt(const String& S);
 // Same rules; false instead of an exception.
-bool TryStrToInt(const String& S, Integer& Value);
-String IntToStr(int64_t Value);
+SORVEL_EXPORT bool TryStrToInt(const String& S, Integer& Value);
+SORVEL_EXPORT String IntToStr(int64_t Value);
 
 // A text property holds at most 255 characters (UTF-8 code points); the rest is dropped.
 constexpr size_t MaxTextLength = 255;
-String ShortText(const String& S, size_t MaxLength = MaxTextLength);
+SORVEL_EXPORT String ShortText(const String& S, size_t MaxLength = MaxTextLength);
 
 // A count of days in the proleptic Gregorian calendar: 1.0 is 1 January of year 1, one day
 // is 1.0, the fraction is the time of day.
 using TDateTime = double;
 
-bool IsLeapYear(int Year);
+SORVEL_EXPORT bool IsLeapYear(int Year);
 // Days of the month; 0 outside months 1 to 12.
-int DaysInMonth(int Year, int Month);
+SORVEL_EXPORT int DaysInMonth(int Year, int Month);
 // Throws EConvertError "Invalid argument to date encode" outside 1..9999, 1..12, 1..month length.
-TDateTime EncodeDate(int Year, int Month, int Day);
-bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Date);
+SORVEL_EXPORT TDateTime EncodeDate(int Year, int Month, int Day);
+SORVEL_EXPORT bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Date);
 // Drops the time of day. Below 1.0 gives 0, 0, 0; past 31 December 9999 goes on into year 10000.
-void DecodeDate(TDateTime Date, int& Year, int& Month, int& Day);
+SORVEL_EXPORT void DecodeDate(TDateTime Date, int& Year, int& Month, int& Day);
 // Day of the week, 0 Sunday to 6 Saturday; the date must be at least 1.0.
-int DayOfWeek0(TDateTime Date);
+SORVEL_EXPORT int DayOfWeek0(TDateTime Date);
 
 // The system clock in local time, or a clock a test has set.
-TDateTime Now();   // date and time of day
-TDateTime Date();  // today at midnight
+SORVEL_EXPORT TDateTime Now();   // date and time of day
+SORVEL_EXPORT TDateTime Date();  // today at midnight
 using TClock = std::function<TDateTime()>;
 // Replaces the clock (nullptr restores the system clock).
-void SetClock(TClock Clock);
+SORVEL_EXPORT void SetClock(TClock Clock);
+
+}  // namespace Sorvel

@@ -4,6 +4,8 @@
 
 #include "tests/program/ProgramFixture.h"
 
+using namespace Sorvel;
+
 namespace Program {
 namespace {
 
@@ -39,12 +41,12 @@ TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
             {Box.PrevYr, "Go back 1 year"},           {Box.Today, "Go to today"},
             {Box.NextYr, "Go forward 1 year"},        {Box.OKBtn, "Accept this date"},
             {Box.CancelBtn, "Cancel date assignment"}};
-        EXPECT_EQ(Box.PrevMo->GetCaption(), "Prev Mo");
-        for (const auto& [Button, Name] : Buttons) EXPECT_EQ(Spoken(Button), Name) << Button->GetName();
+        EXPECT_EQ(Box.PrevMo->Caption(), "Prev Mo");
+        for (const auto& [Button, Name] : Buttons) EXPECT_EQ(Spoken(Button), Name) << Button->Name();
         // No button is left unnamed, whatever the list above names.
         for (int i = 0; i < Box.ComponentCount(); ++i)
             if (auto* Button = qobject_cast<TButton*>(Box.Components(i))) {
-                EXPECT_NE(Spoken(Button), "") << Button->GetName();
+                EXPECT_NE(Spoken(Button), "") << Button->Name();
             }
 
         // The dialog is a modal dialog, and the transfer labels are not in its tree.

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <vector>
 
+using namespace Sorvel;
+
 namespace {
 
 std::string Name(QAccessibleInterface* I) { return I ? I->text(QAccessible::Name).toStdString() : "<none>"; }
@@ -52,7 +54,7 @@ TEST_F(CalendarAccessibility, GridIsNamedByTheCurrentDateAndFollowsClicksAndKeys
     QAccessibleInterface* Third = Table->cellAt(1, 0);
     ASSERT_NE(Third, nullptr);
     ClickCell(Third);
-    EXPECT_EQ(Calendar->GetDay(), 3);
+    EXPECT_EQ(Calendar->Day(), 3);
     EXPECT_EQ(Name(Grid), "Sunday, 3 May 1992");
     EXPECT_TRUE(Third->state().selected);
 
@@ -139,7 +141,7 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
     // A click at a cell's reported place picks that cell's day.
     Calendar->SetCalendarDate(EncodeDate(1992, 5, 23));
     ClickCell(Table->cellAt(5, 0));
-    EXPECT_EQ(Calendar->GetDay(), 31);
+    EXPECT_EQ(Calendar->Day(), 31);
 }
 
 }  // namespace

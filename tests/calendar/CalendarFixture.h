@@ -3,7 +3,9 @@
 // 1st is a Friday: row 1 holds five blank cells, row 6 only the 31st.
 #include "tests/support/TestSupport.h"
 
-#include "platform/Calendar.h"
+#include "sorvel/forms/Calendar.h"
+
+using namespace Sorvel;
 
 class CalendarFixture : public testing::Test {
 protected:

@@ -1,10 +1,12 @@
 // The grid's date rules and cell mapping, without any window.
-#include "platform/CalendarGrid.h"
+#include "sorvel/forms/CalendarGrid.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
+
+using namespace Sorvel;
 
 namespace {
 
@@ -220,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"PrevYearFromYear1Ignored", {1, 6, 15}, PrevYear, {1, 6, 15}, 0, false},
                     StepCase{"SetDateFiresWhenUnchanged",
                              {1992, 5, 23},
-                             [](TCalendarGrid& G) { G.SetDate(G.GetDate()); },
+                             [](TCalendarGrid& G) { G.SetDate(G.Date()); },
                              {1992, 5, 23},
                              1,
                              false}),
@@ -237,10 +239,10 @@ TEST(CalendarGridStep, TheLeapDayStepAnnouncesThe28thFirst)
 TEST(CalendarGridStep, WritesDropTheTimeOfDay)
 {
     TCalendarGrid G(EncodeDate(1992, 5, 23) + 0.75);
-    EXPECT_EQ(G.GetDate(), EncodeDate(1992, 5, 23) + 0.75);
+    EXPECT_EQ(G.Date(), EncodeDate(1992, 5, 23) + 0.75);
     EXPECT_EQ(G.Day(), 23);
     G.SetDay(24);
-    EXPECT_EQ(G.GetDate(), EncodeDate(1992, 5, 24));
+    EXPECT_EQ(G.Date(), EncodeDate(1992, 5, 24));
 }
 
 // Clicks and cursor keys

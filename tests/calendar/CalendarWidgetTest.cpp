@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/StdCtrls.h"
+#include "sorvel/forms/StdCtrls.h"
 
 namespace {
 
@@ -25,13 +25,13 @@ public:
     Q_INVOKABLE void CalendarChange(TObject* Sender)
     {
         EXPECT_EQ(Sender, Calendar);
-        Log.push_back("change " + IntToStr(Calendar->GetDay()));
+        Log.push_back("change " + IntToStr(Calendar->Day()));
         if (ThrowOnChange) throw EConvertError("Handler failed");
     }
     Q_INVOKABLE void CalendarDblClick(TObject* Sender)
     {
         EXPECT_EQ(Sender, Calendar);
-        Log.push_back("dblclick " + IntToStr(Calendar->GetDay()));
+        Log.push_back("dblclick " + IntToStr(Calendar->Day()));
     }
 };
 
@@ -54,8 +54,8 @@ protected:
     void SetUp() override
     {
         CalendarFixture::SetUp();
-        Calendar->GetFont()->SetName("Arial");
-        Calendar->GetFont()->SetHeight(-11);
+        Calendar->Font()->SetName("Arial");
+        Calendar->Font()->SetHeight(-11);
         Events.Calendar = Calendar;
         Calendar->OnChange = TNotifyEvent(&Events, "CalendarChange");
         Calendar->OnDblClick = TNotifyEvent(&Events, "CalendarDblClick");
@@ -155,7 +155,7 @@ TEST_F(CalendarWidget, ClickingTheCurrentDayABlankCellOrTheWeekdayRowDoesNothing
     // The grid line between the 1st and the 2nd.
     QTest::mouseClick(Grid(), Qt::LeftButton, {}, QPoint(DayCell(2).left() - 1, DayCell(2).center().y()));
     EXPECT_EQ(Events.Log, Log{});
-    EXPECT_EQ(Calendar->GetDay(), 23);
+    EXPECT_EQ(Calendar->Day(), 23);
     EXPECT_EQ(Background(DayCell(23)), Role(QPalette::Highlight));
 }
 
@@ -226,7 +226,7 @@ TEST_F(CalendarWidget, PageHomeAndEndKeysStepByTheGridRules)
         QTest::keyClick(Grid(), C.Key, C.Mods);
         EXPECT_EQ(Calendar->CalendarDate(), C.To);
         EXPECT_EQ(Errors, C.Error.empty() ? std::vector<String>{} : std::vector<String>{C.Error});
-        EXPECT_EQ(Background(DayCell(Calendar->GetDay())), Role(QPalette::Highlight));
+        EXPECT_EQ(Background(DayCell(Calendar->Day())), Role(QPalette::Highlight));
         // QTest presses Ctrl on its own first; that one the grid leaves alone.
         EXPECT_EQ(std::count(Keys.Keys.begin(), Keys.Keys.end(), C.Key), 0) << "the grid keeps its keys";
     }
@@ -288,9 +288,11 @@ TEST_F(CalendarWidget, AnExceptionInOnChangeReachesTheErrorHandler)
     Events.ThrowOnChange = true;
     Click(DayCell(5));
     EXPECT_EQ(Errors, std::vector<String>{"Handler failed."});
-    EXPECT_EQ(Calendar->GetDay(), 5);
+    EXPECT_EQ(Calendar->Day(), 5);
 }
 
 }  // namespace
 
 #include "CalendarWidgetTest.moc"
+
+using namespace Sorvel;

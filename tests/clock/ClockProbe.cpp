@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/runtime/SysUtils.h"
+#include "sorvel/runtime/SysUtils.h"
+
+using namespace Sorvel;
 
 int main()
 {

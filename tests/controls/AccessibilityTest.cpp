@@ -1,10 +1,12 @@
 // What a screen reader is told about each control, read through Qt's accessibility interface.
 #include <QAccessible>
 
-#include "platform/Buttons.h"
-#include "platform/StdCtrls.h"
-#include "platform/core/Streaming.h"
+#include "sorvel/core/Streaming.h"
+#include "sorvel/forms/Buttons.h"
+#include "sorvel/forms/StdCtrls.h"
 #include "tests/controls/ControlsFixture.h"
+
+using namespace Sorvel;
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/Buttons.h"
+#include "sorvel/forms/Buttons.h"
 #include "tests/controls/ControlsFixture.h"
+
+using namespace Sorvel;
 
 namespace {
 // A strip of two 10 x 10 images on olive: a red square, then a blue one.
@@ -83,21 +85,21 @@ TEST_F(ControlsTest, OKKindIsTheStandardOKButton)
 {
     auto* Button = Make<TBitBtn>(10, 10, 77, 27);
     Button->SetKind(bkOK);
-    EXPECT_EQ(Button->GetCaption(), "OK");
-    EXPECT_EQ(Button->GetGlyph(), "okcheck.bmp");
-    EXPECT_EQ(Button->GetNumGlyphs(), 2);
-    EXPECT_EQ(Button->GetModalResult(), mrOk);
-    EXPECT_TRUE(Button->GetDefault());
-    EXPECT_FALSE(Button->GetCancel());
+    EXPECT_EQ(Button->Caption(), "OK");
+    EXPECT_EQ(Button->Glyph(), "okcheck.bmp");
+    EXPECT_EQ(Button->NumGlyphs(), 2);
+    EXPECT_EQ(Button->ModalResult(), mrOk);
+    EXPECT_TRUE(Button->Default());
+    EXPECT_FALSE(Button->Cancel());
     EXPECT_EQ(Button->GlyphBitmap().Width(), 36);
     EXPECT_EQ(Button->GlyphBitmap().Height(), 18);
 
     // Properties a layout sets after Kind override it.
     Button->SetCaption("&Done");
     Button->SetModalResult(mrYes);
-    EXPECT_EQ(Button->GetKind(), bkOK);
-    EXPECT_EQ(Button->GetCaption(), "&Done");
-    EXPECT_EQ(Button->GetModalResult(), mrYes);
+    EXPECT_EQ(Button->Kind(), bkOK);
+    EXPECT_EQ(Button->Caption(), "&Done");
+    EXPECT_EQ(Button->ModalResult(), mrYes);
 }
 
 TEST_F(ControlsTest, OKKindDrawsTheCheckMarkOnTheFaceAndCentresTheText)
@@ -140,6 +142,6 @@ TEST_F(ControlsTest, MissingGlyphIsAnErrorNamingIt)
     } catch (const Exception& E) {
         EXPECT_NE(E.Message().find("nosuch.bmp"), String::npos) << E.Message();
     }
-    EXPECT_EQ(Button->GetGlyph(), "");
+    EXPECT_EQ(Button->Glyph(), "");
     EXPECT_TRUE(Button->GlyphBitmap().Empty());
 }

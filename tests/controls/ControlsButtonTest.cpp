@@ -2,8 +2,10 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "platform/StdCtrls.h"
+#include "sorvel/forms/StdCtrls.h"
 #include "tests/controls/ControlsFixture.h"
+
+using namespace Sorvel;
 
 namespace {
 enum class Way { Mouse, Space, AccessKey, EnterOnButton, EnterAsDefault, Code };
@@ -57,7 +59,7 @@ TEST_P(ButtonClickTest, FiresOnClickOnceThenSetsTheFormsModalResult)
     EXPECT_EQ(Log.Clicks, 1);
     EXPECT_EQ(Log.LastSender, Button);
     EXPECT_EQ(Log.ResultDuringClick, mrNone);
-    EXPECT_EQ(Form->GetModalResult(), mrOk);
+    EXPECT_EQ(Form->ModalResult(), mrOk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ButtonClickTest,
@@ -104,7 +106,7 @@ TEST_F(ControlsTest, ButtonWithoutModalResultLeavesTheFormsAlone)
     ShowForm();
     QTest::mouseClick(Button->Handle(), Qt::LeftButton);
     EXPECT_EQ(Log.Clicks, 1);
-    EXPECT_EQ(Form->GetModalResult(), mrNone);
+    EXPECT_EQ(Form->ModalResult(), mrNone);
 }
 
 TEST_F(ControlsTest, FailingOnClickIsReportedAndTheModalResultStillSet)
@@ -121,7 +123,7 @@ TEST_F(ControlsTest, FailingOnClickIsReportedAndTheModalResultStillSet)
     QTest::mouseClick(Button->Handle(), Qt::LeftButton);
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_EQ(Errors[0], "Handler failed.");
-    EXPECT_EQ(Form->GetModalResult(), mrCancel);
+    EXPECT_EQ(Form->ModalResult(), mrCancel);
 }
 
 TEST_F(ControlsTest, DisabledButtonIgnoresTheMouse)

@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
-#include "platform/StdCtrls.h"
+#include "sorvel/forms/StdCtrls.h"
 #include "tests/controls/ControlsFixture.h"
+
+using namespace Sorvel;
 
 TEST_F(ControlsTest, EditBoxTakesAtMost255Characters)
 {
@@ -13,17 +15,17 @@ TEST_F(ControlsTest, EditBoxTakesAtMost255Characters)
     ShowForm(true);
     Edit->SetFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Edit->Handle()->hasFocus(); }));
-    EXPECT_EQ(Edit->GetMaxLength(), 255);
+    EXPECT_EQ(Edit->MaxLength(), 255);
 
     QObject::connect(static_cast<QLineEdit*>(Edit->Handle()), &QLineEdit::textChanged, [&] { ++Changes; });
     QTest::keyClicks(Edit->Handle(), QString(300, QLatin1Char('7')));
-    EXPECT_EQ(Edit->GetText(), String(255, '7'));
+    EXPECT_EQ(Edit->Text(), String(255, '7'));
     EXPECT_EQ(Changes, 255);
 
     Edit->SetText(String(254, 'a') + "\xC3\xA9\xC3\xA9");  // 256 characters, two of them two bytes
-    EXPECT_EQ(Edit->GetText(), String(254, 'a') + "\xC3\xA9");
+    EXPECT_EQ(Edit->Text(), String(254, 'a') + "\xC3\xA9");
     Edit->SetMaxLength(0);  // "no limit" still means the text property's 255
-    EXPECT_EQ(Edit->GetMaxLength(), 255);
+    EXPECT_EQ(Edit->MaxLength(), 255);
 }
 
 TEST_F(ControlsTest, EditBoxCountsCharactersNotUtf16Units)
@@ -44,9 +46,9 @@ TEST_F(ControlsTest, EditBoxCountsCharactersNotUtf16Units)
     };
 
     Paste(Smiles(200));
-    EXPECT_EQ(Edit->GetText(), Smiles(200));
+    EXPECT_EQ(Edit->Text(), Smiles(200));
     Paste(Smiles(100));  // cut where the box is full
-    EXPECT_EQ(Edit->GetText(), Smiles(255));
+    EXPECT_EQ(Edit->Text(), Smiles(255));
 
     // A full box takes nothing more, and what it held can still be undone.
     int Changes = 0;
@@ -54,19 +56,19 @@ TEST_F(ControlsTest, EditBoxCountsCharactersNotUtf16Units)
     QTest::keyClick(W, Qt::Key_Home);
     QTest::keyClick(W, Qt::Key_Right);
     QTest::keyClick(W, Qt::Key_X);
-    EXPECT_EQ(Edit->GetText(), Smiles(255));
+    EXPECT_EQ(Edit->Text(), Smiles(255));
     EXPECT_EQ(Changes, 0);
     QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Edit->GetText(), Smiles(200));
+    EXPECT_EQ(Edit->Text(), Smiles(200));
 
     // Qt's own limit in UTF-16 units ends in the middle of a character; no half of it is kept.
     Edit->SetText("");
     Paste("a" + Smiles(300));
-    EXPECT_EQ(Edit->GetText(), "a" + Smiles(254));
+    EXPECT_EQ(Edit->Text(), "a" + Smiles(254));
     Edit->SetText(Smiles(300));
-    EXPECT_EQ(Edit->GetText(), Smiles(255));
+    EXPECT_EQ(Edit->Text(), Smiles(255));
     Edit->SetMaxLength(3);
-    EXPECT_EQ(Edit->GetText(), Smiles(3));
+    EXPECT_EQ(Edit->Text(), Smiles(3));
 }
 
 TEST_F(ControlsTest, EditBoxFiresOnChangeForTypedAndSetText)
@@ -83,5 +85,5 @@ TEST_F(ControlsTest, EditBoxFiresOnChangeForTypedAndSetText)
     Edit->SetText("1992");
     EXPECT_EQ(Log.Clicks, 3);
     EXPECT_EQ(Log.LastSender, Edit);
-    EXPECT_EQ(Edit->GetText(), "1992");
+    EXPECT_EQ(Edit->Text(), "1992");
 }

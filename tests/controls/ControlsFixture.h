@@ -8,6 +8,8 @@
 
 #include "tests/support/TestSupport.h"
 
+using namespace Sorvel;
+
 // Records the clicks (or changes) of a control's event, and the form's modal result meanwhile.
 class ClickLog : public QObject {
     Q_OBJECT
@@ -23,7 +25,7 @@ public:
     {
         ++Clicks;
         LastSender = Sender;
-        ResultDuringClick = Form->GetModalResult();
+        ResultDuringClick = Form->ModalResult();
         if (Fail) throw Exception("Handler failed");
     }
 };

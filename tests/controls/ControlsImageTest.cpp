@@ -1,8 +1,10 @@
 // Images sized to, or stretching, their picture, and drawn transparent.
 #include <QTemporaryDir>
 
-#include "platform/ExtCtrls.h"
+#include "sorvel/forms/ExtCtrls.h"
 #include "tests/controls/ControlsFixture.h"
+
+using namespace Sorvel;
 
 namespace {
 // 6 x 4: red, its last column blue, its bottom-left pixel olive.
@@ -34,8 +36,8 @@ TEST_F(ImageTest, AutoSizeTakesThePicturesSize)
     auto* Image = Make<TImage>(10, 10, 50, 50);
     Image->SetAutoSize(true);
     Image->SetPicture(WritePicture(Dir).toStdString());
-    EXPECT_EQ(Image->GetWidth(), 6);
-    EXPECT_EQ(Image->GetHeight(), 4);
+    EXPECT_EQ(Image->Width(), 6);
+    EXPECT_EQ(Image->Height(), 4);
     ShowForm();
     EXPECT_EQ(Shot(Image).pixel(5, 0), Blue);
 }

@@ -1,24 +1,26 @@
 // Labels: sizing, alignment, access-key markers.
 #include <QLabel>
 
-#include "platform/StdCtrls.h"
+#include "sorvel/forms/StdCtrls.h"
 #include "tests/controls/ControlsFixture.h"
+
+using namespace Sorvel;
 
 TEST_F(ControlsTest, AutoSizeLabelFollowsItsCaption)
 {
     auto* Label = Make<TLabel>(144, 128, 40, 16);
-    Label->GetFont()->SetName("System");
-    Label->GetFont()->SetHeight(-13);
+    Label->Font()->SetName("System");
+    Label->Font()->SetHeight(-13);
     Label->SetCaption("Month");
-    const int Short = Label->GetWidth();
+    const int Short = Label->Width();
     Label->SetCaption("Month and more");
-    EXPECT_GT(Label->GetWidth(), Short);
+    EXPECT_GT(Label->Width(), Short);
     Label->SetCaption("Month");
-    EXPECT_EQ(Label->GetWidth(), Short);
-    EXPECT_EQ(Label->GetLeft(), 144);
+    EXPECT_EQ(Label->Width(), Short);
+    EXPECT_EQ(Label->Left(), 144);
     ShowForm();
     // All of the text shows: ink in the first and last columns' neighbourhood, none cut off.
-    QImage Wide = Label->Handle()->parentWidget()->grab(QRect(144, 128, Short + 20, Label->GetHeight())).toImage();
+    QImage Wide = Label->Handle()->parentWidget()->grab(QRect(144, 128, Short + 20, Label->Height())).toImage();
     QImage Face(Wide.size(), Wide.format());
     Face.fill(Wide.pixel(Wide.width() - 1, 0));
     const auto [First, Last] = InkColumns(Wide, Face);
@@ -41,8 +43,8 @@ TEST_F(ControlsTest, WordWrapLabelKeepsItsWidthAndGrowsInHeight)
     auto* Label = Make<TLabel>(24, 16, 297, 20);
     Label->SetWordWrap(true);
     Label->SetCaption(LongText);
-    EXPECT_EQ(Label->GetWidth(), 297);
-    EXPECT_GE(Label->GetHeight(), 3 * QFontMetrics(Label->Handle()->font()).height());
+    EXPECT_EQ(Label->Width(), 297);
+    EXPECT_GE(Label->Height(), 3 * QFontMetrics(Label->Handle()->font()).height());
 }
 
 TEST_F(ControlsTest, AlignmentPlacesTheTextInTheLabel)
@@ -88,5 +90,5 @@ TEST_F(ControlsTest, LabelDropsTheAccessKeyMarker)
     ShowForm();
     EXPECT_EQ(Shot(Marked), Shot(Plain));
     EXPECT_EQ(static_cast<QLabel*>(Doubled->Handle())->text(), QStringLiteral("A&B"));
-    EXPECT_EQ(Marked->GetCaption(), "&Name");
+    EXPECT_EQ(Marked->Caption(), "&Name");
 }

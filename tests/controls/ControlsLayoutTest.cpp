@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "platform/Buttons.h"
-#include "platform/ExtCtrls.h"
-#include "platform/StdCtrls.h"
-#include "platform/core/Streaming.h"
+#include "sorvel/core/Streaming.h"
+#include "sorvel/forms/Buttons.h"
+#include "sorvel/forms/ExtCtrls.h"
+#include "sorvel/forms/StdCtrls.h"
 #include "tests/controls/ControlsFixture.h"
 
 class TAllControls : public TForm {
@@ -33,8 +33,8 @@ public:
     {
         if (Bare) return;
         LoadLayout(":/fixtures/AllControls.lyt");
-        Memo1->GetLines()->Add("This memo's lines were appended by code.");
-        Memo1->GetLines()->Add("It is read-only and has a vertical scroll bar.");
+        Memo1->Lines()->Add("This memo's lines were appended by code.");
+        Memo1->Lines()->Add("It is read-only and has a vertical scroll bar.");
     }
 
     TLabel* Label1 = nullptr;
@@ -66,19 +66,19 @@ TEST(ControlsLayoutTest, EveryControlReadsFromTheLayoutAndDraws)
 {
     std::unique_ptr<TAllControls> Form(new TAllControls(nullptr, false));
     ASSERT_NE(Form->CancelBtn, nullptr);
-    EXPECT_EQ(Form->Label1->GetCaption(), "&Name:");
+    EXPECT_EQ(Form->Label1->Caption(), "&Name:");
     EXPECT_EQ(static_cast<QLabel*>(Form->Label1->Handle())->text(), QStringLiteral("Name:"));
-    EXPECT_EQ(Form->Edit1->GetText(), "Sorvel");
-    EXPECT_TRUE(Form->Button1->GetDefault());
+    EXPECT_EQ(Form->Edit1->Text(), "Sorvel");
+    EXPECT_TRUE(Form->Button1->Default());
     EXPECT_EQ(Form->Button2->Handle()->toolTip(), QStringLiteral("Go back 1 month"));
-    EXPECT_EQ(Form->Panel1->GetBevelInner(), bvRaised);
-    EXPECT_EQ(Form->Panel1->GetBevelOuter(), bvLowered);
+    EXPECT_EQ(Form->Panel1->BevelInner(), bvRaised);
+    EXPECT_EQ(Form->Panel1->BevelOuter(), bvLowered);
     EXPECT_EQ(Form->Image1->Handle()->parentWidget(), Form->Panel1->Handle());
-    EXPECT_EQ(Form->OKButton->GetCaption(), "OK");
-    EXPECT_EQ(Form->OKButton->GetModalResult(), mrOk);
-    EXPECT_EQ(Form->OKButton->GetMargin(), 2);
-    EXPECT_EQ(Form->OKButton->GetSpacing(), -1);
-    EXPECT_EQ(Form->CancelBtn->GetModalResult(), mrCancel);
+    EXPECT_EQ(Form->OKButton->Caption(), "OK");
+    EXPECT_EQ(Form->OKButton->ModalResult(), mrOk);
+    EXPECT_EQ(Form->OKButton->Margin(), 2);
+    EXPECT_EQ(Form->OKButton->Spacing(), -1);
+    EXPECT_EQ(Form->CancelBtn->ModalResult(), mrCancel);
     EXPECT_EQ(Form->GlyphBtn->GlyphBitmap().Width(), 20);
 
     const QImage Shown = ShowAndGrab(Form.get());
@@ -114,8 +114,8 @@ TEST(ControlsLayoutTest, WrittenLayoutReadsBackTheControlsProperties)
     int Compared = 0;
     for (int i = 0; i < Form->ComponentCount(); ++i) {
         TComponent* A = Form->Components(i);
-        TComponent* B = Copy->FindComponent(A->GetName());
-        ASSERT_NE(B, nullptr) << A->GetName();
+        TComponent* B = Copy->FindComponent(A->Name());
+        ASSERT_NE(B, nullptr) << A->Name();
         const QMetaObject* Meta = A->metaObject();
         for (int p = TComponent::staticMetaObject.propertyCount(); p < Meta->propertyCount(); ++p) {
             const QMetaProperty Prop = Meta->property(p);
@@ -125,18 +125,20 @@ TEST(ControlsLayoutTest, WrittenLayoutReadsBackTheControlsProperties)
                 VA = VA.value<QObject*>()->property("Text");
                 VB = VB.value<QObject*>()->property("Text");
             }
-            EXPECT_TRUE(VA == VB) << A->GetName() << "." << Prop.name();
+            EXPECT_TRUE(VA == VB) << A->Name() << "." << Prop.name();
             ++Compared;
         }
     }
     EXPECT_GT(Compared, 100);
-    EXPECT_EQ(Copy->Memo1->GetLines()->GetText(), Form->Memo1->GetLines()->GetText());
+    EXPECT_EQ(Copy->Memo1->Lines()->Text(), Form->Memo1->Lines()->Text());
 
     // One text, as a layout may still give it, reads as its lines.
     std::unique_ptr<TAllControls> FromText(new TAllControls(nullptr, true));
     ReadComponent(FromText.get(),
                   "object Form: TAllControls\n  object Memo1: TMemo\n    Lines.Text = 'a'#13#10'b'#10\n  end\nend\n");
-    EXPECT_EQ(FromText->Memo1->GetLines()->GetStrings(), (std::vector<String>{"a", "b"}));
+    EXPECT_EQ(FromText->Memo1->Lines()->Strings(), (std::vector<String>{"a", "b"}));
 }
 
 #include "ControlsLayoutTest.moc"
+
+using namespace Sorvel;

@@ -4,8 +4,10 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "platform/StdCtrls.h"
+#include "sorvel/forms/StdCtrls.h"
 #include "tests/controls/ControlsFixture.h"
+
+using namespace Sorvel;
 
 namespace {
 QPlainTextEdit* Widget(TMemo* Memo) { return static_cast<QPlainTextEdit*>(Memo->Handle()); }
@@ -14,7 +16,7 @@ QPlainTextEdit* Widget(TMemo* Memo) { return static_cast<QPlainTextEdit*>(Memo->
 TEST_F(ControlsTest, MemoShowsTheLinesCodeAppends)
 {
     auto* Memo = Make<TMemo>(6, 102, 271, 55);
-    TStrings* Lines = Memo->GetLines();
+    TStrings* Lines = Memo->Lines();
     EXPECT_EQ(Lines->Count(), 0);
     EXPECT_EQ(Lines->Add("This About form appears only during design."), 0);
     EXPECT_EQ(Lines->Add(""), 1);
@@ -22,7 +24,7 @@ TEST_F(ControlsTest, MemoShowsTheLinesCodeAppends)
     EXPECT_EQ(Widget(Memo)->toPlainText(), QStringLiteral("This About form appears only during design.\n\nThird"));
     EXPECT_EQ(Lines->Count(), 3);
     EXPECT_EQ((*Lines)[2], "Third");
-    EXPECT_EQ(Lines->GetText(), "This About form appears only during design.\n\nThird\n");
+    EXPECT_EQ(Lines->Text(), "This About form appears only during design.\n\nThird\n");
     EXPECT_THROW(Lines->Strings(3), Exception);
     EXPECT_THROW(Lines->Strings(-1), Exception);
 
@@ -37,7 +39,7 @@ TEST_F(ControlsTest, MemoShowsTheLinesCodeAppends)
 TEST_F(ControlsTest, TypingReachesTheLinesUnlessReadOnly)
 {
     auto* Memo = Make<TMemo>(6, 6, 271, 80);
-    Memo->GetLines()->Add("first");
+    Memo->Lines()->Add("first");
     ShowForm(true);
     Memo->SetFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Memo->Handle()->hasFocus(); }));
@@ -45,20 +47,20 @@ TEST_F(ControlsTest, TypingReachesTheLinesUnlessReadOnly)
     QTest::keyClick(Viewport, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(Viewport, Qt::Key_Return);
     QTest::keyClicks(Viewport, "second");
-    ASSERT_EQ(Memo->GetLines()->Count(), 2);
-    EXPECT_EQ((*Memo->GetLines())[1], "second");
+    ASSERT_EQ(Memo->Lines()->Count(), 2);
+    EXPECT_EQ((*Memo->Lines())[1], "second");
 
     Memo->SetReadOnly(true);
     QTest::keyClicks(Viewport, "more");
     QTest::keyClick(Viewport, Qt::Key_Backspace);
-    EXPECT_EQ(Memo->GetLines()->GetText(), "first\nsecond\n");
+    EXPECT_EQ(Memo->Lines()->Text(), "first\nsecond\n");
 }
 
 TEST_F(ControlsTest, MemoScrollBarsAndWordWrap)
 {
     auto* Memo = Make<TMemo>(6, 6, 120, 55);
     Memo->SetScrollBars(ssVertical);
-    Memo->GetLines()->Add(LongText);
+    Memo->Lines()->Add(LongText);
     ShowForm();
     // A memo's vertical scroll bar shows even with nothing to scroll.
     EXPECT_TRUE(Widget(Memo)->verticalScrollBar()->isVisible());

@@ -1,7 +1,9 @@
 // Panels' bevels and captions.
-#include "platform/ExtCtrls.h"
-#include "platform/StdCtrls.h"
+#include "sorvel/forms/ExtCtrls.h"
+#include "sorvel/forms/StdCtrls.h"
 #include "tests/controls/ControlsFixture.h"
+
+using namespace Sorvel;
 
 namespace {
 enum Role { F, L, D };  // face, light edge, dark edge

@@ -8,10 +8,10 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/ExtCtrls.h"
-#include "platform/Menus.h"
-#include "platform/StdCtrls.h"
-#include "platform/core/Streaming.h"
+#include "sorvel/core/Streaming.h"
+#include "sorvel/forms/ExtCtrls.h"
+#include "sorvel/forms/Menus.h"
+#include "sorvel/forms/StdCtrls.h"
 
 using namespace TestSupport;
 
@@ -29,7 +29,7 @@ public:
     }
     Q_INVOKABLE void FormCreate(TObject*)
     {
-        CaptionInCreate = OKBtn ? OKBtn->GetCaption() : "no button yet";
+        CaptionInCreate = OKBtn ? OKBtn->Caption() : "no button yet";
         LoadingInCreate = ComponentState().Contains(csLoading);
     }
     Q_INVOKABLE void FormShow(TObject*) { ++Shows; }
@@ -63,9 +63,9 @@ TEST_P(FormsFontTest, ClassLibraryNamesDrawWithLiberationSans)
     std::unique_ptr<TForm> Form(new TForm(Application));
     auto* Edit = new TEdit(Form.get());
     Edit->SetParent(Form.get());
-    Edit->GetFont()->SetName(C.FontName);
-    Edit->GetFont()->SetHeight(C.Height);
-    Edit->GetFont()->SetStyle(C.Style);
+    Edit->Font()->SetName(C.FontName);
+    Edit->Font()->SetHeight(C.Height);
+    Edit->Font()->SetStyle(C.Style);
     const QFont F = Edit->Handle()->font();
     const QFontInfo Info(F);
     EXPECT_EQ(Info.family(), QString("Liberation Sans"));
@@ -108,29 +108,29 @@ protected:
 TEST_F(FormsParentFontTest, FormFontReachesEveryChildThatTakesItsParentsFont)
 {
     EXPECT_EQ(Pixels(Edit), 11);  // the default "MS Sans Serif" -11
-    Form->GetFont()->SetName("System");
-    Form->GetFont()->SetHeight(-13);
+    Form->Font()->SetName("System");
+    Form->Font()->SetHeight(-13);
     EXPECT_TRUE(Bold(Panel));
     EXPECT_EQ(Pixels(Edit), 13);
-    EXPECT_TRUE(Edit->GetParentFont());
-    EXPECT_EQ(Edit->GetFont()->GetName(), "System");
+    EXPECT_TRUE(Edit->ParentFont());
+    EXPECT_EQ(Edit->Font()->Name(), "System");
 
     // A control parented later starts with its parent's font.
     auto* Late = new TEdit(Form.get());
     Late->SetParent(Form.get());
     EXPECT_EQ(Pixels(Late), 13);
-    EXPECT_EQ(Late->GetFont()->GetHeight(), -13);
+    EXPECT_EQ(Late->Font()->Height(), -13);
 }
 
 TEST_F(FormsParentFontTest, OwnFontStopsInheritanceUntilParentFontIsSetAgain)
 {
     // A layout may store the very font a control inherits: that is no font of its own.
-    Edit->GetFont()->SetHeight(Edit->GetFont()->GetHeight());
-    EXPECT_TRUE(Edit->GetParentFont());
-    Panel->GetFont()->SetHeight(-20);
-    EXPECT_FALSE(Panel->GetParentFont());
+    Edit->Font()->SetHeight(Edit->Font()->Height());
+    EXPECT_TRUE(Edit->ParentFont());
+    Panel->Font()->SetHeight(-20);
+    EXPECT_FALSE(Panel->ParentFont());
     EXPECT_EQ(Pixels(Edit), 20);  // the panel's children still follow the panel
-    Form->GetFont()->SetHeight(-15);
+    Form->Font()->SetHeight(-15);
     EXPECT_EQ(Pixels(Panel), 20);
     EXPECT_EQ(Pixels(Edit), 20);
 
@@ -143,9 +143,9 @@ TEST_F(FormsParentFontTest, FontColourIsTheWidgetsTextColour)
 {
     auto* Label = new TLabel(Form.get());
     Label->SetParent(Form.get());
-    Label->GetFont()->SetColor(clRed);
+    Label->Font()->SetColor(clRed);
     EXPECT_EQ(Label->Handle()->palette().color(QPalette::WindowText), QColor(Qt::red));
-    Form->GetFont()->SetColor(clBlue);
+    Form->Font()->SetColor(clBlue);
     EXPECT_EQ(Edit->Handle()->palette().color(QPalette::Text), QColor(Qt::blue));
     EXPECT_EQ(Label->Handle()->palette().color(QPalette::WindowText), QColor(Qt::red));
     // Disabled text keeps the style's grey.
@@ -190,7 +190,7 @@ TEST_F(FormsTabOrderTest, LayoutValuesWithGapsGiveTheirOrderAndReadBackTheSame)
     auto Order = [](TForm* F) {
         String S;
         for (const char* Name : {"A", "B", "C", "D"})
-            S += IntToStr(static_cast<TWinControl*>(F->FindComponent(Name))->GetTabOrder());
+            S += IntToStr(static_cast<TWinControl*>(F->FindComponent(Name))->TabOrder());
         return S;
     };
     ReadComponent(Form.get(), Layout);
@@ -236,8 +236,8 @@ TEST_F(FormsParentFontTest, FontTakenFromTheParentIsNotStored)
     Form->SetName("Form1");
     Panel->SetName("Panel1");
     Edit->SetName("Edit1");
-    Form->GetFont()->SetName("System");
-    Panel->GetFont()->SetHeight(-20);
+    Form->Font()->SetName("System");
+    Panel->Font()->SetHeight(-20);
     const String Text = WriteComponent(Form.get());
     // The form and the panel have fonts of their own; the edit box takes the panel's.
     EXPECT_NE(Text.find("\n  Font.Name = 'System'\n"), String::npos) << Text;
@@ -246,7 +246,7 @@ TEST_F(FormsParentFontTest, FontTakenFromTheParentIsNotStored)
     std::unique_ptr<TForm> Copy(new TForm(Application));
     ReadComponent(Copy.get(), Text);
     auto* CopyEdit = static_cast<TControl*>(Copy->FindComponent("Edit1"));
-    EXPECT_TRUE(CopyEdit->GetParentFont());
+    EXPECT_TRUE(CopyEdit->ParentFont());
     EXPECT_EQ(Pixels(CopyEdit), 20);
 }
 
@@ -265,8 +265,8 @@ TEST_F(FormsTabOrderTest, TabFollowsTabOrderIntoContainers)
     B->SetTabOrder(1);
     Panel->SetTabOrder(2);
     P2->SetTabOrder(0);
-    EXPECT_EQ(A->GetTabOrder(), 3);
-    EXPECT_EQ(P1->GetTabOrder(), 1);
+    EXPECT_EQ(A->TabOrder(), 3);
+    EXPECT_EQ(P1->TabOrder(), 1);
     Form->Show();
     ASSERT_TRUE(WaitActive(Form.get()));
 
@@ -297,10 +297,10 @@ TEST(FormsParentTest, FreeingAControlFreesTheControlsItParents)
     EXPECT_TRUE(!Edit2 && !Stranger && !Deep);
     EXPECT_EQ(Form->ControlCount(), 1);
     EXPECT_EQ(Form->ComponentCount(), 1);
-    EXPECT_EQ(Form->GetActiveControl(), nullptr) << "the freed edit box is no longer the active control";
+    EXPECT_EQ(Form->ActiveControl(), nullptr) << "the freed edit box is no longer the active control";
     Form->Show();
     EXPECT_TRUE(WaitActive(Form));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->GetActiveControl() == Form->OKBtn; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->ActiveControl() == Form->OKBtn; }));
 
     QPointer<TEdit> OnTheForm = new TEdit(nullptr);
     OnTheForm->SetParent(Form);
@@ -337,7 +337,7 @@ TEST_P(FormsDeadWidgetTest, NoSetterReachesAWidgetThatIsGone)
         }
         C->SetBounds(1, 2, 30, 40);
         C->SetVisible(false);
-        C->GetFont()->SetHeight(-20);
+        C->Font()->SetHeight(-20);
         C->SetParentFont(true);
         if (auto* Win = qobject_cast<TWinControl*>(C)) {
             Win->SetFocus();
@@ -405,9 +405,9 @@ TEST_F(FormsLayoutTest, FormReadsItsLayoutThenRunsOnCreate)
     std::unique_ptr<TFormsLayoutForm> Form(new TFormsLayoutForm(Application));
     EXPECT_EQ(Form->CaptionInCreate, "OK");
     EXPECT_FALSE(Form->LoadingInCreate);
-    EXPECT_FALSE(Form->GetVisible());
-    EXPECT_EQ(Form->GetClientWidth(), 240);
-    EXPECT_EQ(Form->GetWidth(), 246);
+    EXPECT_FALSE(Form->Visible());
+    EXPECT_EQ(Form->ClientWidth(), 240);
+    EXPECT_EQ(Form->Width(), 246);
     EXPECT_EQ(Form->Handle()->windowTitle(), QString("Layout"));
     EXPECT_EQ(QFontInfo(Form->Edit2->Handle()->font()).pixelSize(), 13);  // from the form
     EXPECT_EQ(QFontInfo(Form->OKBtn->Handle()->font()).pixelSize(), 11);  // its own
@@ -424,3 +424,5 @@ TEST_F(FormsLayoutTest, FormReadsItsLayoutThenRunsOnCreate)
 }  // namespace
 
 #include "FormsControlTest.moc"
+
+using namespace Sorvel;

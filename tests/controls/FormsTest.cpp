@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/Menus.h"
-#include "platform/PaintScope.h"
-#include "platform/StdCtrls.h"
-#include "platform/core/Streaming.h"
+#include "sorvel/core/Streaming.h"
+#include "sorvel/forms/Menus.h"
+#include "sorvel/forms/PaintScope.h"
+#include "sorvel/forms/StdCtrls.h"
 
 using namespace TestSupport;
 
@@ -108,7 +108,7 @@ TEST_P(FormModalEndTest, EndsWithTheResultOfWhatThePersonDid)
             GetParam().Act(*this);
         });
         EXPECT_EQ(Result, GetParam().Expected) << "run " << Run;
-        EXPECT_EQ(Form->GetModalResult(), GetParam().Expected);
+        EXPECT_EQ(Form->ModalResult(), GetParam().Expected);
         EXPECT_FALSE(Form->Handle()->isVisible());
         EXPECT_FALSE(Form->Modal());
     }
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Click(T.Plain);
                                 QTest::qWait(20);
                                 EXPECT_TRUE(T.Form->Handle()->isVisible());
-                                EXPECT_EQ(T.Form->GetModalResult(), mrNone);
+                                EXPECT_EQ(T.Form->ModalResult(), mrNone);
                                 Click(T.Ok);
                             },
                             mrOk},
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 T.CancelBtn->SetCancel(false);
                                 T.Key(Qt::Key_Escape);
                                 QTest::qWait(20);
-                                EXPECT_EQ(T.Form->GetModalResult(), mrNone);
+                                EXPECT_EQ(T.Form->ModalResult(), mrNone);
                                 T.CancelBtn->SetCancel(true);
                                 Click(T.Ok);
                             },
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 T.Ok->SetVisible(false);
                                 T.Key(Qt::Key_Return);
                                 QTest::qWait(20);
-                                EXPECT_EQ(T.Form->GetModalResult(), mrNone);
+                                EXPECT_EQ(T.Form->ModalResult(), mrNone);
                                 T.Ok->SetVisible(true);
                                 T.Key(Qt::Key_Return);
                             },
@@ -407,7 +407,7 @@ TEST_F(FormShowTest, OnShowFiresEachTimeTheFormBecomesShown)
     Form->Hide();
     Form->Show();
     EXPECT_EQ(H.Shows, 2);
-    EXPECT_TRUE(Form->GetVisible());
+    EXPECT_TRUE(Form->Visible());
     EXPECT_EQ(ShowModalWith(Form.get(), [&] { Form->Close(); }), mrCancel);
     EXPECT_EQ(H.Shows, 3);
 }
@@ -435,7 +435,7 @@ TEST_F(FormShowTest, ActiveControlHasFocusWhenShown)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Second->Focused(); }));
     First->SetFocus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return First->Focused(); }));
-    EXPECT_EQ(Form->GetActiveControl(), First);
+    EXPECT_EQ(Form->ActiveControl(), First);
 }
 
 TEST_F(FormShowTest, ScreenCentredFormIsCentredWhenShown)
@@ -445,9 +445,9 @@ TEST_F(FormShowTest, ScreenCentredFormIsCentredWhenShown)
     Form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
     const QRect Area = Form->Handle()->screen()->availableGeometry();
-    EXPECT_EQ(Form->GetLeft(), Area.x() + (Area.width() - 213) / 2);
-    EXPECT_EQ(Form->GetTop(), Area.y() + (Area.height() - 243) / 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->Handle()->pos() == QPoint(Form->GetLeft(), Form->GetTop()); }))
+    EXPECT_EQ(Form->Left(), Area.x() + (Area.width() - 213) / 2);
+    EXPECT_EQ(Form->Top(), Area.y() + (Area.height() - 243) / 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->Handle()->pos() == QPoint(Form->Left(), Form->Top()); }))
         << Form->Handle()->pos().x() << "," << Form->Handle()->pos().y();
 }
 
@@ -457,7 +457,7 @@ TEST_F(FormShowTest, CaptionIsTheWindowTitleAndKeeps255Characters)
     EXPECT_EQ(Form->Handle()->windowTitle(), QString("Sorvel Test Bed"));
     const String Long = String(300, 'x');
     Form->SetCaption(Long);
-    EXPECT_EQ(Form->GetCaption(), String(255, 'x'));
+    EXPECT_EQ(Form->Caption(), String(255, 'x'));
     EXPECT_EQ(Form->Handle()->windowTitle().size(), 255);
 }
 
@@ -512,20 +512,20 @@ TEST_P(FormFrameTest, ClientAreaIsWhatTheFrameLeaves)
 
     const int FrameH = 2 * C.Border + 20 + MenuHeight;
     if (C.SetClient) {
-        EXPECT_EQ(Form->GetWidth(), 207 + 2 * C.Border);
-        EXPECT_EQ(Form->GetHeight(), 217 + FrameH);
+        EXPECT_EQ(Form->Width(), 207 + 2 * C.Border);
+        EXPECT_EQ(Form->Height(), 217 + FrameH);
     } else {
-        EXPECT_EQ(Form->GetClientWidth(), 370 - 2 * C.Border);
-        EXPECT_EQ(Form->GetClientHeight(), 244 - FrameH);
+        EXPECT_EQ(Form->ClientWidth(), 370 - 2 * C.Border);
+        EXPECT_EQ(Form->ClientHeight(), 244 - FrameH);
     }
     // The area controls are placed in has the client size, below the menu bar.
     const QRect Client = Form->ClientHandle()->geometry();
-    EXPECT_EQ(Client.size(), QSize(Form->GetClientWidth(), Form->GetClientHeight()));
+    EXPECT_EQ(Client.size(), QSize(Form->ClientWidth(), Form->ClientHeight()));
     EXPECT_EQ(Client.top(), MenuHeight);
     // A control laid out at the client's bottom edge is fully inside.
     auto* Edit = new TEdit(Form.get());
     Edit->SetParent(Form.get());
-    Edit->SetBounds(0, Form->GetClientHeight() - 20, 40, 20);
+    Edit->SetBounds(0, Form->ClientHeight() - 20, 40, 20);
     EXPECT_TRUE(Form->Handle()->rect().contains(Edit->Handle()->geometry().translated(Client.topLeft())));
 }
 
@@ -545,18 +545,18 @@ TEST(FormTest, SizeBelowTheDefaultFrameReadsBackAsWritten)
     const String Layout = "object F: TForm\n  BorderStyle = bsDialog\n  ClientHeight = 1\n  ClientWidth = -5\nend\n";
     std::unique_ptr<TForm> Form(new TForm(Application));
     ReadComponent(Form.get(), Layout);
-    EXPECT_EQ(Form->GetHeight(), 1 + 2 * 3 + 20);
-    EXPECT_EQ(Form->GetWidth(), 2 * 3);
+    EXPECT_EQ(Form->Height(), 1 + 2 * 3 + 20);
+    EXPECT_EQ(Form->Width(), 2 * 3);
     const String Written = WriteComponent(Form.get());
     std::unique_ptr<TForm> Again(new TForm(Application));
     ReadComponent(Again.get(), Written);
-    EXPECT_EQ(Again->GetHeight(), 27);
-    EXPECT_EQ(Again->GetWidth(), 6);
+    EXPECT_EQ(Again->Height(), 27);
+    EXPECT_EQ(Again->Width(), 6);
     EXPECT_EQ(WriteComponent(Again.get()), Written);
 
     Again->SetBounds(0, 0, 1, 1);
-    EXPECT_EQ(Again->GetHeight(), 26);
-    EXPECT_EQ(Again->GetWidth(), 6);
+    EXPECT_EQ(Again->Height(), 26);
+    EXPECT_EQ(Again->Width(), 6);
 }
 
 TEST(FormTest, DialogFrameIsFixedWithCloseButtonOnly)
@@ -576,9 +576,9 @@ TEST(FormTest, DialogFrameIsFixedWithCloseButtonOnly)
 
     // Changing the border style keeps the client area the controls were laid out in.
     Form->SetBorderStyle(bsSizeable);
-    EXPECT_EQ(Form->GetClientWidth(), 298);
-    EXPECT_EQ(Form->GetClientHeight(), 213);
-    EXPECT_EQ(Form->GetWidth(), 298 + 8);
+    EXPECT_EQ(Form->ClientWidth(), 298);
+    EXPECT_EQ(Form->ClientHeight(), 213);
+    EXPECT_EQ(Form->Width(), 298 + 8);
     EXPECT_NE(W->minimumSize(), W->maximumSize());
 }
 
@@ -589,9 +589,9 @@ TEST(FormTest, UserResizingASizeableFormChangesItsOuterSize)
     Form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
     Form->Handle()->resize(400, 300);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->GetClientWidth() == 400; }));
-    EXPECT_EQ(Form->GetWidth(), 408);
-    EXPECT_EQ(Form->GetClientHeight(), 300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->ClientWidth() == 400; }));
+    EXPECT_EQ(Form->Width(), 408);
+    EXPECT_EQ(Form->ClientHeight(), 300);
     EXPECT_EQ(Form->ClientHandle()->size(), QSize(400, 300));
 }
 
@@ -664,3 +664,5 @@ TEST_F(FormMenuTest, ErrorInMenuHandlerGoesToTheApplication)
 }  // namespace
 
 #include "FormsTest.moc"
+
+using namespace Sorvel;

@@ -3,6 +3,8 @@
 
 #include "tests/support/TestSupport.h"
 
+using namespace Sorvel;
+
 namespace {
 
 TEST(Screen, AFormBeingShownBecomesActiveBeforeItsWindowAppears)
@@ -42,7 +44,7 @@ TEST(Screen, AFormsDescriptionIsWhatAScreenReaderReadsBesideItsTitle)
     ASSERT_TRUE(I);
     EXPECT_EQ(I->text(QAccessible::Name).toStdString(), "Due date");
     EXPECT_EQ(I->text(QAccessible::Description).toStdString(), "When is the report due?");
-    EXPECT_EQ(Form.GetAccessibleDescription(), "When is the report due?");
+    EXPECT_EQ(Form.AccessibleDescription(), "When is the report due?");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // SafeCall, the boundary at every entry point from Qt: what reaches the installed handler.
 #include <gtest/gtest.h>
 
-#include "platform/core/Classes.h"
+#include "sorvel/core/Classes.h"
+
+using namespace Sorvel;
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "tests/core/TestComponents.h"
 
+using namespace Sorvel;
+
 namespace {
 
 class ReadComponentTest : public testing::Test {
@@ -18,8 +20,8 @@ TEST_F(ReadComponentTest, BuildsTheObjectsAndSetsEveryKindOfValue)
 {
     ReadComponent(Root.get(), Fixture("form.lyt"));
 
-    EXPECT_EQ(Root->GetName(), "Root1");
-    EXPECT_EQ(Root->GetLeft(), 205);
+    EXPECT_EQ(Root->Name(), "Root1");
+    EXPECT_EQ(Root->Left(), 205);
     EXPECT_EQ(Root->Count, 3);
     EXPECT_EQ(Root->Small, 4464) << "70000 keeps its low 16 bits";
     EXPECT_TRUE(Root->Flag);
@@ -30,9 +32,9 @@ TEST_F(ReadComponentTest, BuildsTheObjectsAndSetsEveryKindOfValue)
     EXPECT_EQ(Root->Icons, TBorderIcons(biSystemMenu | biMaximize));
     EXPECT_EQ(Root->Color, clRed);
     EXPECT_EQ(Root->Result, mrOk);
-    EXPECT_EQ(Root->GetFont()->Name, "System");
-    EXPECT_EQ(Root->GetFont()->Height, -13);
-    EXPECT_EQ(Root->GetFont()->Style, TFontStyles(fsBold | fsItalic));
+    EXPECT_EQ(Root->Font()->Name, "System");
+    EXPECT_EQ(Root->Font()->Height, -13);
+    EXPECT_EQ(Root->Font()->Style, TFontStyles(fsBold | fsItalic));
     EXPECT_EQ(Root->Lines, (std::vector<std::string>{"a", "b"}));
 
     // Every nested object is owned by the root and sits in the root's field of its name.
@@ -42,7 +44,7 @@ TEST_F(ReadComponentTest, BuildsTheObjectsAndSetsEveryKindOfValue)
     ASSERT_NE(Root->Item2, nullptr);
     EXPECT_EQ(Root->Panel1->Owner(), Root.get());
     EXPECT_EQ(Root->Item1->Owner(), Root.get());
-    EXPECT_EQ(Root->Item1->GetName(), "Item1");
+    EXPECT_EQ(Root->Item1->Name(), "Item1");
     EXPECT_STREQ(Root->Panel1->metaObject()->className(), "TTestPanel");
     // ...and is handed its enclosing object.
     EXPECT_EQ(Root->Panel1->GetParentComponent(), Root.get());
@@ -73,7 +75,7 @@ TEST_F(ReadComponentTest, LoadingWhileReadThenLoadedOnEach)
     ReadComponentResource(Root.get(), ":/fixtures/form.lyt");
     for (TTestItem* Item :
          {static_cast<TTestItem*>(Root.get()), static_cast<TTestItem*>(Root->Panel1), Root->Item1, Root->Item2}) {
-        SCOPED_TRACE(Item->GetName());
+        SCOPED_TRACE(Item->Name());
         EXPECT_EQ(Item->LoadedCalls, 1);
         EXPECT_TRUE(Item->LoadingInLoaded);
         EXPECT_FALSE(Item->ComponentState().Contains(csLoading));
@@ -87,8 +89,8 @@ TEST_F(ReadComponentTest, RootMayBeOfABaseClassAndKeepsUnsetValues)
 {
     Root->Count = 9;
     ReadComponent(Root.get(), "object Base: TTestItem\n  Left = 1\nend\n");
-    EXPECT_EQ(Root->GetName(), "Base");
-    EXPECT_EQ(Root->GetLeft(), 1);
+    EXPECT_EQ(Root->Name(), "Base");
+    EXPECT_EQ(Root->Left(), 1);
     EXPECT_EQ(Root->Count, 9);
 }
 
@@ -116,7 +118,7 @@ TEST_F(ReadComponentTest, OnlyCompiledInLayoutsAreRead)
     } catch (const Exception& E) {
         EXPECT_EQ(E.Message(), "Layout resource " + Path + " not found");
     }
-    EXPECT_TRUE(Root->GetName().empty());
+    EXPECT_TRUE(Root->Name().empty());
 }
 
 struct TErrorCase {
@@ -156,7 +158,7 @@ TEST_P(ReadErrors, NameTheLineAndLeaveNothingBehind)
     EXPECT_EQ(Root->Item2, nullptr);
     EXPECT_EQ(Root->Buddy, nullptr);
     EXPECT_FALSE(Root->ComponentState().Contains(csLoading));
-    EXPECT_EQ(Root->GetName(), "Before");
+    EXPECT_EQ(Root->Name(), "Before");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,7 +250,7 @@ TEST_F(ReadComponentTest, RootOfTheWrongClass)
         EXPECT_NE(E.Message().find("TTestPanel"), String::npos) << E.Message();
         EXPECT_NE(E.Message().find("TTestRoot"), String::npos) << E.Message();
     }
-    EXPECT_TRUE(Root->GetName().empty());
+    EXPECT_TRUE(Root->Name().empty());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QMetaEnum>
 #include <gtest/gtest.h>
 
+using namespace Sorvel;
+
 TTestItem::TTestItem(TComponent* AOwner) : TComponent(AOwner) {}
 
 void TTestItem::SetLeft(int Value)

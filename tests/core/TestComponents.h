@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <vector>
 
-#include "platform/core/Streaming.h"
+#include "sorvel/core/Streaming.h"
+
+using namespace Sorvel;
 
 // Enumerations of the kinds the controls declare, so that the reader is tested without them.
 namespace TestUi {
@@ -55,7 +57,7 @@ class TTestItem : public TComponent {
     Q_CLASSINFO("Default.Visible", "True")
     Q_CLASSINFO("Default.Border", "bsSizeable")
     Q_CLASSINFO("Default.Icons", "[biSystemMenu, biMinimize]")
-    Q_PROPERTY(int Left READ GetLeft WRITE SetLeft)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Count MEMBER Count)
     Q_PROPERTY(int Color MEMBER Color)
     Q_PROPERTY(int Result MEMBER Result)
@@ -63,12 +65,12 @@ class TTestItem : public TComponent {
     Q_PROPERTY(bool Flag MEMBER Flag)
     Q_PROPERTY(bool Visible MEMBER Visible)
     Q_PROPERTY(String Text MEMBER Text)
-    Q_PROPERTY(String Hint READ GetHint WRITE SetHint)
+    Q_PROPERTY(String Hint READ Hint WRITE SetHint)
     Q_PROPERTY(String Hidden MEMBER Hidden STORED false)
     Q_PROPERTY(double Ratio MEMBER Ratio)
     Q_PROPERTY(TestUi::TFormBorderStyle Border MEMBER Border)
     Q_PROPERTY(TestUi::TBorderIcons Icons MEMBER Icons)
-    Q_PROPERTY(TTestFont* Font READ GetFont)
+    Q_PROPERTY(TTestFont* Font READ Font)
     Q_PROPERTY(TTestItem* Buddy MEMBER Buddy)
     Q_PROPERTY(TTestPanel* Dock MEMBER Dock)
     Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
@@ -79,12 +81,12 @@ class TTestItem : public TComponent {
 public:
     Q_INVOKABLE explicit TTestItem(TComponent* AOwner);
 
-    int GetLeft() const { return FLeft; }
+    int Left() const { return FLeft; }
     void SetLeft(int Value);
-    String GetHint() const { return FHint; }
+    String Hint() const { return FHint; }
     // Refuses "refuse", like a setter that cannot take a value.
     void SetHint(const String& Value);
-    TTestFont* GetFont() { return &FFont; }
+    TTestFont* Font() { return &FFont; }
 
     void SetParentComponent(TComponent* Value) override;
     TComponent* GetParentComponent() const override { return FParentComponent; }

@@ -7,6 +7,8 @@
 
 #include "tests/core/TestComponents.h"
 
+using namespace Sorvel;
+
 namespace {
 
 TEST(WriteComponent, FreshComponentWritesOnlyWhatHasNoDefault)
@@ -69,11 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Text = 'a''b'#13#10", true},
         TStoreCase{"text through a setter", [](TTestItem& I) { I.SetHint("Hi"); }, "Hint = 'Hi'", true},
         TStoreCase{"property that is not stored", [](TTestItem& I) { I.Hidden = "x"; }, "Hidden = 'x'", false},
-        TStoreCase{"sub-object at its defaults", [](TTestItem& I) { I.GetFont()->Height = -11; }, "Font.Height = -11",
+        TStoreCase{"sub-object at its defaults", [](TTestItem& I) { I.Font()->Height = -11; }, "Font.Height = -11",
                    false},
-        TStoreCase{"sub-object away from them", [](TTestItem& I) { I.GetFont()->Style = fsBold; },
-                   "Font.Style = [fsBold]", true},
-        TStoreCase{"colour default given by name", [](TTestItem& I) { I.GetFont()->Color = clWindowText; },
+        TStoreCase{"sub-object away from them", [](TTestItem& I) { I.Font()->Style = fsBold; }, "Font.Style = [fsBold]",
+                   true},
+        TStoreCase{"colour default given by name", [](TTestItem& I) { I.Font()->Color = clWindowText; },
                    "Font.Color = -2147483640", false},
         TStoreCase{"unassigned event", [](TTestItem& I) { I.OnClick = {}; }, "OnClick = ", false},
         TStoreCase{"assigned event", [](TTestItem& I) { I.OnClick = TNotifyEvent(I.Owner(), "RootClick"); },
@@ -97,8 +99,8 @@ TEST(WriteComponent, NestsOwnedComponentsByTheirParentAndReadsBackTheSame)
     Source.Ratio = 0.1;
     Source.Border = bsToolWindow;
     Source.Icons = biHelp;
-    Source.GetFont()->Height = -13;
-    Source.GetFont()->Style = TFontStyles(fsUnderline | fsStrikeOut);
+    Source.Font()->Height = -13;
+    Source.Font()->Style = TFontStyles(fsUnderline | fsStrikeOut);
     Source.Lines = {"a", "", "it's"};
     Source.OnClick = TNotifyEvent(&Source, "RootClick");
     auto* Panel = new TTestPanel(&Source);
@@ -131,11 +133,11 @@ TEST(WriteComponent, NestsOwnedComponentsByTheirParentAndReadsBackTheSame)
     ReadComponent(&Copy, Text);
     EXPECT_EQ(WriteComponent(&Copy), Text);
 
-    EXPECT_EQ(Copy.GetName(), "Form1");
+    EXPECT_EQ(Copy.Name(), "Form1");
     EXPECT_EQ(Copy.Text, Source.Text);
     EXPECT_EQ(Copy.Ratio, 0.1);
     EXPECT_EQ(Copy.Lines, Source.Lines);
-    EXPECT_EQ(Copy.GetFont()->Style, Source.GetFont()->Style);
+    EXPECT_EQ(Copy.Font()->Style, Source.Font()->Style);
     ASSERT_NE(Copy.Panel1, nullptr);
     ASSERT_NE(Copy.Item1, nullptr);
     ASSERT_NE(Copy.Item2, nullptr);

@@ -8,8 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "component/Sorvel.h"
-#include "component/Sorvelabout.h"
+#include "sorvel/component/Sorvel.h"
+#include "sorvel/component/Sorvelabout.h"
+
+using namespace Sorvel;
 
 namespace {
 
@@ -75,13 +77,13 @@ TEST_F(HiDpi, DialogKeepsItsLayoutAndItsGlyphsStaySharp)
     // Each glyph is found whole, and where it is transparent the face shows exactly as it does
     // on the same button with no glyph: no grey from blending at the edges.
     for (TBitBtn* Button : {Box->PrevDay, Box->NextDay, Box->OKBtn, Box->CancelBtn}) {
-        SCOPED_TRACE(Button->GetName());
+        SCOPED_TRACE(Button->Name());
         const QImage Glyph =
-            Button->GlyphBitmap().Glyph(Button->GetNumGlyphs(), 0).toImage().convertToFormat(QImage::Format_ARGB32);
+            Button->GlyphBitmap().Glyph(Button->NumGlyphs(), 0).toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage WithGlyph = Grab(Button->Handle());
         const std::optional<QPoint> At = FindSharp(WithGlyph, Glyph);
         ASSERT_TRUE(At) << "the glyph is not drawn pixel for pixel";
-        const String Name = Button->GetGlyph();
+        const String Name = Button->Glyph();
         Button->SetGlyph("");
         const QImage Face = Grab(Button->Handle());
         Button->SetGlyph(Name);

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
-#include "component/SorvelDlg.h"
-#include "platform/Forms.h"
+#include "sorvel/component/SorvelDlg.h"
+#include "sorvel/forms/Forms.h"
+
+using namespace Sorvel;
 
 int main(int argc, char** argv)
 {

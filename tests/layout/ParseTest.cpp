@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/layout/Parser.h"
+#include "sorvel/layout/Parser.h"
+
+using namespace Sorvel;
 
 namespace {
 

@@ -6,9 +6,11 @@
 #include <QStandardPaths>
 #include <sstream>
 
-#include "app/SorvelPick.h"
-#include "component/Sorvel.h"
+#include "sorvel/app/SorvelPick.h"
+#include "sorvel/component/Sorvel.h"
 #include "tests/support/TestSupport.h"
+
+using namespace Sorvel;
 
 namespace {
 
@@ -234,7 +236,7 @@ TEST_F(PickDialog, TitleHeadingAndTheDescriptionAScreenReaderReads)
 {
     auto Seen = [](TSorvelBox& Box) {
         QAccessibleInterface* I = QAccessible::queryAccessibleInterface(Box.Handle());
-        return std::vector<String>{Box.GetCaption(), Box.Label1->GetCaption(),
+        return std::vector<String>{Box.Caption(), Box.Label1->Caption(),
                                    I ? I->text(QAccessible::Description).toStdString() : "<none>"};
     };
     std::vector<String> Got;

@@ -4,7 +4,9 @@
 
 #include "tests/program/ProgramFixture.h"
 
-#include "platform/core/Streaming.h"
+#include "sorvel/core/Streaming.h"
+
+using namespace Sorvel;
 
 namespace Program {
 namespace {
@@ -48,9 +50,9 @@ TEST_F(ProgramTest, WhatIsWrittenReadsBackTheSame)
     EXPECT_EQ(Copy.Month(), -5);
     EXPECT_EQ(Copy.Day(), 31);
     EXPECT_FALSE(Copy.ShowHint());
-    EXPECT_EQ(Copy.GetCaption(), "It's a date");
+    EXPECT_EQ(Copy.Caption(), "It's a date");
     EXPECT_EQ(Copy.HelpContext(), -1);
-    EXPECT_EQ(Copy.GetDateDisplayOrder(), DayMonthYear);
+    EXPECT_EQ(Copy.DateDisplayOrder(), DayMonthYear);
     EXPECT_EQ(WriteComponent(&Copy), Stored);
 }
 

@@ -2,6 +2,8 @@
 // ends of the date range, worked through the real buttons.
 #include "tests/program/ProgramFixture.h"
 
+using namespace Sorvel;
+
 namespace Program {
 namespace {
 

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "LayoutHost.h"
-#include "app/Trycal.h"
-#include "component/Sorvel.h"
-#include "component/SorvelDlg.h"
-#include "component/Sorvelabout.h"
-#include "platform/core/Streaming.h"
+#include "sorvel/app/Trycal.h"
+#include "sorvel/component/Sorvel.h"
+#include "sorvel/component/SorvelDlg.h"
+#include "sorvel/component/Sorvelabout.h"
+#include "sorvel/core/Streaming.h"
+
+using namespace Sorvel;
 
 namespace {
 
@@ -42,16 +44,16 @@ TEST_P(LayoutRoundTrip, WrittenFormReadsBackTheSame)
     const String Written = WriteComponent(First.Form.get());
     Read Second(Written);
     EXPECT_EQ(WriteComponent(Second.Form.get()), Written);
-    EXPECT_EQ(Second.Form->GetClientWidth(), First.Form->GetClientWidth());
-    EXPECT_EQ(Second.Form->GetClientHeight(), First.Form->GetClientHeight());
+    EXPECT_EQ(Second.Form->ClientWidth(), First.Form->ClientWidth());
+    EXPECT_EQ(Second.Form->ClientHeight(), First.Form->ClientHeight());
     for (int i = 0; i < First.Form->ComponentCount(); ++i) {
         auto* A = qobject_cast<TControl*>(First.Form->Components(i));
         if (!A) continue;
-        auto* B = qobject_cast<TControl*>(Second.Form->FindComponent(A->GetName()));
-        ASSERT_TRUE(B) << A->GetName();
-        EXPECT_EQ(B->GetFont()->GetHeight(), A->GetFont()->GetHeight()) << A->GetName();
-        EXPECT_EQ(B->GetFont()->GetStyle(), A->GetFont()->GetStyle()) << A->GetName();
-        EXPECT_EQ(B->GetWidth(), A->GetWidth()) << A->GetName();
+        auto* B = qobject_cast<TControl*>(Second.Form->FindComponent(A->Name()));
+        ASSERT_TRUE(B) << A->Name();
+        EXPECT_EQ(B->Font()->Height(), A->Font()->Height()) << A->Name();
+        EXPECT_EQ(B->Font()->Style(), A->Font()->Style()) << A->Name();
+        EXPECT_EQ(B->Width(), A->Width()) << A->Name();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+using namespace Sorvel;
+
 namespace Program {
 namespace {
 

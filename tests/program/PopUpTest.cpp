@@ -5,6 +5,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+using namespace Sorvel;
+
 namespace Program {
 namespace {
 
@@ -45,7 +47,7 @@ TEST_F(ProgramTest, FirstPressOpensOnTheStoredDateAndCancelLeavesTheBoxes)
         EXPECT_EQ(QApplication::activeModalWidget(), Box.Handle());
         EXPECT_EQ(Text(Box.Handle()->windowTitle()), "Calendar Test Bed");
         EXPECT_EQ(Heading(Box), "May 23, 1992");
-        for (const THint& H : NineButtons(Box)) EXPECT_EQ(HintShown(H.Button), H.Hint) << H.Button->GetName();
+        for (const THint& H : NineButtons(Box)) EXPECT_EQ(HintShown(H.Button), H.Hint) << H.Button->Name();
         EXPECT_EQ(HintShown(Box.Calendar1), "");
         // The grid has the focus, so the arrow keys pick days at once.
         EXPECT_EQ(QApplication::focusWidget(), Box.Calendar1->Handle());
@@ -67,7 +69,7 @@ TEST_F(ProgramTest, HintsOffAndNoCaptionShowNoHintsAndAnEmptyTitle)
     Form->SorvelDialog1->SetCaption("");
     EXPECT_TRUE(PopUp([](TSorvelBox& Box) {
         EXPECT_EQ(Text(Box.Handle()->windowTitle()), "");
-        for (const THint& H : NineButtons(Box)) EXPECT_EQ(HintShown(H.Button), "") << H.Button->GetName();
+        for (const THint& H : NineButtons(Box)) EXPECT_EQ(HintShown(H.Button), "") << H.Button->Name();
         ClickCancel(Box);
     }));
 }

@@ -19,10 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Trycal.h"
-#include "component/Sorvel.h"
-#include "component/SorvelDlg.h"
-#include "component/Sorvelabout.h"
+#include "sorvel/app/Trycal.h"
+#include "sorvel/component/Sorvel.h"
+#include "sorvel/component/SorvelDlg.h"
+#include "sorvel/component/Sorvelabout.h"
+
+using namespace Sorvel;
 
 namespace Program {
 
@@ -47,7 +49,7 @@ inline void DoubleClickDay(TSorvelBox& Box, int Day)
     QTest::mouseDClick(Box.Calendar1->Handle(), Qt::LeftButton, {}, DayCell(Box.Calendar1, Day).center());
 }
 
-inline String Heading(const TSorvelBox& Box) { return Box.Label1->GetCaption(); }
+inline String Heading(const TSorvelBox& Box) { return Box.Label1->Caption(); }
 
 // What a person read on an error box.
 struct TBoxSeen {
@@ -103,7 +105,7 @@ inline std::shared_ptr<bool> WhenDialogUp(std::function<void(TSorvelBox&)> Act)
         *Ran = true;
         QPointer<TSorvelBox> Box(SorvelBox);
         Act(*Box);
-        if (Box && Box->GetModalResult() == 0) {
+        if (Box && Box->ModalResult() == 0) {
             ADD_FAILURE() << "the dialog was left open";
             Box->SetModalResult(mrCancel);
         }

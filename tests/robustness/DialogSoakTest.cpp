@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <random>
 
+using namespace Sorvel;
+
 namespace Program {
 namespace {
 

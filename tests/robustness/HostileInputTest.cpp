@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTextLayout>
 
+using namespace Sorvel;
+
 namespace Program {
 namespace {
 

@@ -1,6 +1,8 @@
-#include "platform/runtime/SysUtils.h"
+#include "sorvel/runtime/SysUtils.h"
 
 #include <gtest/gtest.h>
+
+using namespace Sorvel;
 
 namespace {
 

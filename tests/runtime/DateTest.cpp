@@ -1,10 +1,12 @@
-#include "platform/runtime/SysUtils.h"
+#include "sorvel/runtime/SysUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ctime>
 #include <tuple>
+
+using namespace Sorvel;
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-#include "platform/Forms.h"
+#include "sorvel/forms/Forms.h"
+
+using namespace Sorvel;
 
 int main(int argc, char** argv)
 {

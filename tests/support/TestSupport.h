@@ -11,8 +11,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "platform/Calendar.h"
-#include "platform/Forms.h"
+#include "sorvel/forms/Calendar.h"
+#include "sorvel/forms/Forms.h"
+
+using namespace Sorvel;
 
 namespace TestSupport {
 
@@ -42,8 +44,8 @@ inline QRect Cell(TCalendar* Calendar, int Col, int Row)
 // The cell of a day of the calendar's month: day 1 sits in its weekday's column of row 1.
 inline QRect DayCell(TCalendar* Calendar, int Day)
 {
-    const int First = DayOfWeek0(EncodeDate(Calendar->GetYear(), Calendar->GetMonth(), 1));
-    const int Index = (First - Calendar->GetStartOfWeek() + 7) % 7 + Day - 1;
+    const int First = DayOfWeek0(EncodeDate(Calendar->Year(), Calendar->Month(), 1));
+    const int Index = (First - Calendar->StartOfWeek() + 7) % 7 + Day - 1;
     return Cell(Calendar, Index % 7, 1 + Index / 7);
 }
 

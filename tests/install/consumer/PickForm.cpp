@@ -1,4 +1,4 @@
-#include "PickForm.h"
+#include "tests/install/consumer/PickForm.h"
 
 TPickForm* PickForm = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A form of this program's own with the date picker in its stored layout.
 #include <sorvel/component/SorvelDlg.h>
-#include <sorvel/platform/Forms.h>
+#include <sorvel/forms/Forms.h>
 
 class TPickForm : public TForm {
     Q_OBJECT

@@ -17,7 +17,7 @@
 
 #include <sorvel/component/Sorvel.h>
 
-#include "PickForm.h"
+#include "tests/install/consumer/PickForm.h"
 
 namespace {
 
@@ -143,8 +143,8 @@ void Run()
 
     Accepted = ExecuteWith(Dialog, [](TSorvelBox& Box) {
         Click(Box.NextMo);
-        Check(Box.Label1->GetCaption() == "June 22, 1992",
-              "the heading shows the next month, not '" + Box.Label1->GetCaption() + "'");
+        Check(Box.Label1->Caption() == "June 22, 1992",
+              "the heading shows the next month, not '" + Box.Label1->Caption() + "'");
         Click(Box.OKBtn);
     });
     Check(Accepted, "the OK button accepts");

@@ -1,4 +1,4 @@
-#include "platform/Controls.h"
+#include "sorvel/forms/Controls.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -7,8 +7,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/Forms.h"
-#include "platform/QtBridge.h"
+#include "sorvel/forms/Forms.h"
+#include "sorvel/forms/QtBridge.h"
+
+namespace Sorvel {
 
 namespace {
 // The control of each handle. An entry is taken out by its control; one whose widget went first
@@ -26,52 +28,6 @@ void Unregister(const QWidget* Widget, const TControl* Control)
     if (It != ControlOfHandle().end() && It.value() == Control) ControlOfHandle().erase(It);
 }
 }  // namespace
-
-TFont::TFont() = default;
-
-void TFont::Assign(const TFont& Source)
-{
-    FName = Source.FName;
-    FHeight = Source.FHeight;
-    FStyle = Source.FStyle;
-    FColor = Source.FColor;
-    Changed();
-}
-
-// An equal value is no change: a layout that stores the font its control inherits anyway
-// leaves ParentFont as it was.
-void TFont::SetName(const String& Value)
-{
-    if (Value == FName) return;
-    FName = Value;
-    Changed();
-}
-
-void TFont::SetHeight(int Value)
-{
-    if (Value == FHeight) return;
-    FHeight = Value;
-    Changed();
-}
-
-void TFont::SetStyle(TFontStyles Value)
-{
-    if (Value == FStyle) return;
-    FStyle = Value;
-    Changed();
-}
-
-void TFont::SetColor(TColor Value)
-{
-    if (Value == FColor) return;
-    FColor = Value;
-    Changed();
-}
-
-void TFont::Changed()
-{
-    if (OnChange) OnChange();
-}
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) { StartPlatform(); }
 
@@ -191,7 +147,7 @@ void TControl::SetParentComponent(TComponent* Value)
     if (!Value) return;
     auto* Win = qobject_cast<TWinControl*>(Value);
     // A control left without a parent would never show, and the writer would move it.
-    if (!Win) throw Exception(GetName() + " cannot be placed in " + Value->GetName() + ", which holds no controls");
+    if (!Win) throw Exception(Name() + " cannot be placed in " + Value->Name() + ", which holds no controls");
     SetParent(Win);
 }
 
@@ -200,14 +156,14 @@ TComponent* TControl::GetParentComponent() const { return FParent; }
 // A child widget reports its own geometry (it may have been sized to its content); a window's
 // outer size is kept here.
 bool TControl::WidgetGeometry() const { return FHandle && FHandle->parentWidget() && !FBoundsPending; }
-int TControl::GetLeft() const { return WidgetGeometry() ? FHandle->x() : FLeft; }
-int TControl::GetTop() const { return WidgetGeometry() ? FHandle->y() : FTop; }
-int TControl::GetWidth() const { return WidgetGeometry() ? FHandle->width() : FWidth; }
-int TControl::GetHeight() const { return WidgetGeometry() ? FHandle->height() : FHeight; }
-void TControl::SetLeft(int Value) { SetBounds(Value, GetTop(), GetWidth(), GetHeight()); }
-void TControl::SetTop(int Value) { SetBounds(GetLeft(), Value, GetWidth(), GetHeight()); }
-void TControl::SetWidth(int Value) { SetBounds(GetLeft(), GetTop(), Value, GetHeight()); }
-void TControl::SetHeight(int Value) { SetBounds(GetLeft(), GetTop(), GetWidth(), Value); }
+int TControl::Left() const { return WidgetGeometry() ? FHandle->x() : FLeft; }
+int TControl::Top() const { return WidgetGeometry() ? FHandle->y() : FTop; }
+int TControl::Width() const { return WidgetGeometry() ? FHandle->width() : FWidth; }
+int TControl::Height() const { return WidgetGeometry() ? FHandle->height() : FHeight; }
+void TControl::SetLeft(int Value) { SetBounds(Value, Top(), Width(), Height()); }
+void TControl::SetTop(int Value) { SetBounds(Left(), Value, Width(), Height()); }
+void TControl::SetWidth(int Value) { SetBounds(Left(), Top(), Value, Height()); }
+void TControl::SetHeight(int Value) { SetBounds(Left(), Top(), Width(), Value); }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
@@ -233,7 +189,7 @@ void TControl::SetVisible(bool Value)
     if (FHandle && FHandle->parentWidget()) FHandle->setVisible(Value);
 }
 
-bool TControl::GetEnabled() const { return !FHandle || !FHandle->testAttribute(Qt::WA_ForceDisabled); }
+bool TControl::Enabled() const { return !FHandle || !FHandle->testAttribute(Qt::WA_ForceDisabled); }
 
 void TControl::SetEnabled(bool Value)
 {
@@ -266,7 +222,7 @@ void TControl::ApplyHint()
     if (FHandle->accessibleDescription() != Description) FHandle->setAccessibleDescription(Description);
 }
 
-TFont* TControl::GetFont()
+TFont* TControl::Font()
 {
     if (!FFont) {
         FFont = std::make_unique<TFont>();
@@ -289,16 +245,16 @@ void TControl::SetParentFont(bool Value)
     if (Value && FParent) InheritFont();
 }
 
-const TFont& TControl::CurrentFont() { return FFont || !FParent ? *GetFont() : FParent->CurrentFont(); }
+const TFont& TControl::CurrentFont() { return FFont || !FParent ? *Font() : FParent->CurrentFont(); }
 
 void TControl::InheritFont()
 {
     if (!FParent) return;
     // A control that never had a font of its own reads its parent's when it needs one.
     if (!FFont) return UpdateFont();
-    TFont* Font = GetFont();
+    TFont* Own = Font();
     FInheritingFont = true;
-    Font->Assign(FParent->CurrentFont());  // Assign always signals, so the widget is refreshed
+    Own->Assign(FParent->CurrentFont());  // Assign always signals, so the widget is refreshed
     FInheritingFont = false;
 }
 
@@ -317,8 +273,8 @@ void TControl::FontChanged()
     // would then keep the style's drawings of every form ever shown.
     QPalette Palette = FHandle->palette();
     const QPalette Standard = QGuiApplication::palette();
-    const bool System = Font.GetColor() == clWindowText;
-    const QColor Color = ToQColor(Font.GetColor());
+    const bool System = Font.Color() == clWindowText;
+    const QColor Color = ToQColor(Font.Color());
     bool Differs = false;
     for (auto Group : {QPalette::Active, QPalette::Inactive})
         for (auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -358,7 +314,7 @@ void TWinControl::Loaded()
     if (!Parent() || !Parent()->Loading()) UpdateTabChain();
 }
 
-int TWinControl::GetTabOrder() const
+int TWinControl::TabOrder() const
 {
     if (!Parent()) return FTabOrder;
     const auto& Tabs = Parent()->FTabList;
@@ -388,7 +344,7 @@ void TWinControl::SetTabOrder(int Value)
     }
 }
 
-bool TWinControl::GetTabStop() const { return Handle() && (Handle()->focusPolicy() & Qt::TabFocus); }
+bool TWinControl::TabStop() const { return Handle() && (Handle()->focusPolicy() & Qt::TabFocus); }
 
 void TWinControl::SetTabStop(bool Value)
 {
@@ -421,3 +377,5 @@ void TWinControl::UpdateTabChain()
     for (size_t i = 1; i < Chain.size(); ++i)
         if (Chain[i - 1]->window() == Chain[i]->window()) QWidget::setTabOrder(Chain[i - 1], Chain[i]);
 }
+
+}  // namespace Sorvel

@@ -2,15 +2,17 @@
 // Labels, edit boxes, push buttons and memos.
 #include <vector>
 
-#include "Controls.h"
+#include "sorvel/forms/Controls.h"
+
+namespace Sorvel {
 
 // A list of text lines. A memo's Lines shows what the list holds.
-class TStrings : public QObject {
+class SORVEL_EXPORT TStrings : public QObject {
     Q_OBJECT
     // Stored as a list of strings: Lines.Strings = ( 'first' 'second' ).
-    Q_PROPERTY(std::vector<String> Strings READ GetStrings WRITE SetStrings)
+    Q_PROPERTY(std::vector<String> Strings READ Strings WRITE SetStrings)
     // The lines, each ended by a line break; read, but stored as Strings.
-    Q_PROPERTY(String Text READ GetText WRITE SetText STORED false)
+    Q_PROPERTY(String Text READ Text WRITE SetText STORED false)
 
 public:
     TStrings();
@@ -21,10 +23,10 @@ public:
     // Throws Exception when Index is out of range.
     String Strings(int Index) const;
     String operator[](int Index) const { return Strings(Index); }
-    String GetText() const;
+    String Text() const;
     // Splits at line breaks ("\n" or "\r\n"); a final line break ends the last line.
     void SetText(const String& Value);
-    const std::vector<String>& GetStrings() const { return FLines; }
+    const std::vector<String>& Strings() const { return FLines; }
     // Each string one line, as given.
     void SetStrings(const std::vector<String>& Value);
     // Called after every change.
@@ -36,34 +38,34 @@ private:
     friend class TMemo;
 };
 
-class TLabel : public TControl {
+class SORVEL_EXPORT TLabel : public TControl {
     Q_OBJECT
     Q_CLASSINFO("Default.Alignment", "taLeftJustify")
     Q_CLASSINFO("Default.AutoSize", "True")
     Q_CLASSINFO("Default.WordWrap", "False")
     Q_CLASSINFO("Default.Transparent", "False")
-    Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
-    Q_PROPERTY(Ui::TAlignment Alignment READ GetAlignment WRITE SetAlignment)
-    Q_PROPERTY(bool AutoSize READ GetAutoSize WRITE SetAutoSize)
-    Q_PROPERTY(bool WordWrap READ GetWordWrap WRITE SetWordWrap)
-    Q_PROPERTY(bool Transparent READ GetTransparent WRITE SetTransparent)
+    Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(Sorvel::TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
 
 public:
     Q_INVOKABLE explicit TLabel(TComponent* AOwner);
 
-    String GetCaption() const { return FCaption; }
+    String Caption() const { return FCaption; }
     // At most 255 characters are kept. An '&' marks the access key and is not shown;
     // "&&" shows one '&'.
     void SetCaption(const String& Value);
-    TAlignment GetAlignment() const { return FAlignment; }
+    TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
     // With AutoSize the label fits its text (with WordWrap, only its height follows).
-    bool GetAutoSize() const { return FAutoSize; }
+    bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
-    bool GetWordWrap() const { return FWordWrap; }
+    bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value);
     // An opaque label fills its rectangle with the parent's colour.
-    bool GetTransparent() const { return FTransparent; }
+    bool Transparent() const { return FTransparent; }
     void SetTransparent(bool Value);
 
     void Loaded() override;
@@ -80,25 +82,25 @@ private:
     bool FTransparent = false;
 };
 
-class TEdit : public TWinControl {
+class SORVEL_EXPORT TEdit : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default.MaxLength", "255")
     Q_CLASSINFO("Default.ReadOnly", "False")
-    Q_PROPERTY(String Text READ GetText WRITE SetText)
-    Q_PROPERTY(int MaxLength READ GetMaxLength WRITE SetMaxLength)
-    Q_PROPERTY(bool ReadOnly READ GetReadOnly WRITE SetReadOnly)
+    Q_PROPERTY(String Text READ Text WRITE SetText)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
 
 public:
     Q_INVOKABLE explicit TEdit(TComponent* AOwner);
 
-    String GetText() const;
+    String Text() const;
     void SetText(const String& Value);
     // Characters (code points, as the runtime counts them), 1..255: a text property holds no
     // more, so nothing typed is silently cut.
-    int GetMaxLength() const { return FMaxLength; }
+    int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int Value);
-    bool GetReadOnly() const;
+    bool ReadOnly() const;
     void SetReadOnly(bool Value);
     // Fires after every change of the text, typed or set by code.
     TNotifyEvent OnChange;
@@ -107,30 +109,30 @@ private:
     int FMaxLength = int(MaxTextLength);
 };
 
-class TButton : public TWinControl {
+class SORVEL_EXPORT TButton : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default.Default", "False")
     Q_CLASSINFO("Default.Cancel", "False")
     Q_CLASSINFO("Default.ModalResult", "0")
-    Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
-    Q_PROPERTY(bool Default READ GetDefault WRITE SetDefault)
-    Q_PROPERTY(bool Cancel READ GetCancel WRITE SetCancel)
-    Q_PROPERTY(int ModalResult READ GetModalResult WRITE SetModalResult)
+    Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool Default READ Default WRITE SetDefault)
+    Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
     Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
 
 public:
     Q_INVOKABLE explicit TButton(TComponent* AOwner);
 
-    String GetCaption() const { return FCaption; }
+    String Caption() const { return FCaption; }
     // At most 255 characters; '&' marks the access key (Alt+key clicks the button).
     void SetCaption(const String& Value);
     // The default button draws as such; its form clicks it on Enter.
-    bool GetDefault() const { return FDefault; }
+    bool Default() const { return FDefault; }
     void SetDefault(bool Value);
     // Its form clicks the cancel button on Esc.
-    bool GetCancel() const { return FCancel; }
+    bool Cancel() const { return FCancel; }
     void SetCancel(bool Value) { FCancel = Value; }
-    TModalResult GetModalResult() const { return FModalResult; }
+    TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value) { FModalResult = Value; }
 
     // What a mouse click, the access key, Space, or the form's Enter/Esc does: fires OnClick
@@ -153,28 +155,28 @@ private:
     TModalResult FModalResult = mrNone;
 };
 
-class TMemo : public TWinControl {
+class SORVEL_EXPORT TMemo : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default.ReadOnly", "False")
     Q_CLASSINFO("Default.ScrollBars", "ssNone")
     Q_CLASSINFO("Default.WordWrap", "True")
-    Q_PROPERTY(TStrings* Lines READ GetLines)
-    Q_PROPERTY(bool ReadOnly READ GetReadOnly WRITE SetReadOnly)
-    Q_PROPERTY(Ui::TScrollStyle ScrollBars READ GetScrollBars WRITE SetScrollBars)
-    Q_PROPERTY(bool WordWrap READ GetWordWrap WRITE SetWordWrap)
+    Q_PROPERTY(TStrings* Lines READ Lines)
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+    Q_PROPERTY(Sorvel::TScrollStyle ScrollBars READ ScrollBars WRITE SetScrollBars)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
 
 public:
     Q_INVOKABLE explicit TMemo(TComponent* AOwner);
 
     // The lines shown; text typed into the memo comes back through them.
-    TStrings* GetLines() { return FLines; }
-    bool GetReadOnly() const;
+    TStrings* Lines() { return FLines; }
+    bool ReadOnly() const;
     void SetReadOnly(bool Value);
-    TScrollStyle GetScrollBars() const { return FScrollBars; }
+    TScrollStyle ScrollBars() const { return FScrollBars; }
     void SetScrollBars(TScrollStyle Value);
     // Default true; a horizontal scroll bar turns wrapping off, as in the class library.
-    bool GetWordWrap() const { return FWordWrap; }
+    bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value);
 
     TNotifyEvent OnChange;
@@ -188,3 +190,5 @@ private:
     bool FWordWrap = true;
     bool FUpdating = false;
 };
+
+}  // namespace Sorvel

@@ -4,15 +4,18 @@
 #include <memory>
 #include <vector>
 
-#include "core/Classes.h"
+#include "sorvel/core/Classes.h"
 
 class QWidget;
 class QAction;
+
+namespace Sorvel {
+
 class TMenuItem;
 
 // A menu bar; the form whose Menu it is places it above its client area. Freeing it frees its
 // items, as freeing an item frees the items under it.
-class TMainMenu : public TComponent {
+class SORVEL_EXPORT TMainMenu : public TComponent {
     Q_OBJECT
 
 public:
@@ -33,13 +36,13 @@ private:
     std::unique_ptr<Private> d;
 };
 
-class TMenuItem : public TComponent {
+class SORVEL_EXPORT TMenuItem : public TComponent {
     Q_OBJECT
-    Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
-    Q_PROPERTY(bool Enabled READ GetEnabled WRITE SetEnabled)
-    Q_PROPERTY(bool Visible READ GetVisible WRITE SetVisible)
-    Q_PROPERTY(bool Checked READ GetChecked WRITE SetChecked)
-    Q_PROPERTY(int HelpContext READ GetHelpContext WRITE SetHelpContext)
+    Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
+    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
     Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
 
 public:
@@ -47,15 +50,15 @@ public:
     ~TMenuItem() override;
 
     // '&' marks the access key; "-" makes a separator line.
-    String GetCaption() const { return FCaption; }
+    String Caption() const { return FCaption; }
     void SetCaption(const String& Value);
-    bool GetEnabled() const;
+    bool Enabled() const;
     void SetEnabled(bool Value);
-    bool GetVisible() const;
+    bool Visible() const;
     void SetVisible(bool Value);
-    bool GetChecked() const;
+    bool Checked() const;
     void SetChecked(bool Value);
-    int GetHelpContext() const { return FHelpContext; }
+    int HelpContext() const { return FHelpContext; }
     void SetHelpContext(int Value) { FHelpContext = Value; }
 
     // The enclosing item, or nullptr for an item of the bar or one not placed yet.
@@ -90,3 +93,5 @@ private:
     std::unique_ptr<Private> d;
     friend class TMainMenu;
 };
+
+}  // namespace Sorvel

@@ -4,7 +4,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "Calendar.h"
+#include "sorvel/forms/Calendar.h"
+
+namespace Sorvel {
 
 // Draws TCalendar's grid and turns clicks and keys into its date rules. Every handler runs
 // inside the error boundary: no exception may reach Qt.
@@ -52,3 +54,5 @@ private:
 
     TCalendar* FOwner;
 };
+
+}  // namespace Sorvel

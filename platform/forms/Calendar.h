@@ -1,16 +1,18 @@
 #pragma once
 // The calendar grid control: one month, a row of weekday names, the current day selected.
-#include "CalendarGrid.h"
-#include "Controls.h"
+#include "sorvel/forms/CalendarGrid.h"
+#include "sorvel/forms/Controls.h"
 
-class TCalendar : public TWinControl {
+namespace Sorvel {
+
+class SORVEL_EXPORT TCalendar : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default.StartOfWeek", "0")
     // The date is today's unless the program sets it, so its elements are never stored.
-    Q_PROPERTY(int Year READ GetYear WRITE SetYear STORED false)
-    Q_PROPERTY(int Month READ GetMonth WRITE SetMonth STORED false)
-    Q_PROPERTY(int Day READ GetDay WRITE SetDay STORED false)
-    Q_PROPERTY(int StartOfWeek READ GetStartOfWeek WRITE SetStartOfWeek)
+    Q_PROPERTY(int Year READ Year WRITE SetYear STORED false)
+    Q_PROPERTY(int Month READ Month WRITE SetMonth STORED false)
+    Q_PROPERTY(int Day READ Day WRITE SetDay STORED false)
+    Q_PROPERTY(int StartOfWeek READ StartOfWeek WRITE SetStartOfWeek)
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
     Q_PROPERTY(TNotifyEvent OnDblClick MEMBER OnDblClick)
 
@@ -19,19 +21,19 @@ public:
     Q_INVOKABLE explicit TCalendar(TComponent* AOwner);
     ~TCalendar() override;
 
-    TDateTime CalendarDate() const { return FGrid.GetDate(); }
+    TDateTime CalendarDate() const { return FGrid.Date(); }
     // Fires OnChange even when the value is the same.
     void SetCalendarDate(TDateTime Value);
 
     // The writes follow TCalendarGrid's rules; an EConvertError passes to the caller.
-    int GetYear() const { return FGrid.Year(); }
+    int Year() const { return FGrid.Year(); }
     void SetYear(int Value);
-    int GetMonth() const { return FGrid.Month(); }
+    int Month() const { return FGrid.Month(); }
     void SetMonth(int Value);
-    int GetDay() const { return FGrid.Day(); }
+    int Day() const { return FGrid.Day(); }
     void SetDay(int Value);
     // 0 = Sunday, up to 6; anything else throws Exception.
-    int GetStartOfWeek() const { return FGrid.StartOfWeek(); }
+    int StartOfWeek() const { return FGrid.StartOfWeek(); }
     void SetStartOfWeek(int Value);
 
     void NextMonth();
@@ -53,3 +55,5 @@ private:
     TCalendarGrid FGrid;
     friend class TCalendarView;
 };
+
+}  // namespace Sorvel

@@ -4,7 +4,11 @@
 #include <QFont>
 #include <QString>
 
-#include "Controls.h"
+#include "sorvel/forms/Controls.h"
+
+class QStyle;
+
+namespace Sorvel {
 
 inline QString ToQ(const String& S) { return QString::fromStdString(S); }
 inline String FromQ(const QString& S) { return S.toStdString(); }
@@ -14,7 +18,8 @@ QFont ToQFont(const TFont& Font);
 // 0x00BBGGRR, or a system colour through the application's palette.
 QColor ToQColor(TColor Color);
 
-class QStyle;
 // The style the platform's widgets draw with when the application's style is another one (a host
 // program's); nullptr when the application draws with it already.
 QStyle* PlatformStyle();
+
+}  // namespace Sorvel

@@ -1,4 +1,4 @@
-#include "platform/StdCtrls.h"
+#include "sorvel/forms/StdCtrls.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -10,8 +10,10 @@
 #include <QScreen>
 #include <QValidator>
 
-#include "platform/Forms.h"
-#include "platform/QtBridge.h"
+#include "sorvel/forms/Forms.h"
+#include "sorvel/forms/QtBridge.h"
+
+namespace Sorvel {
 
 namespace {
 // The caption as a label shows it: the access-key marker dropped, "&&" shown as '&'.
@@ -46,7 +48,7 @@ public:
 
     State validate(QString& Input, int& Pos) const override
     {
-        const int Limit = Control->GetMaxLength();
+        const int Limit = Control->MaxLength();
         qsizetype Count = 0;
         for (qsizetype i = 0; i < Input.size();) {
             const bool Paired = Input[i].isHighSurrogate() && i + 1 < Input.size() && Input[i + 1].isLowSurrogate();
@@ -119,14 +121,14 @@ QPlainTextEdit* MemoOf(const TControl* C) { return static_cast<QPlainTextEdit*>(
 // right above it (or else right before it on its line), which Qt finds as the label's buddy.
 void NameByLabel(TWinControl* Parent, TEdit* Edit)
 {
-    const QRect E(Edit->GetLeft(), Edit->GetTop(), Edit->GetWidth(), Edit->GetHeight());
+    const QRect E(Edit->Left(), Edit->Top(), Edit->Width(), Edit->Height());
     TLabel* Best = nullptr;
     int BestGap = 0;
     bool BestAbove = false;
     for (int i = 0; i < Parent->ControlCount(); ++i) {
         auto* Label = qobject_cast<TLabel*>(Parent->Controls(i));
-        if (!Label || !Label->GetVisible()) continue;
-        const QRect L(Label->GetLeft(), Label->GetTop(), Label->GetWidth(), Label->GetHeight());
+        if (!Label || !Label->Visible()) continue;
+        const QRect L(Label->Left(), Label->Top(), Label->Width(), Label->Height());
         const bool Columns = L.left() <= E.right() && E.left() <= L.right();
         const bool Rows = L.top() <= E.bottom() && E.top() <= L.bottom();
         const bool Above = Columns && L.bottom() < E.top();
@@ -172,7 +174,7 @@ String TStrings::Strings(int Index) const
     return FLines[size_t(Index)];
 }
 
-String TStrings::GetText() const
+String TStrings::Text() const
 {
     String Text;
     for (const String& Line : FLines) Text += Line + "\n";
@@ -277,13 +279,13 @@ void TLabel::AdjustSize()
     if (Text.isEmpty()) Text = QStringLiteral(" ");  // an empty label keeps one line's height
     if (FWordWrap) {
         const QRect R = QFontMetrics(Label->font())
-                            .boundingRect(QRect(0, 0, std::max(1, GetWidth()), 1 << 20), Qt::TextWordWrap, Text);
+                            .boundingRect(QRect(0, 0, std::max(1, Width()), 1 << 20), Qt::TextWordWrap, Text);
         SetHeight(R.height());
         return;
     }
     const QSize Size = LineSize(Label->font(), Text);
-    const int Right = GetLeft() + GetWidth();
-    SetBounds(FAlignment == taRightJustify ? Right - Size.width() : GetLeft(), GetTop(), Size.width(), Size.height());
+    const int Right = Left() + Width();
+    SetBounds(FAlignment == taRightJustify ? Right - Size.width() : Left(), Top(), Size.width(), Size.height());
 }
 
 // TEdit
@@ -296,7 +298,7 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
     QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(OnChange, this); });
 }
 
-String TEdit::GetText() const { return EditOf(this) ? FromQ(EditOf(this)->text()) : String(); }
+String TEdit::Text() const { return EditOf(this) ? FromQ(EditOf(this)->text()) : String(); }
 
 void TEdit::SetText(const String& Value)
 {
@@ -308,10 +310,10 @@ void TEdit::SetMaxLength(int Value)
     // 0 means "no limit" in the class library; here the limit is the text property's.
     FMaxLength = Value <= 0 || Value > int(MaxTextLength) ? int(MaxTextLength) : Value;
     // A shorter limit cuts the text there, as Qt's own limit would.
-    SetText(GetText());
+    SetText(Text());
 }
 
-bool TEdit::GetReadOnly() const { return EditOf(this) && EditOf(this)->isReadOnly(); }
+bool TEdit::ReadOnly() const { return EditOf(this) && EditOf(this)->isReadOnly(); }
 
 void TEdit::SetReadOnly(bool Value)
 {
@@ -382,7 +384,7 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), FLines(new TStrings)
     });
 }
 
-bool TMemo::GetReadOnly() const { return MemoOf(this) && MemoOf(this)->isReadOnly(); }
+bool TMemo::ReadOnly() const { return MemoOf(this) && MemoOf(this)->isReadOnly(); }
 
 void TMemo::SetReadOnly(bool Value)
 {
@@ -434,3 +436,5 @@ void TMemo::TextEdited()
     if (Text.isEmpty()) return;
     for (const QString& Line : Text.split(QLatin1Char('\n'))) FLines->FLines.push_back(FromQ(Line));
 }
+
+}  // namespace Sorvel

@@ -1,4 +1,6 @@
-#include "platform/PaintScope.h"
+#include "sorvel/forms/PaintScope.h"
+
+namespace Sorvel {
 
 namespace {
 int PaintDepth = 0;
@@ -7,3 +9,5 @@ int PaintDepth = 0;
 TPaintScope::TPaintScope() { ++PaintDepth; }
 TPaintScope::~TPaintScope() { --PaintDepth; }
 bool TPaintScope::Painting() { return PaintDepth > 0; }
+
+}  // namespace Sorvel

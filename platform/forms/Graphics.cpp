@@ -1,9 +1,57 @@
-#include "platform/Graphics.h"
+#include "sorvel/forms/Graphics.h"
 
 #include <QHash>
 #include <algorithm>
 
-#include "platform/core/Classes.h"
+#include "sorvel/core/Classes.h"
+
+namespace Sorvel {
+
+TFont::TFont() = default;
+
+void TFont::Assign(const TFont& Source)
+{
+    FName = Source.FName;
+    FHeight = Source.FHeight;
+    FStyle = Source.FStyle;
+    FColor = Source.FColor;
+    Changed();
+}
+
+// An equal value is no change: a layout that stores the font its control inherits anyway
+// leaves ParentFont as it was.
+void TFont::SetName(const String& Value)
+{
+    if (Value == FName) return;
+    FName = Value;
+    Changed();
+}
+
+void TFont::SetHeight(int Value)
+{
+    if (Value == FHeight) return;
+    FHeight = Value;
+    Changed();
+}
+
+void TFont::SetStyle(TFontStyles Value)
+{
+    if (Value == FStyle) return;
+    FStyle = Value;
+    Changed();
+}
+
+void TFont::SetColor(TColor Value)
+{
+    if (Value == FColor) return;
+    FColor = Value;
+    Changed();
+}
+
+void TFont::Changed()
+{
+    if (OnChange) OnChange();
+}
 
 QString PicturePath(const String& Name)
 {
@@ -55,3 +103,5 @@ QPixmap TBitmap::Glyph(int Count, int Index) const
     }
     return QPixmap::fromImage(Part);
 }
+
+}  // namespace Sorvel

@@ -1,10 +1,12 @@
-#include "platform/ExtCtrls.h"
+#include "sorvel/forms/ExtCtrls.h"
 
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/PaintScope.h"
-#include "platform/QtBridge.h"
+#include "sorvel/forms/PaintScope.h"
+#include "sorvel/forms/QtBridge.h"
+
+namespace Sorvel {
 
 namespace {
 // Width rings of a 3D frame around R, which shrinks to what is left inside. The top-left colour
@@ -97,7 +99,7 @@ protected:
             if (Picture.isNull()) return;
             QPainter P(this);
             P.setRenderHint(QPainter::SmoothPixmapTransform, false);  // also at a high-dpi scale
-            if (FControl->GetStretch())
+            if (FControl->Stretch())
                 P.drawPixmap(rect(), Picture);
             else
                 P.drawPixmap(0, 0, Picture);
@@ -143,6 +145,8 @@ void TImage::Changed()
         Widget->Picture = QPixmap();
     else
         Widget->Picture = FTransparent ? FBitmap.Transparent() : QPixmap::fromImage(FBitmap.Image());
-    if (FAutoSize && !FBitmap.Empty()) SetBounds(GetLeft(), GetTop(), FBitmap.Width(), FBitmap.Height());
+    if (FAutoSize && !FBitmap.Empty()) SetBounds(Left(), Top(), FBitmap.Width(), FBitmap.Height());
     Widget->update();
 }
+
+}  // namespace Sorvel

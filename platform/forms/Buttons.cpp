@@ -1,11 +1,13 @@
-#include "platform/Buttons.h"
+#include "sorvel/forms/Buttons.h"
 
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 
-#include "platform/PaintScope.h"
-#include "platform/QtBridge.h"
+#include "sorvel/forms/PaintScope.h"
+#include "sorvel/forms/QtBridge.h"
+
+namespace Sorvel {
 
 // Draws itself: the style's bevel, the picture with its background showing the face, the caption.
 class BitBtnWidget : public QPushButton {
@@ -40,7 +42,7 @@ private:
             else
                 Glyph = style()->generatedIconPixmap(QIcon::Disabled, Bitmap.Glyph(Count, 0), &Option);
         }
-        const QString Caption = ToQ(FControl->GetCaption());
+        const QString Caption = ToQ(FControl->Caption());
         const int Flags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
         const int GlyphWidth = Glyph.isNull() ? 0 : Glyph.width();
         const int TextWidth = Caption.isEmpty() ? 0 : fontMetrics().size(Qt::TextShowMnemonic, Caption).width();
@@ -148,3 +150,5 @@ void TBitBtn::Changed()
 {
     if (Handle()) Handle()->update();
 }
+
+}  // namespace Sorvel

@@ -1,4 +1,4 @@
-#include "platform/Accessibility.h"
+#include "sorvel/a11y/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,8 +8,10 @@
 #include <array>
 #include <cmath>
 
-#include "platform/CalendarView.h"
-#include "platform/Forms.h"
+#include "sorvel/forms/CalendarView.h"
+#include "sorvel/forms/Forms.h"
+
+namespace Sorvel {
 
 namespace {
 // Spoken texts are fixed English, as the grid's own weekday row is.
@@ -233,7 +235,7 @@ public:
     TDateTime CellDate(int Col, int Row) const
     {
         const int Day = Grid().DayForCell(Col, Row);
-        const TDateTime Current = std::floor(Grid().GetDate());
+        const TDateTime Current = std::floor(Grid().Date());
         if (!Day || Current < 1.0) return 0;
         return Current + (Day - Grid().Day());
     }
@@ -260,7 +262,7 @@ public:
     QString text(QAccessible::Text Type) const override
     {
         if (Type == QAccessible::Name && !widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-        if (Type == QAccessible::Name || Type == QAccessible::Value) return SpokenDate(Grid().GetDate());
+        if (Type == QAccessible::Name || Type == QAccessible::Value) return SpokenDate(Grid().Date());
         return QAccessibleWidget::text(Type);
     }
 
@@ -439,7 +441,7 @@ void ReportDate(TCalendarView* View)
         return;
     }
     if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(View->window())))
-        Form->Announce(SpokenDate(View->Grid().GetDate()));
+        Form->Announce(SpokenDate(View->Grid().Date()));
 }
 
 // Qt's update handler replaces the delivery to the desktop bus; the filter steps aside for the
@@ -479,3 +481,5 @@ void CalendarChanged(TCalendarView* View)
     });
 }
 }  // namespace Accessibility
+
+}  // namespace Sorvel

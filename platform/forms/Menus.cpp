@@ -1,12 +1,14 @@
-#include "platform/Menus.h"
+#include "sorvel/forms/Menus.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
 
-#include "platform/Forms.h"
-#include "platform/QtBridge.h"
+#include "sorvel/forms/Forms.h"
+#include "sorvel/forms/QtBridge.h"
+
+namespace Sorvel {
 
 struct TMainMenu::Private {
     QPointer<QMenuBar> Bar;
@@ -82,11 +84,11 @@ void TMenuItem::SetCaption(const String& Value)
     if (d->SubMenu) d->SubMenu->setTitle(ToQ(FCaption));
 }
 
-bool TMenuItem::GetEnabled() const { return d->Action->isEnabled(); }
+bool TMenuItem::Enabled() const { return d->Action->isEnabled(); }
 void TMenuItem::SetEnabled(bool Value) { d->Action->setEnabled(Value); }
-bool TMenuItem::GetVisible() const { return d->Action->isVisible(); }
+bool TMenuItem::Visible() const { return d->Action->isVisible(); }
 void TMenuItem::SetVisible(bool Value) { d->Action->setVisible(Value); }
-bool TMenuItem::GetChecked() const { return d->Action->isChecked(); }
+bool TMenuItem::Checked() const { return d->Action->isChecked(); }
 
 void TMenuItem::SetChecked(bool Value)
 {
@@ -122,7 +124,7 @@ void TMenuItem::SetParentComponent(TComponent* Value)
         Menu->Add(this);
     else if (Value)
         // Left out of every menu, it would never show, and the writer would move it.
-        throw Exception(GetName() + " cannot be placed in " + Value->GetName() + ", which is not a menu or menu item");
+        throw Exception(Name() + " cannot be placed in " + Value->Name() + ", which is not a menu or menu item");
 }
 
 TComponent* TMenuItem::GetParentComponent() const
@@ -135,3 +137,5 @@ void TMenuItem::Click() { CallEvent(OnClick, this); }
 
 QAction* TMenuItem::ActionHandle() const { return d->Action; }
 QWidget* TMenuItem::MenuHandle() const { return d->SubMenu; }
+
+}  // namespace Sorvel

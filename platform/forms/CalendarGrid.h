@@ -3,16 +3,18 @@
 // and which cell holds which day. No drawing and no clock: the owner hands it every date.
 #include <functional>
 
-#include "runtime/SysUtils.h"
+#include "sorvel/runtime/SysUtils.h"
 
-class TCalendarGrid {
+namespace Sorvel {
+
+class SORVEL_EXPORT TCalendarGrid {
 public:
     static constexpr int ColCount = 7;
     static constexpr int RowCount = 7;  // row 0 holds the weekday names
 
     explicit TCalendarGrid(TDateTime Date) : FDate(Date) {}
 
-    TDateTime GetDate() const { return FDate; }
+    TDateTime Date() const { return FDate; }
     // Stores the value as it is and always counts as a change, even when it is the same.
     void SetDate(TDateTime Value);
 
@@ -63,3 +65,5 @@ private:
     TDateTime FDate;
     int FStartOfWeek = 0;
 };
+
+}  // namespace Sorvel

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace Sorvel {
+
 // What a screen reader is told about the platform's windows, containers and calendar grid,
 // kept apart from the controls themselves. Private to platform/.
 class TCalendarView;
@@ -10,3 +13,5 @@ void Install();
 // grid moves the reader's focus to the new day's cell; otherwise the new date is announced.
 void CalendarChanged(TCalendarView* View);
 }  // namespace Accessibility
+
+}  // namespace Sorvel

@@ -1,4 +1,4 @@
-#include "platform/QtBridge.h"
+#include "sorvel/forms/QtBridge.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -6,22 +6,24 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+namespace Sorvel {
+
 QFont ToQFont(const TFont& Font)
 {
     // Every name maps to Liberation Sans (fonts-liberation); "System" is its bold face.
     QFont Result(QStringLiteral("Liberation Sans"));
     Result.setStyleHint(QFont::SansSerif);
-    const String Name = Font.GetName();
-    bool Bold = Font.GetStyle().testFlag(fsBold);
+    const String Name = Font.Name();
+    bool Bold = Font.Style().testFlag(fsBold);
     if (Name == "System") Bold = true;
-    if (Font.GetHeight() < 0)
-        Result.setPixelSize(-Font.GetHeight());
-    else if (Font.GetHeight() > 0)
-        Result.setPointSize(Font.GetHeight());
+    if (Font.Height() < 0)
+        Result.setPixelSize(-Font.Height());
+    else if (Font.Height() > 0)
+        Result.setPointSize(Font.Height());
     Result.setBold(Bold);
-    Result.setItalic(Font.GetStyle().testFlag(fsItalic));
-    Result.setUnderline(Font.GetStyle().testFlag(fsUnderline));
-    Result.setStrikeOut(Font.GetStyle().testFlag(fsStrikeOut));
+    Result.setItalic(Font.Style().testFlag(fsItalic));
+    Result.setUnderline(Font.Style().testFlag(fsUnderline));
+    Result.setStrikeOut(Font.Style().testFlag(fsStrikeOut));
     return Result;
 }
 
@@ -66,3 +68,5 @@ QStyle* PlatformStyle()
     }
     return Fusion;
 }
+
+}  // namespace Sorvel

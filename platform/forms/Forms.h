@@ -1,28 +1,30 @@
 #pragma once
 // Forms, the modal loop and the application object.
-#include "Controls.h"
+#include "sorvel/forms/Controls.h"
+
+namespace Sorvel {
 
 class TMainMenu;
 
-class TForm : public TWinControl {
+class SORVEL_EXPORT TForm : public TWinControl {
     Q_OBJECT
-    Q_MOC_INCLUDE("platform/Menus.h")
+    Q_MOC_INCLUDE("sorvel/forms/Menus.h")
     Q_CLASSINFO("Default.Visible", "False")
     Q_CLASSINFO("Default.TabOrder", "-1")
     Q_CLASSINFO("Default.BorderStyle", "bsSizeable")
     Q_CLASSINFO("Default.BorderIcons", "[biSystemMenu, biMinimize, biMaximize]")
     Q_CLASSINFO("Default.Position", "poDesigned")
-    Q_PROPERTY(String Caption READ GetCaption WRITE SetCaption)
-    Q_PROPERTY(Ui::TFormBorderStyle BorderStyle READ GetBorderStyle WRITE SetBorderStyle)
-    Q_PROPERTY(Ui::TBorderIcons BorderIcons READ GetBorderIcons WRITE SetBorderIcons)
-    Q_PROPERTY(Ui::TPosition Position READ GetPosition WRITE SetPosition)
+    Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(Sorvel::TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(Sorvel::TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
+    Q_PROPERTY(Sorvel::TPosition Position READ Position WRITE SetPosition)
     // Width and Height are stored; they give the client area back when read.
-    Q_PROPERTY(int ClientWidth READ GetClientWidth WRITE SetClientWidth STORED false)
-    Q_PROPERTY(int ClientHeight READ GetClientHeight WRITE SetClientHeight STORED false)
-    Q_PROPERTY(int TextHeight READ GetTextHeight WRITE SetTextHeight)
-    Q_PROPERTY(TWinControl* ActiveControl READ GetActiveControl WRITE SetActiveControl)
-    Q_PROPERTY(TMainMenu* Menu READ GetMenu WRITE SetMenu)
-    Q_PROPERTY(int ModalResult READ GetModalResult WRITE SetModalResult STORED false)
+    Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth STORED false)
+    Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight STORED false)
+    Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
+    Q_PROPERTY(TWinControl* ActiveControl READ ActiveControl WRITE SetActiveControl)
+    Q_PROPERTY(TMainMenu* Menu READ Menu WRITE SetMenu)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult STORED false)
     Q_PROPERTY(TNotifyEvent OnCreate MEMBER OnCreate)
     Q_PROPERTY(TNotifyEvent OnShow MEMBER OnShow)
 
@@ -31,29 +33,29 @@ public:
     Q_INVOKABLE explicit TForm(TComponent* AOwner);
     ~TForm() override;
 
-    String GetCaption() const;
+    String Caption() const;
     void SetCaption(const String& Value);  // at most 255 characters are kept
-    TFormBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle Value);
-    TBorderIcons GetBorderIcons() const { return FBorderIcons; }
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TBorderIcons Value);
-    TPosition GetPosition() const { return FPosition; }
+    TPosition Position() const { return FPosition; }
     void SetPosition(TPosition Value) { FPosition = Value; }
-    int GetClientWidth() const;
+    int ClientWidth() const;
     void SetClientWidth(int Value);
-    int GetClientHeight() const;
+    int ClientHeight() const;
     void SetClientHeight(int Value);
-    int GetTextHeight() const { return FTextHeight; }
+    int TextHeight() const { return FTextHeight; }
     void SetTextHeight(int Value) { FTextHeight = Value; }
-    TWinControl* GetActiveControl() const;
+    TWinControl* ActiveControl() const;
     void SetActiveControl(TWinControl* Value);
-    TMainMenu* GetMenu() const;
+    TMainMenu* Menu() const;
     // The menu bar goes above the client area; the outer size stays, the client area shrinks.
     void SetMenu(TMainMenu* Value);
-    TModalResult GetModalResult() const { return FModalResult; }
+    TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value);
     // What a screen reader reads of the window beside its title when the form opens.
-    String GetAccessibleDescription() const;
+    String AccessibleDescription() const;
     void SetAccessibleDescription(const String& Value);
 
     // Width and Height are the outer size: the client area plus a fixed frame (4 pixels a side
@@ -103,9 +105,9 @@ private:
 };
 
 // The form a control sits on (its topmost parent when that is a form), or nullptr.
-TForm* GetParentForm(TControl* Control);
+SORVEL_EXPORT TForm* GetParentForm(TControl* Control);
 
-class TApplication : public TComponent {
+class SORVEL_EXPORT TApplication : public TComponent {
     Q_OBJECT
 
 public:
@@ -134,7 +136,7 @@ public:
     void ProcessMessages();
 
     // The program's file name without its directory, unless set.
-    String GetTitle() const;
+    String Title() const;
     void SetTitle(const String& Value) { FTitle = Value; }
 
     // Shows the error box: the title, a stop icon, OK and the message with a full stop added.
@@ -159,14 +161,14 @@ private:
     friend class TForm;
 };
 
-extern TApplication* Application;
+extern SORVEL_EXPORT TApplication* Application;
 
 // Registers the platform's own classes (controls, forms, menus, the calendar grid) and the
 // names integers may be given in a layout. Initialize calls it.
-void RegisterPlatformClasses();
+SORVEL_EXPORT void RegisterPlatformClasses();
 
 // The application's forms as the window system sees them.
-class TScreen {
+class SORVEL_EXPORT TScreen {
 public:
     // The form that has the focus, or is about to get it: a form being shown becomes active
     // before its window appears, so OnActiveFormChange can still prepare it.
@@ -180,11 +182,13 @@ private:
     friend class TApplication;
 };
 
-extern TScreen* Screen;
+extern SORVEL_EXPORT TScreen* Screen;
 
 // What every form and control calls before it makes a window, so that no set-up call is needed:
 // starts the window system on first use (through Initialize) and registers the platform's
 // classes. A program with a QApplication of its own keeps it, with its style, font and quit
 // policy; one without gets the platform's. Throws Exception on a thread other than the one that
 // runs (or, with no application yet, would run) the application.
-void StartPlatform();
+SORVEL_EXPORT void StartPlatform();
+
+}  // namespace Sorvel

@@ -1,7 +1,9 @@
-#include "platform/CalendarGrid.h"
+#include "sorvel/forms/CalendarGrid.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace Sorvel {
 
 namespace {
 struct YMD {
@@ -149,3 +151,5 @@ bool TCalendarGrid::MoveCurrent(int DCol, int DRow)
     SetDay(Target);
     return true;
 }
+
+}  // namespace Sorvel

@@ -1,4 +1,4 @@
-#include "platform/Forms.h"
+#include "sorvel/forms/Forms.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,11 +23,13 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "platform/Accessibility.h"
-#include "platform/Menus.h"
-#include "platform/PaintScope.h"
-#include "platform/QtBridge.h"
-#include "platform/core/Streaming.h"
+#include "sorvel/a11y/Accessibility.h"
+#include "sorvel/core/Streaming.h"
+#include "sorvel/forms/Menus.h"
+#include "sorvel/forms/PaintScope.h"
+#include "sorvel/forms/QtBridge.h"
+
+namespace Sorvel {
 
 namespace {
 constexpr int CaptionHeight = 20;
@@ -171,7 +173,7 @@ void TForm::WindowResized(int ClientWidth, int ClientHeight)
 
 QWidget* TForm::ClientHandle() const { return d->Client; }
 
-String TForm::GetCaption() const { return d->Caption; }
+String TForm::Caption() const { return d->Caption; }
 
 void TForm::SetCaption(const String& Value)
 {
@@ -204,7 +206,7 @@ void TForm::SetBorderStyle(TFormBorderStyle Value)
     // The client area stays, so controls laid out in it still fit; but while a layout is read,
     // the Width and Height before it are the stored outer size and stay.
     const bool KeepOuter = ComponentState().Contains(csLoading);
-    const int W = GetWidth(), H = GetHeight(), CW = GetClientWidth(), CH = GetClientHeight();
+    const int W = Width(), H = Height(), CW = ClientWidth(), CH = ClientHeight();
     FBorderStyle = Value;
     ApplyWindowFlags();
     if (KeepOuter)
@@ -244,9 +246,9 @@ void TForm::ApplyWindowFlags()
     ApplyGeometry();
 }
 
-int TForm::GetClientWidth() const { return FWidth - FrameWidth(); }
+int TForm::ClientWidth() const { return FWidth - FrameWidth(); }
 void TForm::SetClientWidth(int Value) { SetBounds(FLeft, FTop, Value + FrameWidth(), FHeight); }
-int TForm::GetClientHeight() const { return FHeight - FrameHeight(); }
+int TForm::ClientHeight() const { return FHeight - FrameHeight(); }
 void TForm::SetClientHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value + FrameHeight()); }
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
@@ -273,8 +275,8 @@ void TForm::ApplyGeometry()
     if (!W) return;
     d->Resizing = true;
     const int MenuHeight = d->MenuHeight();
-    const int CW = std::max(0, GetClientWidth());
-    const int CH = std::max(0, GetClientHeight());
+    const int CW = std::max(0, ClientWidth());
+    const int CH = std::max(0, ClientHeight());
     const bool Fixed = FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin;
     if (Fixed) {
         W->setFixedSize(CW, MenuHeight + CH);
@@ -299,7 +301,7 @@ void TForm::PlaceOnScreen()
     SetBounds(Area.x() + (Area.width() - FWidth) / 2, Area.y() + (Area.height() - FHeight) / 2, FWidth, FHeight);
 }
 
-TWinControl* TForm::GetActiveControl() const
+TWinControl* TForm::ActiveControl() const
 {
     if (d->Window && d->Window->isVisible())
         if (auto* Focused = qobject_cast<TWinControl*>(TControl::FindControl(d->Window->focusWidget())))
@@ -313,7 +315,7 @@ void TForm::SetActiveControl(TWinControl* Value)
     if (Value && d->Window && d->Window->isVisible()) Value->SetFocus();
 }
 
-TMainMenu* TForm::GetMenu() const { return d->Menu; }
+TMainMenu* TForm::Menu() const { return d->Menu; }
 
 void TForm::SetMenu(TMainMenu* Value)
 {
@@ -336,10 +338,7 @@ void TForm::SetModalResult(TModalResult Value)
     if (FModal && Value != 0 && d->Loop) d->Loop->exit();
 }
 
-String TForm::GetAccessibleDescription() const
-{
-    return d->Window ? FromQ(d->Window->accessibleDescription()) : String();
-}
+String TForm::AccessibleDescription() const { return d->Window ? FromQ(d->Window->accessibleDescription()) : String(); }
 
 void TForm::SetAccessibleDescription(const String& Value)
 {
@@ -644,7 +643,7 @@ void TApplication::ProcessMessages()
     if (App) QCoreApplication::processEvents();
 }
 
-String TApplication::GetTitle() const { return FTitle.empty() ? FProgramName : FTitle; }
+String TApplication::Title() const { return FTitle.empty() ? FProgramName : FTitle; }
 
 namespace {
 String WithFullStop(String Text)
@@ -753,12 +752,12 @@ void TApplication::Report(const String& Text, const String& Shown)
             return;
         }
         if (!App) {
-            std::fprintf(stderr, "%s: ", GetTitle().c_str());
+            std::fprintf(stderr, "%s: ", Title().c_str());
             std::fwrite(Text.data(), 1, Text.size(), stderr);
             std::fputc('\n', stderr);
             return;
         }
-        QMessageBox Box(QMessageBox::Critical, ToQ(GetTitle()), QString(), QMessageBox::Ok);
+        QMessageBox Box(QMessageBox::Critical, ToQ(Title()), QString(), QMessageBox::Ok);
         // The message quotes what the user typed: show it as typed, never as markup.
         Box.setTextFormat(Qt::PlainText);
         const TFocusReturn Opener;
@@ -772,3 +771,5 @@ void TApplication::Report(const String& Text, const String& Shown)
         std::fputc('\n', stderr);
     }
 }
+
+}  // namespace Sorvel

@@ -1,14 +1,16 @@
-#include "platform/Calendar.h"
+#include "sorvel/forms/Calendar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 
-#include "platform/Accessibility.h"
-#include "platform/CalendarView.h"
-#include "platform/PaintScope.h"
-#include "platform/QtBridge.h"
+#include "sorvel/a11y/Accessibility.h"
+#include "sorvel/forms/CalendarView.h"
+#include "sorvel/forms/PaintScope.h"
+#include "sorvel/forms/QtBridge.h"
+
+namespace Sorvel {
 
 TCalendarView::TCalendarView(TCalendar* Owner) : FOwner(Owner)
 {
@@ -186,3 +188,5 @@ void TCalendar::FontChanged()
     TWinControl::FontChanged();
     if (Handle()) Handle()->update();
 }
+
+}  // namespace Sorvel

@@ -1,38 +1,40 @@
 #pragma once
 // Push buttons with a picture.
-#include "Graphics.h"
-#include "StdCtrls.h"
+#include "sorvel/forms/Graphics.h"
+#include "sorvel/forms/StdCtrls.h"
 
-class TBitBtn : public TButton {
+namespace Sorvel {
+
+class SORVEL_EXPORT TBitBtn : public TButton {
     Q_OBJECT
     Q_CLASSINFO("Default.NumGlyphs", "1")
     Q_CLASSINFO("Default.Kind", "bkCustom")
     Q_CLASSINFO("Default.Margin", "-1")
     Q_CLASSINFO("Default.Spacing", "4")
-    Q_PROPERTY(String Glyph READ GetGlyph WRITE SetGlyph)
-    Q_PROPERTY(int NumGlyphs READ GetNumGlyphs WRITE SetNumGlyphs)
-    Q_PROPERTY(Ui::TBitBtnKind Kind READ GetKind WRITE SetKind)
-    Q_PROPERTY(int Margin READ GetMargin WRITE SetMargin)
-    Q_PROPERTY(int Spacing READ GetSpacing WRITE SetSpacing)
+    Q_PROPERTY(String Glyph READ Glyph WRITE SetGlyph)
+    Q_PROPERTY(int NumGlyphs READ NumGlyphs WRITE SetNumGlyphs)
+    Q_PROPERTY(Sorvel::TBitBtnKind Kind READ Kind WRITE SetKind)
+    Q_PROPERTY(int Margin READ Margin WRITE SetMargin)
+    Q_PROPERTY(int Spacing READ Spacing WRITE SetSpacing)
 
 public:
     Q_INVOKABLE explicit TBitBtn(TComponent* AOwner);
 
     // The picture's name (see TBitmap); empty for none. Throws Exception when it cannot be read.
-    String GetGlyph() const { return FGlyphName; }
+    String Glyph() const { return FGlyphName; }
     void SetGlyph(const String& Value);
     // 1, or 2 for a strip of the normal and the disabled image.
-    int GetNumGlyphs() const { return FNumGlyphs; }
+    int NumGlyphs() const { return FNumGlyphs; }
     void SetNumGlyphs(int Value);
     // A standard kind sets caption, picture, modal result and Default/Cancel at once; properties
     // set afterwards override them. Those stay stored, so a layout reads back the same.
-    TBitBtnKind GetKind() const { return FKind; }
+    TBitBtnKind Kind() const { return FKind; }
     void SetKind(TBitBtnKind Value);
     // Pixels from the left edge to the picture; -1 centres picture and caption together.
-    int GetMargin() const { return FMargin; }
+    int Margin() const { return FMargin; }
     void SetMargin(int Value);
     // Pixels between picture and caption; -1 centres the caption in the space that is left.
-    int GetSpacing() const { return FSpacing; }
+    int Spacing() const { return FSpacing; }
     void SetSpacing(int Value);
 
     const TBitmap& GlyphBitmap() const { return FGlyph; }
@@ -47,3 +49,5 @@ private:
     int FSpacing = 4;
     friend class BitBtnWidget;
 };
+
+}  // namespace Sorvel

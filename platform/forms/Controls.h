@@ -1,0 +1,160 @@
+#pragma once
+// The control base classes. Each control holds one Qt widget, its Handle.
+#include <QFlags>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "sorvel/forms/Graphics.h"
+
+class QWidget;
+
+namespace Sorvel {
+
+class TWinControl;
+
+class SORVEL_EXPORT TControl : public TComponent {
+    Q_OBJECT
+    Q_CLASSINFO("Default.Visible", "True")
+    Q_CLASSINFO("Default.Enabled", "True")
+    Q_CLASSINFO("Default.ShowHint", "False")
+    Q_CLASSINFO("Default.ParentFont", "True")
+    Q_CLASSINFO("Default.HelpContext", "0")
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(String Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    // Not stored while ParentFont is true (IsFontStored).
+    Q_PROPERTY(TFont* Font READ Font)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
+
+public:
+    Q_INVOKABLE explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* Value);
+    void SetParentComponent(TComponent* Value) override;
+    TComponent* GetParentComponent() const override;
+
+    int Left() const;
+    void SetLeft(int Value);
+    int Top() const;
+    void SetTop(int Value);
+    int Width() const;
+    void SetWidth(int Value);
+    int Height() const;
+    void SetHeight(int Value);
+    // Change the geometry through these, not on the Handle, so that the properties follow.
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    bool Visible() const { return FVisible; }
+    virtual void SetVisible(bool Value);
+    bool Enabled() const;
+    void SetEnabled(bool Value);
+    String Hint() const { return FHint; }
+    void SetHint(const String& Value);
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value);
+    TFont* Font();
+    bool ParentFont() const { return FParentFont; }
+    // A font taken from the parent is not stored with the control: the writer asks this.
+    Q_INVOKABLE bool IsFontStored() const { return !FParentFont; }
+    void SetParentFont(bool Value);
+    THelpContext HelpContext() const { return FHelpContext; }
+    void SetHelpContext(THelpContext Value) { FHelpContext = Value; }
+
+    // The window-system handle: the Qt widget that draws this control.
+    QWidget* Handle() const;
+    // The control whose handle is Widget or holds it; nullptr when none does.
+    static TControl* FindControl(QWidget* Widget);
+    // A key no control took (Enter, Esc), offered by the form first to the focused control,
+    // then to every control the user could click: true when this one acted on it.
+    virtual bool HandleDialogKey(int Key, bool Focused);
+
+protected:
+    // Each control class creates its widget in its constructor and hands it over here.
+    void SetHandle(QWidget* Widget);
+    // The font and hint a layout gave, applied once now that all of it has been read.
+    void Loaded() override;
+    // The font the widget draws with, after a change of Font or of the parent's font.
+    virtual void FontChanged();
+    // Hands the hint to the widget: as its tooltip while ShowHint is on, and always as what a
+    // screen reader says about it. A button is spoken as its hint.
+    void ApplyHint();
+
+private:
+    void InheritFont();
+    // The control's font, or while it has none of its own, the parent's.
+    const TFont& CurrentFont();
+    // While a layout is read, font and hint changes wait for Loaded: a control would otherwise
+    // set its widget's font once for each Font line and once more for its parent's font.
+    void UpdateFont();
+    void UpdateHint();
+    bool Loading() const { return ComponentState().Contains(csLoading); }
+    // Places the widget at the bounds held here, or leaves that to Loaded while loading.
+    void ApplyBounds();
+    // The widget's own geometry is the control's (not while it waits for Loaded).
+    bool WidgetGeometry() const;
+    bool FBoundsPending = false;
+    bool FFontPending = false;
+    bool FHintPending = false;
+    QPointer<QWidget> FHandle;
+    const QWidget* FRegistered = nullptr;  // the handle as FindControl knows it, kept after it is gone
+    TWinControl* FParent = nullptr;
+    std::unique_ptr<TFont> FFont;
+    bool FParentFont = true;
+    bool FInheritingFont = false;
+    bool FVisible = true;
+    bool FShowHint = false;
+    String FHint;
+    THelpContext FHelpContext = 0;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    friend class TWinControl;
+    friend class TForm;
+};
+
+// A control that holds other controls.
+class SORVEL_EXPORT TWinControl : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+
+public:
+    Q_INVOKABLE explicit TWinControl(TComponent* AOwner);
+    ~TWinControl() override;
+
+    int ControlCount() const { return int(FControls.size()); }
+    TControl* Controls(int Index) const { return FControls.at(Index); }
+    int TabOrder() const;
+    void SetTabOrder(int Value);
+    bool TabStop() const;
+    void SetTabStop(bool Value);
+    bool Focused() const;
+    void SetFocus();
+    // The widget that child controls are placed in (the client area).
+    virtual QWidget* ClientHandle() const { return Handle(); }
+
+protected:
+    void FontChanged() override;
+    void Loaded() override;
+    // Frees the controls this one parents, whoever owns them, as the class library does.
+    void FreeControls();
+
+private:
+    // Rebuilds the focus chain of the whole window from the tab orders.
+    void UpdateTabChain();
+    void CollectTabChain(std::vector<QWidget*>& Chain) const;
+    std::vector<TControl*> FControls;
+    // The child TWinControls in tab order.
+    std::vector<TWinControl*> FTabList;
+    int FTabOrder = -1;      // asked for before the control had a parent
+    int FReadTabOrder = -1;  // the value a layout gave, while it is read
+    friend class TControl;
+};
+
+}  // namespace Sorvel
