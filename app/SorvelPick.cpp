@@ -1,10 +1,28 @@
 #include "sorvel/app/SorvelPick.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <clocale>
+#include <condition_variable>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <ostream>
+#include <sstream>
+#include <thread>
 
+#include "sorvel/component/Sorvel.h"
 #include "sorvel/component/SorvelDlg.h"
 #include "sorvel/forms/Forms.h"
 
@@ -25,6 +43,32 @@ Smallint DatePart(const String& Option, const String& Text)
         throw EUsage(Option + ": " + IntToStr(Value) + " is out of range (-32768 to 32767)");
     return Smallint(Value);
 }
+
+// An integer as zenity reads one: decimal, or hexadecimal after 0x, or octal after 0.
+int Number(const String& Option, const String& Text)
+{
+    errno = 0;
+    char* End = nullptr;
+    const long Value = std::strtol(Text.c_str(), &End, 0);
+    if (Text.empty() || *End != '\0') throw EUsage(Option + ": '" + Text + "' is not a valid integer value");
+    if (errno == ERANGE || Value < INT_MIN || Value > INT_MAX) throw EUsage(Option + ": " + Text + " is out of range");
+    return int(Value);
+}
+
+// A button's label with zenity's mnemonic ('_' before the access key) in our captions' terms.
+String Caption(const String& Label)
+{
+    String Out;
+    for (size_t i = 0; i < Label.size(); ++i) {
+        if (Label[i] == '&')
+            Out += "&&";
+        else if (Label[i] == '_' && i + 1 < Label.size())
+            Out += Label[++i] == '_' ? String("_") : "&" + String(1, Label[i]);
+        else
+            Out += Label[i];
+    }
+    return Out;
+}
 }  // namespace
 
 TRequest ParseArgs(const std::vector<String>& Args)
@@ -32,7 +76,14 @@ TRequest ParseArgs(const std::vector<String>& Args)
     TRequest Request;
     for (size_t i = 0; i < Args.size(); ++i) {
         const String& Arg = Args[i];
-        if (Arg.size() <= 2 || Arg.compare(0, 2, "--") != 0) throw EUsage("unexpected argument '" + Arg + "'");
+        // zenity leaves words that are no option alone, and stops reading at "--".
+        if (Arg == "--") break;
+        if (Arg.empty() || Arg[0] != '-') continue;
+        if (Arg == "-h") {
+            Request.Action = TAction::Help;
+            continue;
+        }
+        if (Arg.size() <= 2 || Arg.compare(0, 2, "--") != 0) throw EUsage("unknown option '" + Arg + "'");
         const size_t Equals = Arg.find('=');
         const String Option = Arg.substr(0, Equals);
         std::optional<String> Inline;
@@ -48,7 +99,7 @@ TRequest ParseArgs(const std::vector<String>& Args)
         if (Option == "--title")
             Request.Title = Value();
         else if (Option == "--text")
-            Request.Text = Value();
+            Request.Text = ExpandEscapes(Value());
         else if (Option == "--day")
             Request.Day = DatePart(Option, Value());
         else if (Option == "--month")
@@ -57,12 +108,32 @@ TRequest ParseArgs(const std::vector<String>& Args)
             Request.Year = DatePart(Option, Value());
         else if (Option == "--date-format")
             Request.DateFormat = Value();
+        else if (Option == "--width")
+            Request.Width = Number(Option, Value());
+        else if (Option == "--height")
+            Request.Height = Number(Option, Value());
+        else if (Option == "--timeout")
+            Request.Timeout = std::max(0, Number(Option, Value()));
+        else if (Option == "--ok-label")
+            Request.OKLabel = Value();
+        else if (Option == "--cancel-label")
+            Request.CancelLabel = Value();
+        else if (Option == "--extra-button")
+            Request.ExtraButtons.push_back(Value());
+        else if (Option == "--display")
+            Request.Display = Value();
+        else if (Option == "--name")
+            Request.Name = Value();
+        else if (Option == "--attach")
+            Number(Option, Value());  // a window of another program: placed by the window manager
+        else if (Option == "--window-icon" || Option == "--class" || Option == "--gtk-module")
+            Value();  // nothing here to give them to
         else if (Option == "--day-first") {
             Flag();
             Request.DayFirst = true;
-        } else if (Option == "--calendar")
-            Flag();  // names the dialog kind in scripts written for other calendar programs
-        else if (Option == "--help") {
+        } else if (Option == "--calendar" || Option == "--modal" || Option == "--g-fatal-warnings")
+            ;  // the dialog is always the calendar, and always modal; zenity also ignores a value
+        else if (Option == "--help" || Option.starts_with("--help-")) {
             Flag();
             Request.Action = TAction::Help;
         } else if (Option == "--version") {
@@ -74,25 +145,93 @@ TRequest ParseArgs(const std::vector<String>& Args)
     return Request;
 }
 
+String ExpandEscapes(const String& Text)
+{
+    String Out;
+    for (size_t i = 0; i < Text.size(); ++i) {
+        if (Text[i] != '\\') {
+            Out += Text[i];
+            continue;
+        }
+        if (++i == Text.size()) break;  // a backslash at the end stands for nothing
+        const char C = Text[i];
+        if (C >= '0' && C <= '7') {
+            int Code = 0;
+            for (int n = 0; n < 3 && i < Text.size() && Text[i] >= '0' && Text[i] <= '7'; ++n, ++i)
+                Code = Code * 8 + (Text[i] - '0');
+            --i;
+            Out += char(Code);
+            continue;
+        }
+        static const char From[] = "bfnrtv", To[] = "\b\f\n\r\t\v";
+        const char* Hit = std::strchr(From, C);
+        Out += Hit && C ? To[Hit - From] : C;
+    }
+    return Out;
+}
+
+namespace {
+bool SameDay(const std::tm& A, const std::tm& B)
+{
+    return A.tm_year == B.tm_year && A.tm_mon == B.tm_mon && A.tm_mday == B.tm_mday;
+}
+
+// The local time of the day's first instant: its midnight (the earlier one where the clock
+// went back over it), or the first moment after a midnight the clock skipped.
+std::tm FirstInstant(int Year, int Month, int Day)
+{
+    std::tm Midnight{};
+    Midnight.tm_year = Year - 1900;
+    Midnight.tm_mon = Month - 1;
+    Midnight.tm_mday = Day;
+    std::optional<time_t> First;
+    for (int Dst : {0, 1}) {
+        std::tm T = Midnight;
+        T.tm_isdst = Dst;
+        const time_t Instant = std::mktime(&T);
+        std::tm Local{};
+        if (!localtime_r(&Instant, &Local)) continue;
+        if (SameDay(Local, Midnight) && Local.tm_hour == 0 && Local.tm_min == 0 && Local.tm_sec == 0)
+            First = First ? std::min(*First, Instant) : Instant;
+    }
+    if (!First) {
+        std::tm T = Midnight;
+        T.tm_isdst = -1;
+        time_t Instant = std::mktime(&T);
+        std::tm Local{};
+        if (!localtime_r(&Instant, &Local)) {
+            Midnight.tm_isdst = -1;
+            return Midnight;  // beyond the C library's clock: the bare date, as zenity has it
+        }
+        // Moved back over the gap: on to the hour after it.
+        for (int Hours = 0; !SameDay(Local, Midnight) && Hours < 48; ++Hours) {
+            Instant += 3600 - Local.tm_min * 60 - Local.tm_sec;
+            localtime_r(&Instant, &Local);
+        }
+        First = Instant;
+    }
+    std::tm Local{};
+    localtime_r(&*First, &Local);
+    return Local;
+}
+
+const size_t MaxDateLength = size_t(1) << 20;
+}  // namespace
+
 String FormatDate(const String& Format, int Year, int Month, int Day)
 {
-    const TDateTime Date = EncodeDate(Year, Month, Day);
-    std::tm Tm{};
-    Tm.tm_year = Year - 1900;
-    Tm.tm_mon = Month - 1;
-    Tm.tm_mday = Day;
-    Tm.tm_wday = DayOfWeek0(Date);
-    Tm.tm_yday = int(Date - EncodeDate(Year, 1, 1));
-    if (Format.empty()) return {};
-    // strftime gives 0 both for a buffer too small and for an empty result: grow, within reason.
-    for (size_t Size = 256; Size <= 1 << 20; Size *= 4) {
+    const std::tm Tm = FirstInstant(Year, Month, Day);
+    // strftime gives 0 both for a buffer too small and for an empty result: a first character
+    // of our own tells them apart.
+    const String Marked = "\x01" + Format;
+    for (size_t Size = 256; Size <= MaxDateLength + 1; Size *= 4) {
         String Text(Size, '\0');
-        if (const size_t Length = std::strftime(Text.data(), Size, Format.c_str(), &Tm)) {
-            Text.resize(Length);
-            return Text;
+        if (const size_t Length = std::strftime(Text.data(), Size, Marked.c_str(), &Tm)) {
+            if (Length - 1 > MaxDateLength) break;
+            return Text.substr(1, Length - 1);
         }
     }
-    return {};
+    throw Exception("the date format comes to more than 1 MiB");
 }
 
 String UsageText()
@@ -101,21 +240,58 @@ String UsageText()
            "Shows a calendar and prints the date picked.\n"
            "\n"
            "  --title=TEXT          the window's title (default \"Select a date\")\n"
-           "  --text=TEXT           a description a screen reader reads when the window opens\n"
+           "  --text=TEXT           the prompt above the calendar; \\n and \\t are expanded, and\n"
+           "                        <b>, <i>, <u>, <big>, <small>, <span ...> drawn\n"
            "  --day=D               the day the calendar opens on (default today's)\n"
            "  --month=M             the month, 1 to 12 (default this month)\n"
            "  --year=Y              the year, 1 to 9999 (default this year)\n"
-           "  --date-format=FORMAT  how the date is printed, by strftime's rules (default %Y-%m-%d)\n"
+           "  --date-format=FORMAT  how the date is printed, by strftime's rules (default %x,\n"
+           "                        the locale's date; %F for 2026-12-22)\n"
            "  --day-first           the heading reads day, month, year\n"
-           "  --calendar            accepted, and ignored, for scripts written for other calendars\n"
+           "  --width=W, --height=H the window's size, at least the dialog's own\n"
+           "  --timeout=N           after N seconds, print the date shown and exit with 5\n"
+           "  --ok-label=TEXT       the accept button's text, beside its check mark\n"
+           "  --cancel-label=TEXT   the cancel button's text, beside its cross\n"
+           "  --extra-button=TEXT   one more button: prints its text, exit status 1\n"
+           "  --display=DISPLAY     the X display to use\n"
+           "  --name=NAME           the program's name for the window manager\n"
+           "  --calendar, --modal, --window-icon=FILE, --attach=WINDOW, --class=CLASS,\n"
+           "  --gtk-module=MODULES, --g-fatal-warnings\n"
+           "                        accepted, for scripts written for zenity, and ignored\n"
            "  --help                print this help and exit\n"
            "  --version             print the version and exit\n"
            "\n"
-           "Each option also takes its value as the next argument (--day 23). A date that does not\n"
-           "exist opens on today.\n"
+           "Each option also takes its value as the next argument (--day 23); words that are no\n"
+           "option are ignored. A date that does not exist opens on today.\n"
            "\n"
-           "Exit status: 0 a date was picked and printed, 1 cancelled, 2 bad usage or no display.\n";
+           "Exit status: 0 a date was picked and printed, 1 cancelled (or the extra button),\n"
+           "2 bad usage, no display or the date not written, 5 the time ran out.\n";
 }
+
+namespace {
+// Ends the dialog from the clock's thread once the time is up, unless stopped first.
+class TTimeout {
+public:
+    explicit TTimeout(int Seconds)
+    {
+        if (Seconds <= 0) return;
+        Thread = std::jthread([this, Seconds](std::stop_token Stop) {
+            std::mutex Mutex;
+            std::condition_variable_any Wake;
+            std::unique_lock Lock(Mutex);
+            if (Wake.wait_for(Lock, Stop, std::chrono::seconds(Seconds), [] { return false; })) return;
+            if (Stop.stop_requested()) return;
+            Expired = true;
+            // Ends every event loop; the modal one returns as cancelled.
+            Application->Terminate();
+        });
+    }
+    std::atomic<bool> Expired = false;
+
+private:
+    std::jthread Thread;
+};
+}  // namespace
 
 int Pick(const TRequest& Request, std::ostream& Out)
 {
@@ -126,47 +302,175 @@ int Pick(const TRequest& Request, std::ostream& Out)
     Dialog->SetMonth(Request.Month.value_or(LowWord(Month)));
     Dialog->SetDay(Request.Day.value_or(LowWord(Day)));
     Dialog->SetCaption(Request.Title);
+    Dialog->SetPrompt(Request.Text);
     if (Request.DayFirst) Dialog->SetDateDisplayOrder(DayMonthYear);
-    // The dialog is created inside Execute: its description is given as it becomes active.
-    Screen->OnActiveFormChange = [&Request] {
-        if (TForm* Form = Screen->ActiveForm()) Form->SetAccessibleDescription(Request.Text);
+
+    // The dialog is made inside Execute: it is fitted out as it becomes active, before its
+    // window shows, and read as it goes.
+    bool FittedOut = false;
+    TModalResult Ended = 0;
+    int Shown[3] = {};
+    Screen->OnActiveFormChange = [&] {
+        if (!SorvelBox) return;
+        if (Screen->ActiveForm() == SorvelBox && !FittedOut) {
+            FittedOut = true;
+            if (Request.OKLabel) SorvelBox->OKBtn->SetCaption(Caption(*Request.OKLabel));
+            if (Request.CancelLabel) SorvelBox->CancelBtn->SetCaption(Caption(*Request.CancelLabel));
+            if (!Request.ExtraButtons.empty()) {
+                SorvelBox->ExtraBtn->SetCaption(Caption(Request.ExtraButtons.front()));
+                SorvelBox->ExtraBtn->SetVisible(true);
+            }
+            SorvelBox->Arrange(Request.Width, Request.Height);
+        } else if (!Screen->ActiveForm()) {
+            Ended = SorvelBox->ModalResult();
+            Shown[0] = SorvelBox->Calendar1->Year();
+            Shown[1] = SorvelBox->Calendar1->Month();
+            Shown[2] = SorvelBox->Calendar1->Day();
+        }
     };
+    TTimeout Clock(Request.Timeout);
     const bool Accepted = Dialog->Execute();
     Screen->OnActiveFormChange = nullptr;
-    if (!Accepted) return 1;
-    Out << FormatDate(Request.DateFormat, Dialog->Year(), Dialog->Month(), Dialog->Day()) << '\n';
-    return 0;
+    if (Accepted) {
+        Out << FormatDate(Request.DateFormat, Dialog->Year(), Dialog->Month(), Dialog->Day()) << '\n';
+        return Picked;
+    }
+    if (Clock.Expired && Shown[0]) {
+        Out << FormatDate(Request.DateFormat, Shown[0], Shown[1], Shown[2]) << '\n';
+        return TimedOut;
+    }
+    if (Ended == mrYes && !Request.ExtraButtons.empty()) Out << Request.ExtraButtons.front() << '\n';
+    return Cancelled;
 }
+
+namespace {
+// Qt gives up with an abort when the Wayland display it tries first does not answer and no X
+// display is there to fall back on; the same is tried here first.
+void CheckWayland()
+{
+    const char* Env = std::getenv("QT_QPA_PLATFORM");
+    const String Platform = Env ? String(Env).substr(0, String(Env).find(':')) : "";
+    const char* X = std::getenv("DISPLAY");
+    const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool WaylandOnly =
+        Platform == "wayland" || Platform == "wayland-egl" || (Platform.empty() && !(X && *X) && Wayland && *Wayland);
+    if (!WaylandOnly) return;
+    const String Name = Wayland && *Wayland ? Wayland : "wayland-0";
+    const char* Runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (Name[0] != '/' && !(Runtime && *Runtime))
+        throw Exception("cannot connect to the Wayland display '" + Name + "': XDG_RUNTIME_DIR is not set");
+    const String Path = Name[0] == '/' ? Name : String(Runtime) + "/" + Name;
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    bool Answered = false;
+    if (Path.size() < sizeof Address.sun_path) {
+        std::memcpy(Address.sun_path, Path.c_str(), Path.size() + 1);
+        const int Socket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        Answered = Socket >= 0 && connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address) == 0;
+        if (Socket >= 0) close(Socket);
+    }
+    if (!Answered) throw Exception("cannot connect to the Wayland display '" + Name + "'");
+}
+
+// Qt warns on standard error when there is no runtime folder (cron, sudo): the program gets a
+// private one for its run, as the session would have given it.
+class TRuntimeFolder {
+public:
+    TRuntimeFolder()
+    {
+        const char* Runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (Runtime && *Runtime) return;
+        const char* Temp = std::getenv("TMPDIR");
+        String Template = String(Temp && *Temp ? Temp : "/tmp") + "/sorvel-pick-XXXXXX";
+        if (!mkdtemp(Template.data())) return;
+        Path = Template;
+        setenv("XDG_RUNTIME_DIR", Path.c_str(), 1);
+    }
+    ~TRuntimeFolder()
+    {
+        if (Path.empty()) return;
+        unsetenv("XDG_RUNTIME_DIR");
+        rmdir(Path.c_str());
+    }
+
+private:
+    String Path;
+};
+}  // namespace
 
 int Main(int argc, char** argv, std::ostream& Out, std::ostream& Err)
 {
+    std::setlocale(LC_ALL, "");
     TRequest Request;
     try {
         Request = ParseArgs(std::vector<String>(argv + std::min(argc, 1), argv + argc));
+        if (Request.Action == TAction::Pick) {
+            // A format too long to print is told before any window opens.
+            int Year = 0, Month = 0, Day = 0;
+            DecodeDate(Date(), Year, Month, Day);
+            FormatDate(Request.DateFormat, Year, Month, Day);
+        }
     } catch (const Exception& E) {
         Err << "sorvel-pick: " << E.Message() << '\n';
-        return 2;
+        return Failed;
     }
     if (Request.Action == TAction::Help) {
         Out << UsageText();
-        return 0;
+        return Picked;
     }
     if (Request.Action == TAction::Version) {
         Out << "sorvel-pick " << SORVEL_VERSION << '\n';
-        return 0;
+        return Picked;
     }
-    // The command line is the program's own: none of it goes to the window system.
-    int QtArgc = argc > 0 ? 1 : 0;
-    char* QtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    // Of the command line only the window system's own options go to it.
+    std::vector<String> QtArgs = {argc > 0 ? argv[0] : "sorvel-pick"};
+    if (!Request.Display.empty()) QtArgs.insert(QtArgs.end(), {"-display", Request.Display});
+    if (!Request.Name.empty()) QtArgs.insert(QtArgs.end(), {"-name", Request.Name});
+    std::vector<char*> QtArgv;
+    for (String& A : QtArgs) QtArgv.push_back(A.data());
+    QtArgv.push_back(nullptr);
+    int QtArgc = int(QtArgs.size());
     try {
-        Application->Initialize(QtArgc, QtArgv);
+        if (Request.Display.empty()) CheckWayland();
     } catch (const Exception& E) {
         Err << "sorvel-pick: " << E.Message() << '\n';
-        return 2;
+        return Failed;
     }
-    const int Status = Pick(Request, Out);
+    const TRuntimeFolder Runtime;
+    try {
+        Application->Initialize(QtArgc, QtArgv.data());
+    } catch (const Exception& E) {
+        Err << "sorvel-pick: " << E.Message() << '\n';
+        return Failed;
+    }
+    int Status = Failed;
+    try {
+        Status = Pick(Request, Out);
+    } catch (const Exception& E) {
+        Err << "sorvel-pick: " << E.Message() << '\n';
+    }
     Application->Shutdown();
     return Status;
+}
+
+bool WriteAll(int Descriptor, const String& Data)
+{
+    for (size_t Done = 0; Done < Data.size();) {
+        const ssize_t N = write(Descriptor, Data.data() + Done, Data.size() - Done);
+        if (N > 0) {
+            Done += size_t(N);
+        } else if (N < 0 && errno == EINTR) {
+            continue;
+        } else if (N < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A full non-blocking pipe: wait until the reader has taken some.
+            pollfd Wait{Descriptor, POLLOUT, 0};
+            if (poll(&Wait, 1, -1) < 0 && errno != EINTR) return false;
+        } else {
+            if (N == 0) errno = EIO;
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace SorvelPick

@@ -1,6 +1,7 @@
 #pragma once
-// sorvel-pick: the calendar dialog for shell scripts. The command line is read before the
-// window system starts, so that bad usage ends without a window.
+// sorvel-pick: the calendar dialog for shell scripts, with the options of zenity --calendar.
+// The command line is read before the window system starts, so that bad usage ends without a
+// window.
 #include <iosfwd>
 #include <optional>
 #include <vector>
@@ -13,14 +14,28 @@ namespace SorvelPick {
 
 enum class TAction { Pick, Help, Version };
 
+// Exit statuses. A timeout prints the date shown, as zenity does.
+enum TStatus { Picked = 0, Cancelled = 1, Failed = 2, TimedOut = 5 };
+
 struct TRequest {
     TAction Action = TAction::Pick;
     String Title = "Select a date";
+    // Markup, its backslash escapes already expanded.
     String Text;
     // A part not given is today's.
     std::optional<Smallint> Year, Month, Day;
-    String DateFormat = "%Y-%m-%d";
+    // The locale's own date, as zenity prints it by default.
+    String DateFormat = "%x";
     bool DayFirst = false;
+    // The window's outer size; never smaller than the dialog as laid out. 0 for as laid out.
+    int Width = 0, Height = 0;
+    // Seconds until the dialog ends by itself; 0 for never.
+    int Timeout = 0;
+    std::optional<String> OKLabel, CancelLabel;
+    // Each printed, with status 1, when its button is pressed. Only the first one is shown.
+    std::vector<String> ExtraButtons;
+    // For the window system: given to it as its own options.
+    String Display, Name;
 };
 
 // Bad usage; the message names the option.
@@ -32,15 +47,23 @@ public:
 
 // Args come without the program's name. Throws EUsage.
 TRequest ParseArgs(const std::vector<String>& Args);
-// The date by strftime's rules, in the current locale.
+// The escapes a C string has (\n, \t, \\, \", octal \NNN...) expanded; any other character
+// after a backslash stands for itself.
+String ExpandEscapes(const String& Text);
+// The first instant of the day in local time, printed by strftime's rules in the current
+// locale. Throws Exception when it would come to more than a MiB.
 String FormatDate(const String& Format, int Year, int Month, int Day);
 String UsageText();
 
-// Runs the dialog for Request, the window system started. 0 with the date printed on Out
-// when the user accepted one, 1 when cancelled.
+// Runs the dialog for Request, the window system started: the status, with the date printed on
+// Out when one was accepted or the time ran out, or the extra button's label.
 int Pick(const TRequest& Request, std::ostream& Out);
-// The program: 0 picked (or help, version), 1 cancelled, 2 bad usage or no display.
+// The program: the statuses above; for Failed one line on Err says why.
 int Main(int argc, char** argv, std::ostream& Out, std::ostream& Err);
+
+// Writes all of Data to the file descriptor, through short writes, interruptions and a full
+// non-blocking pipe. False, with errno set, when it cannot.
+bool WriteAll(int Descriptor, const String& Data);
 
 }  // namespace SorvelPick
 

@@ -14,6 +14,8 @@ TSorvelBox::TSorvelBox(TComponent* AOwner) : TForm(AOwner)
 {
     RegisterSorvelComponents();  // its layout and pictures
     LoadLayout(":/layouts/Sorvel.lyt");
+    FLaid = {ClientWidth(), ClientHeight(), Panel1->Left(), Panel1->Top(),
+             OKBtn->Left(), OKBtn->Top(),   OKBtn->Width(), CancelBtn->Left() - OKBtn->Left() - OKBtn->Width()};
 }
 
 TSorvelBox::~TSorvelBox()

@@ -27,6 +27,9 @@ class SORVEL_EXPORT TSorvelBox : public TForm {
     Q_PROPERTY(TLabel* DummyDay MEMBER DummyDay STORED false)
     Q_PROPERTY(TLabel* DummyYear MEMBER DummyYear STORED false)
     Q_PROPERTY(TLabel* DummyOrder MEMBER DummyOrder STORED false)
+    Q_PROPERTY(TButton* ExtraBtn MEMBER ExtraBtn STORED false)
+    Q_PROPERTY(TLabel* PromptLabel MEMBER PromptLabel STORED false)
+    Q_PROPERTY(TLabel* ButtonGauge MEMBER ButtonGauge STORED false)
 
 public:
     Q_INVOKABLE explicit TSorvelBox(TComponent* AOwner);
@@ -48,6 +51,23 @@ public:
     TLabel* DummyDay = nullptr;
     TLabel* DummyYear = nullptr;
     TLabel* DummyOrder = nullptr;
+    // Hidden until given a caption: a button of the caller's beside accept and cancel.
+    TButton* ExtraBtn = nullptr;
+    // Hidden until given a prompt (ShowPrompt).
+    TLabel* PromptLabel = nullptr;
+    // Never shown: a button caption's width is measured on it, in the buttons' font.
+    TLabel* ButtonGauge = nullptr;
+
+    // Shows Markup above the calendar, wrapped to the dialog's width. Markup is text with the
+    // tags b, i, u, s, tt, big, small and span (font, foreground, weight, style, size,
+    // underline) and the character entities; what is no such tag shows as written. The label
+    // is plain text in one font: a style that covers all of the text is drawn, a style on only
+    // part of it is left out.
+    void ShowPrompt(const String& Markup);
+    // Places the prompt, the calendar's panel and the row of buttons (each as wide as its
+    // caption beside its picture) as laid out, the dialog grown to hold them and, centred, to
+    // at least OuterWidth by OuterHeight.
+    void Arrange(int OuterWidth = 0, int OuterHeight = 0);
 
     Q_INVOKABLE void PrevDayClick(TObject* Sender);
     Q_INVOKABLE void FormCreate(TObject* Sender);
@@ -60,12 +80,21 @@ public:
     Q_INVOKABLE void TodayClick(TObject* Sender);
     Q_INVOKABLE void OKBtnClick(TObject* Sender);
     Q_INVOKABLE void FormShow(TObject* Sender);
+
+private:
+    // The places as laid out, which Arrange starts from each time.
+    struct TLaid {
+        int ClientWidth, ClientHeight, PanelLeft, PanelTop, ButtonsLeft, ButtonsTop, ButtonWidth, ButtonGap;
+    } FLaid{};
 };
 
 // The dialog being shown; cleared when it is freed.
 extern SORVEL_EXPORT TSorvelBox* SorvelBox;
 // The date FormShow hands to the grid.
 extern SORVEL_EXPORT TDateTime SelectedDate;
+// The plain text of a prompt's markup (see TSorvelBox::ShowPrompt): tags taken out, entities
+// replaced.
+SORVEL_EXPORT String PromptText(const String& Markup);
 // Indexed by month, 1 to 12.
 extern SORVEL_EXPORT const char* const MonthNames[13];
 

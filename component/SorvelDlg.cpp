@@ -49,6 +49,7 @@ bool TSorvelDialog::Execute()
     SorvelBox->DummyYear->SetCaption(IntToStr(FYear));
     SorvelBox->DummyOrder->SetCaption(IntToStr(int(FDateDisplayOrder)));
     SorvelBox->SetCaption(FCaption);
+    if (!FPrompt.empty()) SorvelBox->ShowPrompt(FPrompt);
 
     TControl* const Buttons[] = {SorvelBox->PrevDay, SorvelBox->PrevYr,    SorvelBox->PrevMo,
                                  SorvelBox->NextDay, SorvelBox->NextMo,    SorvelBox->NextYr,

@@ -26,6 +26,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_PROPERTY(Smallint HelpContext MEMBER FHelpContext)
     Q_PROPERTY(String About READ GetAbout WRITE SetAbout)
     Q_PROPERTY(Sorvel::SorvelDlg::TDateOrder DateDisplayOrder READ DateDisplayOrder WRITE SetDateDisplayOrder)
+    Q_PROPERTY(String Prompt READ Prompt WRITE SetPrompt)
 
 public:
     // With an owner in the form designer, shows the About box.
@@ -52,6 +53,10 @@ public:
     void SetAbout(const String& Value);
     TDateOrder DateDisplayOrder() const { return FDateDisplayOrder; }
     void SetDateDisplayOrder(TDateOrder Value);
+    // Shown above the calendar, and the dialog's accessible description; empty for none. A
+    // few tags of markup are drawn (see TSorvelBox::ShowPrompt).
+    String Prompt() const { return FPrompt; }
+    void SetPrompt(const String& Value) { FPrompt = Value; }
 
 private:
     Smallint FYear = 0;
@@ -62,6 +67,7 @@ private:
     Smallint FHelpContext = 0;
     String FAbout;
     TDateOrder FDateDisplayOrder = MonthDayYear;
+    String FPrompt;
 };
 
 // Shows the About box modally and frees it.

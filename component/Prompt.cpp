@@ -1,0 +1,380 @@
+// The prompt above the calendar: a few tags of markup read into stretches of text with a look,
+// and the look that covers all of them given to the prompt's label.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "sorvel/component/Sorvel.h"
+
+namespace Sorvel {
+
+namespace {
+
+// What the markup says of a stretch of text; a field it says nothing of stays as it is.
+struct TLook {
+    TFontStyles Style;
+    int Steps = 0;      // each big one up, each small one down
+    double Points = 0;  // a size given in points; 0 for none
+    String Face;
+    std::optional<TColor> Color;
+};
+
+struct TRun {
+    String Text;
+    TLook Look;
+};
+
+String Lower(String S)
+{
+    // ASCII only: the process's locale plays no part in a tag's name.
+    for (char& C : S)
+        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
+    return S;
+}
+
+void AppendUtf8(String& Out, unsigned long Code)
+{
+    if (Code == 0 || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return;
+    if (Code < 0x80) {
+        Out += char(Code);
+    } else if (Code < 0x800) {
+        Out += char(0xC0 | (Code >> 6));
+        Out += char(0x80 | (Code & 0x3F));
+    } else if (Code < 0x10000) {
+        Out += char(0xE0 | (Code >> 12));
+        Out += char(0x80 | ((Code >> 6) & 0x3F));
+        Out += char(0x80 | (Code & 0x3F));
+    } else {
+        Out += char(0xF0 | (Code >> 18));
+        Out += char(0x80 | ((Code >> 12) & 0x3F));
+        Out += char(0x80 | ((Code >> 6) & 0x3F));
+        Out += char(0x80 | (Code & 0x3F));
+    }
+}
+
+// The entity at Text[i] ('&'), its length put in Length; nullopt when it is none.
+std::optional<String> Entity(const String& Text, size_t i, size_t& Length)
+{
+    const size_t End = Text.find(';', i);
+    if (End == String::npos || End - i > 10) return std::nullopt;
+    const String Name = Text.substr(i + 1, End - i - 1);
+    Length = End - i + 1;
+    static const std::pair<const char*, const char*> Named[] = {
+        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}};
+    for (const auto& [N, V] : Named)
+        if (Name == N) return String(V);
+    if (Name.size() < 2 || Name[0] != '#') return std::nullopt;
+    const bool Hex = Name[1] == 'x' || Name[1] == 'X';
+    const String Digits = Name.substr(Hex ? 2 : 1);
+    if (Digits.empty() || Digits.find_first_not_of(Hex ? "0123456789abcdefABCDEF" : "0123456789") != String::npos)
+        return std::nullopt;
+    String Out;
+    AppendUtf8(Out, std::stoul(Digits, nullptr, Hex ? 16 : 10));
+    return Out;
+}
+
+std::optional<TColor> ColorOf(const String& Value)
+{
+    String V = Lower(Value);
+    auto Rgb = [](unsigned R, unsigned G, unsigned B) { return TColor(R | G << 8 | B << 16); };
+    if (!V.empty() && V[0] == '#' && V.find_first_not_of("0123456789abcdef", 1) == String::npos) {
+        const String H = V.substr(1);
+        if (H.size() == 3) {
+            const unsigned long N = std::stoul(H, nullptr, 16);
+            return Rgb((N >> 8 & 15) * 17, (N >> 4 & 15) * 17, (N & 15) * 17);
+        }
+        if (H.size() == 6) {
+            const unsigned long N = std::stoul(H, nullptr, 16);
+            return Rgb(N >> 16 & 255, N >> 8 & 255, N & 255);
+        }
+        return std::nullopt;
+    }
+    // The names scripts use, with the markup's own values.
+    static const std::pair<const char*, unsigned> Names[] = {
+        {"black", 0x000000}, {"white", 0xFFFFFF},   {"red", 0xFF0000},       {"green", 0x00FF00},
+        {"blue", 0x0000FF},  {"yellow", 0xFFFF00},  {"orange", 0xFFA500},    {"gray", 0xBEBEBE},
+        {"grey", 0xBEBEBE},  {"purple", 0xA020F0},  {"cyan", 0x00FFFF},      {"magenta", 0xFF00FF},
+        {"brown", 0xA52A2A}, {"darkred", 0x8B0000}, {"darkgreen", 0x006400}, {"darkblue", 0x00008B},
+        {"navy", 0x000080},  {"pink", 0xFFC0CB},
+    };
+    for (const auto& [N, C] : Names)
+        if (V == N) return Rgb(C >> 16 & 255, C >> 8 & 255, C & 255);
+    return std::nullopt;
+}
+
+// A font description: "Family Style Size", each part optional ("Sans Bold 14", "Monospace").
+bool ApplyFontDescription(TLook& Look, const String& Value)
+{
+    std::vector<String> Words;
+    for (size_t i = 0; i < Value.size();) {
+        const size_t End = std::min(Value.find_first_of(" ,", i), Value.size());
+        if (End > i) Words.push_back(Value.substr(i, End - i));
+        i = End + 1;
+    }
+    if (!Words.empty() && Words.back().find_first_not_of("0123456789.") == String::npos) {
+        Look.Points = std::atof(Words.back().c_str());
+        Words.pop_back();
+    }
+    String Face;
+    for (const String& W : Words) {
+        const String L = Lower(W);
+        if (L == "bold" || L == "heavy" || L == "semi-bold" || L == "ultra-bold")
+            Look.Style |= fsBold;
+        else if (L == "italic" || L == "oblique")
+            Look.Style |= fsItalic;
+        else if (L != "normal" && L != "regular" && L != "book")
+            Face += (Face.empty() ? "" : " ") + W;
+    }
+    if (!Face.empty()) Look.Face = Face;
+    return true;
+}
+
+bool ApplySize(TLook& Look, const String& Value)
+{
+    static const std::pair<const char*, int> Steps[] = {
+        {"xx-small", -3}, {"x-small", -2}, {"small", -1},   {"medium", 0}, {"large", 1},
+        {"x-large", 2},   {"xx-large", 3}, {"smaller", -1}, {"larger", 1},
+    };
+    const String V = Lower(Value);
+    for (const auto& [N, S] : Steps)
+        if (V == N) {
+            if (V == "smaller" || V == "larger")
+                Look.Steps += S;
+            else
+                Look.Steps = S;
+            return true;
+        }
+    if (V.empty() || V.find_first_not_of("0123456789.pt") != String::npos) return false;
+    const double N = std::atof(V.c_str());
+    // A bare number is in thousandths... of a point, in 1024ths.
+    Look.Points = V.ends_with("pt") ? N : N / 1024;
+    return Look.Points > 0;
+}
+
+// Applies one attribute of a span; false for one that is not known or not understood.
+bool ApplyAttribute(TLook& Look, const String& Name, const String& Value)
+{
+    const String V = Lower(Value);
+    if (Name == "font" || Name == "font_desc") return ApplyFontDescription(Look, Value);
+    if (Name == "face" || Name == "font_family") {
+        Look.Face = Value;
+        return true;
+    }
+    if (Name == "foreground" || Name == "fgcolor" || Name == "color") {
+        Look.Color = ColorOf(Value);
+        return Look.Color.has_value();
+    }
+    if (Name == "size" || Name == "font_size") return ApplySize(Look, Value);
+    if (Name == "weight") {
+        if (V == "bold" || V == "heavy" || V == "ultrabold" || V == "semibold" || V == "ultraheavy" ||
+            (std::isdigit(static_cast<unsigned char>(V.empty() ? 'x' : V[0])) && std::atoi(V.c_str()) >= 600))
+            Look.Style |= fsBold;
+        return true;
+    }
+    if (Name == "style") {
+        if (V == "italic" || V == "oblique") Look.Style |= fsItalic;
+        return true;
+    }
+    if (Name == "underline") {
+        Look.Style.setFlag(fsUnderline, V != "none" && V != "false");
+        return true;
+    }
+    if (Name == "strikethrough") {
+        Look.Style.setFlag(fsStrikeOut, V == "true");
+        return true;
+    }
+    // Attributes that change nothing this label can draw.
+    return Name == "background" || Name == "bgcolor" || Name == "rise" || Name == "letter_spacing" || Name == "lang" ||
+           Name == "stretch" || Name == "variant";
+}
+
+// Reads the tag at Text[i] ('<') into Look (its name in Name, '/' first when it closes). False
+// when it is no tag the prompt knows, or not well formed: it then shows as written.
+bool ReadTag(const String& Text, size_t i, size_t& End, String& Name, TLook& Look)
+{
+    End = Text.find('>', i);
+    if (End == String::npos) return false;
+    size_t p = i + 1;
+    const bool Closing = p < End && Text[p] == '/';
+    if (Closing) ++p;
+    const size_t NameEnd = std::min(Text.find_first_of(" \t\n/>", p), End);
+    Name = Lower(Text.substr(p, NameEnd - p));
+    static const char* const Known[] = {"b", "i", "u", "s", "tt", "big", "small", "span", "sub", "sup"};
+    if (std::find(std::begin(Known), std::end(Known), Name) == std::end(Known)) return false;
+    p = NameEnd;
+    if (Closing) {
+        Name = "/" + Name;
+        return Text.find_first_not_of(" \t\n", p) == End;
+    }
+    if (Name == "b") Look.Style |= fsBold;
+    if (Name == "i") Look.Style |= fsItalic;
+    if (Name == "u") Look.Style |= fsUnderline;
+    if (Name == "s") Look.Style |= fsStrikeOut;
+    if (Name == "tt") Look.Face = "Monospace";
+    if (Name == "big") ++Look.Steps;
+    if (Name == "small") --Look.Steps;
+    // Attributes only on a span: name="value" or name='value'.
+    while (true) {
+        p = Text.find_first_not_of(" \t\n", p);
+        if (p == End) return true;
+        if (Name != "span") return false;
+        const size_t Eq = Text.find('=', p);
+        if (Eq == String::npos || Eq > End) return false;
+        const String Attr = Lower(Text.substr(p, Text.find_last_not_of(" \t\n", Eq - 1) + 1 - p));
+        const size_t Open = Text.find_first_not_of(" \t\n", Eq + 1);
+        if (Open >= End || (Text[Open] != '"' && Text[Open] != '\'')) return false;
+        // The value may hold a '>': the tag ends after the closing quote.
+        const size_t Close = Text.find(Text[Open], Open + 1);
+        if (Close == String::npos) return false;
+        String Value;
+        for (size_t k = Open + 1; k < Close;) {
+            size_t Length = 1;
+            if (Text[k] == '&')
+                if (auto E = Entity(Text, k, Length)) {
+                    Value += *E;
+                    k += Length;
+                    continue;
+                }
+            Value += Text[k++];
+        }
+        if (!ApplyAttribute(Look, Attr, Value)) return false;
+        if (Close > End) End = Text.find('>', Close);
+        if (End == String::npos) return false;
+        p = Close + 1;
+    }
+}
+
+std::vector<TRun> ReadPrompt(const String& Markup)
+{
+    std::vector<TRun> Runs;
+    std::vector<std::pair<String, TLook>> Open;  // the tags open, innermost last
+    auto Current = [&] { return Open.empty() ? TLook() : Open.back().second; };
+    auto Add = [&](const String& Text) {
+        if (Runs.empty() || !Runs.back().Text.empty()) Runs.push_back({"", Current()});
+        Runs.back().Text += Text;
+    };
+    for (size_t i = 0; i < Markup.size();) {
+        const char C = Markup[i];
+        size_t Length = 1;
+        if (C == '&') {
+            if (auto E = Entity(Markup, i, Length)) {
+                Add(*E);
+                i += Length;
+                continue;
+            }
+        } else if (C == '<') {
+            size_t End = 0;
+            String Name;
+            TLook Look = Current();
+            if (ReadTag(Markup, i, End, Name, Look)) {
+                if (Name[0] != '/') {
+                    Open.emplace_back(Name, Look);
+                    Runs.push_back({"", Look});
+                    i = End + 1;
+                    continue;
+                }
+                if (!Open.empty() && "/" + Open.back().first == Name) {
+                    Open.pop_back();
+                    Runs.push_back({"", Current()});
+                    i = End + 1;
+                    continue;
+                }
+            }
+        }
+        Add(String(1, C));
+        ++i;
+    }
+    return Runs;
+}
+
+}  // namespace
+
+String PromptText(const String& Markup)
+{
+    String Text;
+    for (const TRun& R : ReadPrompt(Markup)) Text += R.Text;
+    return Text;
+}
+
+void TSorvelBox::ShowPrompt(const String& Markup)
+{
+    const std::vector<TRun> Runs = ReadPrompt(Markup);
+    // The look all of the text shares; blanks take any.
+    std::optional<TLook> Common;
+    String Caption;
+    for (const TRun& R : Runs) {
+        // On a label '&' marks the access key.
+        for (char C : R.Text) Caption += C == '&' ? String("&&") : String(1, C);
+        if (R.Text.find_first_not_of(" \t\n") == String::npos) continue;
+        if (!Common) {
+            Common = R.Look;
+            continue;
+        }
+        Common->Style &= R.Look.Style;
+        if (Common->Steps != R.Look.Steps) Common->Steps = 0;
+        if (Common->Points != R.Look.Points) Common->Points = 0;
+        if (Common->Face != R.Look.Face) Common->Face.clear();
+        if (Common->Color != R.Look.Color) Common->Color.reset();
+    }
+    const TLook Look = Common.value_or(TLook());
+    TFont* Font = PromptLabel->Font();
+    Font->SetStyle(Look.Style);
+    // Each step a fifth larger or smaller, as the markup's big and small are.
+    const double Pixels =
+        Look.Points > 0 ? Look.Points * 96 / 72 : -Font->Height() * std::pow(1.2, std::clamp(Look.Steps, -4, 6));
+    Font->SetHeight(-std::max(6, int(std::lround(std::min(Pixels, 96.0)))));
+    if (!Look.Face.empty()) Font->SetName(Look.Face);
+    if (Look.Color) Font->SetColor(*Look.Color);
+    PromptLabel->SetCaption(Caption);
+    PromptLabel->SetVisible(!Caption.empty());
+    SetAccessibleDescription(PromptText(Markup));
+    Arrange();
+}
+
+void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
+{
+    const int Margin = 8;
+    auto Wide = [&](TButton* Button, int Bare, int Beside) {
+        if (Button->Caption().empty()) return Bare;
+        ButtonGauge->SetCaption(Button->Caption());
+        return std::max(Bare, Beside + ButtonGauge->Width());
+    };
+    // A caption sits beside the picture, 4 pixels from it; the extra button has text alone.
+    std::vector<TButton*> Row = {OKBtn, CancelBtn};
+    std::vector<int> Widths = {Wide(OKBtn, FLaid.ButtonWidth, FLaid.ButtonWidth + 4),
+                               Wide(CancelBtn, FLaid.ButtonWidth, FLaid.ButtonWidth + 4)};
+    if (ExtraBtn->Visible()) {
+        Row.push_back(ExtraBtn);
+        Widths.push_back(Wide(ExtraBtn, FLaid.ButtonWidth, 2 * Margin));
+    }
+    int RowWidth = FLaid.ButtonGap * int(Row.size() - 1);
+    for (int W : Widths) RowWidth += W;
+
+    const int FrameWidth = Width() - ClientWidth(), FrameHeight = Height() - ClientHeight();
+    const int Natural = std::max(FLaid.ClientWidth, RowWidth + 2 * Margin);
+    const int Client = std::max(Natural, OuterWidth - FrameWidth);
+    int Shift = 0;
+    if (PromptLabel->Visible()) {
+        PromptLabel->SetBounds(Margin, Margin, Client - 2 * Margin, PromptLabel->Height());
+        PromptLabel->SetCaption(PromptLabel->Caption());  // wrapped again at its new width
+        Shift = PromptLabel->Height() + Margin;
+    }
+    const int NaturalHeight = FLaid.ClientHeight + Shift;
+    const int ClientH = std::max(NaturalHeight, OuterHeight - FrameHeight);
+    const int Down = Shift + (ClientH - NaturalHeight) / 2;
+    Panel1->SetBounds(FLaid.PanelLeft + (Client - FLaid.ClientWidth) / 2, FLaid.PanelTop + Down, Panel1->Width(),
+                      Panel1->Height());
+    // The row keeps its place as laid out, about the middle.
+    const int LaidRow = 2 * FLaid.ButtonWidth + FLaid.ButtonGap;
+    int Left = (Client - RowWidth) / 2 + FLaid.ButtonsLeft - (FLaid.ClientWidth - LaidRow) / 2;
+    for (size_t i = 0; i < Row.size(); ++i) {
+        Row[i]->SetBounds(Left, FLaid.ButtonsTop + Down, Widths[i], Row[i]->Height());
+        Left += Widths[i] + FLaid.ButtonGap;
+    }
+    SetClientWidth(Client);
+    SetClientHeight(ClientH);
+}
+
+}  // namespace Sorvel
