@@ -14,10 +14,14 @@
 #include <QWidget>
 #include <QWindow>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -28,6 +32,7 @@
 #include "sorvel/forms/Menus.h"
 #include "sorvel/forms/PaintScope.h"
 #include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/SessionBus.h"
 
 namespace Sorvel {
 
@@ -523,10 +528,27 @@ void CheckDisplay(int argc, char** argv)
         return;
     }
     if (Display.empty()) throw Exception("cannot connect to a display: DISPLAY is not set");
-    xcb_connection_t* Connection = xcb_connect(Display.c_str(), nullptr);
-    const bool Failed = xcb_connection_has_error(Connection) != 0;
-    xcb_disconnect(Connection);
-    if (Failed) throw Exception("cannot connect to the display '" + Display + "'");
+    // xcb_connect waits for the server's greeting with no limit: it runs on a thread of its own,
+    // left behind when a server that took the connection has not answered within the wait.
+    struct TAnswer {
+        std::mutex Lock;
+        std::condition_variable Done;
+        bool Answered = false, Failed = false;
+    };
+    const auto Answer = std::make_shared<TAnswer>();
+    std::thread([Answer, Display] {
+        xcb_connection_t* Connection = xcb_connect(Display.c_str(), nullptr);
+        const bool Failed = xcb_connection_has_error(Connection) != 0;
+        xcb_disconnect(Connection);
+        const std::lock_guard<std::mutex> Hold(Answer->Lock);
+        Answer->Answered = true;
+        Answer->Failed = Failed;
+        Answer->Done.notify_one();
+    }).detach();
+    std::unique_lock<std::mutex> Wait(Answer->Lock);
+    if (!Answer->Done.wait_for(Wait, std::chrono::seconds(2), [&] { return Answer->Answered; }))
+        throw Exception("the display '" + Display + "' does not answer");
+    if (Answer->Failed) throw Exception("cannot connect to the display '" + Display + "'");
 }
 
 // The form whose window the window system has just given the focus, if any.
@@ -564,6 +586,7 @@ void TApplication::Initialize(int& argc, char** argv)
     if (argv && argc > 0 && argv[0]) FProgramName = FromQ(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     if (!UseHostApplication()) {
         CheckDisplay(argc, argv);
+        SkipSilentSessionBus();
         Fonts = std::jthread([] { FcInit(); });
         AppArgc = argc;
         AppArgv.assign(argv, argv + argc);
