@@ -505,6 +505,19 @@ void TScreen::SetActiveForm(TForm* Value)
 }
 
 namespace {
+// The depth of the deepest true-colour visual that a screen offers, 0 when none.
+int TrueColorDepth(xcb_connection_t* Connection, int ScreenNumber)
+{
+    xcb_screen_iterator_t Screens = xcb_setup_roots_iterator(xcb_get_setup(Connection));
+    for (int i = 0; i < ScreenNumber && Screens.rem; ++i) xcb_screen_next(&Screens);
+    if (!Screens.rem) return 0;
+    int Best = 0;
+    for (auto Depths = xcb_screen_allowed_depths_iterator(Screens.data); Depths.rem; xcb_depth_next(&Depths))
+        for (auto Visuals = xcb_depth_visuals_iterator(Depths.data); Visuals.rem; xcb_visualtype_next(&Visuals))
+            if (Visuals.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR) Best = std::max(Best, int(Depths.data->depth));
+    return Best;
+}
+
 // Qt's X11 plugin aborts the program when it finds no display to connect to. The same is
 // tried here first, so that the program can say so in one line and end on its own terms.
 void CheckDisplay(int argc, char** argv)
@@ -534,21 +547,29 @@ void CheckDisplay(int argc, char** argv)
         std::mutex Lock;
         std::condition_variable Done;
         bool Answered = false, Failed = false;
+        int Depth = 0;  // the deepest true-colour visual of the screen
     };
     const auto Answer = std::make_shared<TAnswer>();
     std::thread([Answer, Display] {
-        xcb_connection_t* Connection = xcb_connect(Display.c_str(), nullptr);
+        int ScreenNumber = 0;
+        xcb_connection_t* Connection = xcb_connect(Display.c_str(), &ScreenNumber);
         const bool Failed = xcb_connection_has_error(Connection) != 0;
+        const int Depth = Failed ? 0 : TrueColorDepth(Connection, ScreenNumber);
         xcb_disconnect(Connection);
         const std::lock_guard<std::mutex> Hold(Answer->Lock);
         Answer->Answered = true;
         Answer->Failed = Failed;
+        Answer->Depth = Depth;
         Answer->Done.notify_one();
     }).detach();
     std::unique_lock<std::mutex> Wait(Answer->Lock);
     if (!Answer->Done.wait_for(Wait, std::chrono::seconds(2), [&] { return Answer->Answered; }))
         throw Exception("the display '" + Display + "' does not answer");
     if (Answer->Failed) throw Exception("cannot connect to the display '" + Display + "'");
+    // Qt draws nothing on a screen of 8-bit colour (a palette of 256); from 15 bits on it draws.
+    if (Answer->Depth < 15)
+        throw Exception("the display '" + Display + "' has " + IntToStr(Answer->Depth) +
+                        "-bit colour; the windows need 16-bit colour or more");
 }
 
 // The form whose window the window system has just given the focus, if any.
