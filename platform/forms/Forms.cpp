@@ -572,6 +572,23 @@ void CheckDisplay(int argc, char** argv)
                         "-bit colour; the windows need 16-bit colour or more");
 }
 
+// Qt's X11 plugin ends the program with exit(1), the status of a cancelled dialog, when its
+// connection breaks. Seen from exit's handlers, a broken connection gets a line and a status
+// of its own instead.
+constexpr int DisplayLostStatus = 3;
+
+void ReportLostDisplay()
+{
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!X11 || !X11->connection() || !xcb_connection_has_error(X11->connection())) return;
+    const char* Display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "%s: the connection to the display '%s' was lost\n", Application->Title().c_str(),
+                 Display ? Display : "");
+    std::fflush(stderr);
+    _exit(DisplayLostStatus);
+}
+
 // The form whose window the window system has just given the focus, if any.
 TForm* FormOfWindow(QWindow* Window)
 {
@@ -620,6 +637,7 @@ void TApplication::Initialize(int& argc, char** argv)
         QApplication::setStyle(QStringLiteral("Fusion"));
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setFont(ToQFont(TFont()));
+        std::atexit(ReportLostDisplay);
     }
     WindowSystemUsed = true;
     // The active form follows the focus; the window system leaving it to no window changes nothing.

@@ -4,7 +4,8 @@
 # that takes the connection and never answers, an X server (the programs say so in one line and
 # end with status 2) or a session bus (the window comes up without accessibility; both silent
 # peers are sockets of our own); a display of 8-bit colour, on which Qt draws nothing, is refused
-# in one line with status 2, and one of 16-bit colour shows the window.
+# in one line with status 2, and one of 16-bit colour shows the window; a display lost under an
+# open window ends the program with a status of its own, 3.
 set -uo pipefail
 trycal=$1 pick=$2
 work=$(mktemp -d)
@@ -49,14 +50,14 @@ for program in "$trycal" "$pick"; do
 done
 rm -f "/tmp/.X11-unix/X$silent"
 
-xvfb()  # DEPTH: starts Xvfb at that colour depth and prints its display number
+xvfb()  # DEPTH FROM: starts Xvfb at that colour depth; sets $xvfb_display and $xvfb_pid
 {
-    local n
-    n=$(free_display "$2")
-    Xvfb ":$n" -noreset -nolisten tcp -screen 0 1024x768x"$1" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do xdpyinfo -display ":$n" >/dev/null 2>&1 && break; sleep 0.1; done
-    echo "$n"
+    xvfb_display=$(free_display "$2")
+    Xvfb ":$xvfb_display" -noreset -nolisten tcp -screen 0 1024x768x"$1" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    pids+=("$xvfb_pid")
+    for _ in $(seq 100); do xdpyinfo -display ":$xvfb_display" >/dev/null 2>&1 && return; sleep 0.1; done
+    fail "Xvfb at depth $1 did not answer"
 }
 
 window_comes_up()  # WHAT DISPLAY BUS PROGRAM
@@ -75,12 +76,14 @@ window_comes_up()  # WHAT DISPLAY BUS PROGRAM
 }
 
 # A session bus that never answers: the window still comes up.
-display=$(xvfb 24 150)
+xvfb 24 150
+display=$xvfb_display
 silent_socket "$work/bus"
 for program in "$trycal" "$pick"; do window_comes_up "under a silent session bus" "$display" "unix:path=$work/bus" "$program"; done
 
 # Colour depths.
-shallow=$(xvfb 8 160)
+xvfb 8 160
+shallow=$xvfb_display
 for program in "$trycal" "$pick"; do
     name=$(basename "$program")
     timeout 15 env DISPLAY=":$shallow" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$program" \
@@ -92,6 +95,28 @@ for program in "$trycal" "$pick"; do
         fail "$name on 8-bit colour: status $status, said '$(cat "$work/err")'"
     fi
 done
-medium=$(xvfb 16 170)
+xvfb 16 170
+medium=$xvfb_display
 window_comes_up "on 16-bit colour" "$medium" disabled: "$trycal"
+# The display lost under an open window: a status of its own (3), nothing on standard output.
+for program in "$trycal" "$pick"; do
+    name=$(basename "$program")
+    xvfb 24 180
+    lost=$xvfb_display
+    DISPLAY=":$lost" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$program" >"$work/out" 2>"$work/err" &
+    pid=$!
+    DISPLAY=":$lost" timeout 15 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1 \
+        || fail "$name showed no window before the display was lost"
+    kill -KILL "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null
+    timeout 15 tail --pid="$pid" -f /dev/null
+    wait "$pid"
+    status=$?
+    rm -f "/tmp/.X$lost-lock" "/tmp/.X11-unix/X$lost"
+    if [ "$status" = 3 ] && [ ! -s "$work/out" ] && grep -q "display ':$lost' was lost" "$work/err"; then
+        echo "ok: $name with its display lost: status 3"
+    else
+        fail "$name with its display lost: status $status, printed '$(cat "$work/out")', said '$(cat "$work/err")'"
+    fi
+done
 exit $failed
