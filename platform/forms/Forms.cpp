@@ -11,6 +11,7 @@
 #include "sorvel/a11y/Accessibility.h"
 #include "sorvel/core/Streaming.h"
 #include "sorvel/forms/FocusReturn.h"
+#include "sorvel/forms/Guarded.h"
 #include "sorvel/forms/Menus.h"
 #include "sorvel/forms/QtBridge.h"
 #include "sorvel/forms/X11.h"
@@ -23,7 +24,7 @@ constexpr int CaptionHeight = 20;
 
 // The form's window: a menu bar (when the form has a menu) above the client area. Qt's own
 // frame is not counted; the form adds a fixed one to its outer size.
-class TFormWidget : public QWidget {
+class TFormWidget : public TGuarded<QWidget> {
 public:
     explicit TFormWidget(TForm* Form) : Form(Form) {}
     TForm* Form;
@@ -55,7 +56,7 @@ void TFormWidget::keyPressEvent(QKeyEvent* Event)
 {
     bool Taken = false;
     const Qt::KeyboardModifiers Mods = Event->modifiers() & ~Qt::KeypadModifier;
-    if (Form && Mods == Qt::NoModifier) SafeCall([&] { Taken = Form->DialogKey(Event->key()); });
+    if (Form && Mods == Qt::NoModifier) Taken = Form->DialogKey(Event->key());
     if (Taken)
         Event->accept();
     else
@@ -66,20 +67,18 @@ void TFormWidget::closeEvent(QCloseEvent* Event)
 {
     // The form decides: a modal form ends with mrCancel, another hides, the main form ends the program.
     Event->ignore();
-    if (Form) SafeCall([this] { Form->Close(); });
+    if (Form) Form->Close();
 }
 
 void TFormWidget::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
     if (!Form) return;
-    SafeCall([this] {
-        TForm::Private* d = Form->d.get();
-        const int MenuHeight = d->MenuHeight();
-        if (QWidget* B = d->Bar()) B->setGeometry(0, 0, width(), MenuHeight);
-        if (d->Client) d->Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
-        if (!d->Resizing) Form->WindowResized(width(), std::max(0, height() - MenuHeight));
-    });
+    TForm::Private* d = Form->d.get();
+    const int MenuHeight = d->MenuHeight();
+    if (QWidget* B = d->Bar()) B->setGeometry(0, 0, width(), MenuHeight);
+    if (d->Client) d->Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
+    if (!d->Resizing) Form->WindowResized(width(), std::max(0, height() - MenuHeight));
 }
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Private>())

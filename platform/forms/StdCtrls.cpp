@@ -38,9 +38,9 @@ QString WithoutAccessKey(const String& Caption)
 // of what was typed or pasted; when nothing of it fits, the edit is refused, which leaves the
 // box, its undo and its change events as they were. Half of a character outside the basic
 // plane that Qt's limit may leave is dropped rather than shown as '?'.
-class CharacterLimit : public QValidator {
+class TCharacterLimit : public QValidator {
 public:
-    CharacterLimit(QLineEdit* Edit, const TEdit* Control) : QValidator(Edit), Control(Control)
+    TCharacterLimit(QLineEdit* Edit, const TEdit* Control) : QValidator(Edit), Control(Control)
     {
         Edit->setMaxLength(2 * int(MaxTextLength));
         QObject::connect(Edit, &QLineEdit::textChanged, this, [this](const QString& Text) { Accepted = Text; });
@@ -81,13 +81,13 @@ private:
     QString Accepted;  // the text before the edit being validated
 };
 
-struct LineKey {
+struct TLineKey {
     QFont Font;
     QString Text;
     int Dpi;
-    bool operator==(const LineKey&) const = default;
+    bool operator==(const TLineKey&) const = default;
 };
-size_t qHash(const LineKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K.Text, K.Dpi); }
+size_t qHash(const TLineKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K.Text, K.Dpi); }
 
 // The size of a line of text in a font, measured once: the labels of a dialog show the same
 // texts in the same fonts each time it is made. By the font, the text and the screen's
@@ -95,7 +95,7 @@ size_t qHash(const LineKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K.
 // Never freed: an application freed at exit empties it after the statics are gone.
 QSize LineSize(const QFont& Font, const QString& Text)
 {
-    static auto& Sizes = *new QHash<LineKey, QSize>;
+    static auto& Sizes = *new QHash<TLineKey, QSize>;
     static auto& Watched = *new QPointer<QCoreApplication>;
     if (Watched != QCoreApplication::instance()) {
         Sizes.clear();
@@ -104,7 +104,7 @@ QSize LineSize(const QFont& Font, const QString& Text)
         qAddPostRoutine([] { Sizes.clear(); });
     }
     const QScreen* Screen = QGuiApplication::primaryScreen();
-    LineKey Key{Font, Text, Screen ? qRound(Screen->logicalDotsPerInch() * 100) : 0};
+    TLineKey Key{Font, Text, Screen ? qRound(Screen->logicalDotsPerInch() * 100) : 0};
     if (auto It = Sizes.constFind(Key); It != Sizes.constEnd()) return *It;
     if (Sizes.size() >= 256) Sizes.clear();
     const QSize Size = QFontMetrics(Font).size(0, Text);
@@ -293,7 +293,7 @@ void TLabel::AdjustSize()
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
 {
     auto* Edit = new QLineEdit;
-    Edit->setValidator(new CharacterLimit(Edit, this));
+    Edit->setValidator(new TCharacterLimit(Edit, this));
     SetHandle(Edit);
     QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(OnChange, this); });
 }

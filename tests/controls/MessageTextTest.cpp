@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShownText, IsolatesEachInsertAndEndsWithAFullStop)
 {
     const Exception E("'%s' is not a valid integer value for %s", {RLO + "12", "Year"});
-    EXPECT_EQ(ShownText(E), "'" + FSI + RLO + "12" + PDI + "' is not a valid integer value for " + FSI + "Year" + PDI + ".");
+    EXPECT_EQ(ShownText(E),
+              "'" + FSI + RLO + "12" + PDI + "' is not a valid integer value for " + FSI + "Year" + PDI + ".");
     EXPECT_EQ(ShownText(Exception("Invalid argument to date encode")), "Invalid argument to date encode.");
     EXPECT_EQ(ShownText(Exception("Done.")), "Done.");
     EXPECT_EQ(ShownText(std::runtime_error("boom")), "boom.");
