@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "sorvel/a11y/Accessibility.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/QtBridge.h"
 #include "sorvel/forms/X11.h"
@@ -90,6 +91,7 @@ void TApplication::Initialize(int& argc, char** argv)
         if (TForm* Form = FormOfWindow(Window)) Screen->SetActiveForm(Form);
     });
     RegisterPlatformClasses();
+    Accessibility::Install();
 }
 
 bool TApplication::UseHostApplication()

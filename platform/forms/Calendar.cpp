@@ -132,7 +132,6 @@ void TCalendarView::paintEvent(QPaintEvent*)
 
 TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
 {
-    Accessibility::Install();
     SetHandle(new TCalendarView(this));
     SetTabStop(true);
     FGrid.OnChange = [this] { Changed(); };

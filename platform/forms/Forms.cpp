@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "sorvel/a11y/Accessibility.h"
 #include "sorvel/core/Streaming.h"
 #include "sorvel/forms/FocusReturn.h"
 #include "sorvel/forms/Guarded.h"
@@ -85,7 +84,6 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Priva
 {
     StartPlatform();
     FVisible = false;
-    Accessibility::Install();
     d->Window = new TFormWidget(this);
     d->Client = new QWidget(d->Window);
     SetHandle(d->Window);

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QValidator>
 
+#include "sorvel/a11y/Accessibility.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/QtBridge.h"
 
@@ -116,38 +117,6 @@ QLabel* LabelOf(const TControl* C) { return static_cast<QLabel*>(C->Handle()); }
 QLineEdit* EditOf(const TControl* C) { return static_cast<QLineEdit*>(C->Handle()); }
 QPushButton* ButtonOf(const TControl* C) { return static_cast<QPushButton*>(C->Handle()); }
 QPlainTextEdit* MemoOf(const TControl* C) { return static_cast<QPlainTextEdit*>(C->Handle()); }
-
-// An edit box has no caption of its own: a screen reader speaks it as the label that stands
-// right above it (or else right before it on its line), which Qt finds as the label's buddy.
-void NameByLabel(TWinControl* Parent, TEdit* Edit)
-{
-    const QRect E(Edit->Left(), Edit->Top(), Edit->Width(), Edit->Height());
-    TLabel* Best = nullptr;
-    int BestGap = 0;
-    bool BestAbove = false;
-    for (int i = 0; i < Parent->ControlCount(); ++i) {
-        auto* Label = qobject_cast<TLabel*>(Parent->Controls(i));
-        if (!Label || !Label->Visible()) continue;
-        const QRect L(Label->Left(), Label->Top(), Label->Width(), Label->Height());
-        const bool Columns = L.left() <= E.right() && E.left() <= L.right();
-        const bool Rows = L.top() <= E.bottom() && E.top() <= L.bottom();
-        const bool Above = Columns && L.bottom() < E.top();
-        const bool Before = Rows && L.right() < E.left();
-        if (!Above && !Before) continue;
-        // Further away than the box is tall, a label belongs to something else.
-        const int Gap = Above ? E.top() - L.bottom() - 1 : E.left() - L.right() - 1;
-        if (Gap > E.height()) continue;
-        if (!Best || (Above && !BestAbove) || (Above == BestAbove && Gap < BestGap)) {
-            Best = Label;
-            BestGap = Gap;
-            BestAbove = Above;
-        }
-    }
-    for (int i = 0; i < Parent->ControlCount(); ++i)
-        if (auto* Label = qobject_cast<TLabel*>(Parent->Controls(i)); Label && Label != Best)
-            if (LabelOf(Label)->buddy() == Edit->Handle()) LabelOf(Label)->setBuddy(nullptr);
-    if (Best) LabelOf(Best)->setBuddy(Edit->Handle());
-}
 }  // namespace
 
 // TStrings
@@ -259,9 +228,7 @@ void TLabel::Loaded()
     SetLoading(false);
     AdjustSize();
     // Each label loaded may be a better match than one before it (its size has just been set).
-    if (Parent())
-        for (int i = 0; i < Parent()->ControlCount(); ++i)
-            if (auto* Edit = qobject_cast<TEdit*>(Parent()->Controls(i))) NameByLabel(Parent(), Edit);
+    if (Parent()) Accessibility::NameEditsByLabels(Parent());
 }
 
 void TLabel::FontChanged()
