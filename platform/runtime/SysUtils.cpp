@@ -198,7 +198,12 @@ void SetClock(TClock Clock) { InstalledClock() = std::move(Clock); }
 TDateTime Now()
 {
     const TClock& Clock = InstalledClock();
-    return Clock ? Clock() : SystemNow();
+    const TDateTime Reading = Clock ? Clock() : SystemNow();
+    // A clock outside the calendar (past 9999, before year 1, or not a number) reads as the
+    // nearest end of it, so that today is always a date that can be encoded and shown.
+    static const TDateTime First = EncodeDate(1, 1, 1), Last = EncodeDate(9999, 12, 31) + 86399.999 / 86400.0;
+    if (!(Reading >= First)) return First;
+    return std::min(Reading, Last);
 }
 
 TDateTime Date() { return std::floor(Now()); }

@@ -75,7 +75,8 @@ SORVEL_EXPORT void DecodeDate(TDateTime Date, int& Year, int& Month, int& Day);
 // Day of the week, 0 Sunday to 6 Saturday; the date must be at least 1.0.
 SORVEL_EXPORT int DayOfWeek0(TDateTime Date);
 
-// The system clock in local time, or a clock a test has set.
+// The system clock in local time, or a clock a test has set, held within the calendar: a
+// reading past 31 December 9999 is its last moment, one before 1 January of year 1 that day.
 SORVEL_EXPORT TDateTime Now();   // date and time of day
 SORVEL_EXPORT TDateTime Date();  // today at midnight
 using TClock = std::function<TDateTime()>;

@@ -21,4 +21,8 @@ check '1677-09-21 00:12:43' '1677-09-21 00:12:43'
 # stays inside the last second of 1969.
 check '@1969-12-31 23:59:59 x0.05' '1969-12-31 23:59:59'
 check '@1969-07-20 20:17:40 x0.05' '1969-07-20 20:17:40'
+# Past the calendar's end the clock reads as its last second (faketime's -f cannot parse a
+# five-digit year; the absolute form can).
+got=$(faketime '10000-03-01 00:00:00' "$probe") || { echo "FAIL: year 10000: probe exited with $?"; failed=1; }
+if [ "${got:-}" = '9999-12-31 23:59:59' ]; then echo "ok: year 10000 -> $got"; else echo "FAIL: year 10000: got '${got:-}'"; failed=1; fi
 exit $failed

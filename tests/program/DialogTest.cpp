@@ -57,6 +57,32 @@ TEST_P(HeadingLine, FollowsTheDateHandedInEveryClickAndEveryStep)
 INSTANTIATE_TEST_SUITE_P(Orders, HeadingLine, testing::Values(MonthDayYear, DayMonthYear),
                          [](const auto& Info) { return Info.param == MonthDayYear ? "MonthDayYear" : "DayMonthYear"; });
 
+// A clock outside the calendar: the boxes hold no date, so the dialog opens on today, which is
+// the nearest end of the range; Today goes there too, and OK hands back a date the boxes hold.
+TEST_F(ProgramTest, TodayOutsideTheCalendarIsItsNearestEnd)
+{
+    const struct {
+        TDateTime Clock;
+        const char* Heading;
+        Texts Back;
+    } Cases[] = {
+        {EncodeDate(9999, 12, 31) + 1.0 + 0.25, "December 31, 9999", {"12", "31", "9999"}},
+        {-1000.0, "January 1, 1", {"1", "1", "1"}},
+    };
+    for (const auto& C : Cases) {
+        SetClock([&C] { return C.Clock; });
+        TypeDate("0", "0", "0");
+        EXPECT_TRUE(PopUp([&](TSorvelBox& Box) {
+            EXPECT_EQ(Heading(Box), C.Heading);
+            ClickDay(Box, 2);  // another day, then Today back
+            Click(Box.Today);
+            EXPECT_EQ(Heading(Box), C.Heading);
+            ClickOK(Box);
+        }));
+        EXPECT_EQ(Boxes(), C.Back) << C.Heading;
+    }
+}
+
 TEST_F(ProgramTest, HeadingIsMonthFirstAgainOnceTheOrderIsSetBack)
 {
     Form->SorvelDialog1->SetDateDisplayOrder(DayMonthYear);

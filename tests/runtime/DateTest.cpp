@@ -115,6 +115,34 @@ TEST_F(Clock, InstalledClockDrivesNowAndDate)
     EXPECT_EQ(Date(), EncodeDate(1992, 5, 31));
 }
 
+// A clock past the calendar's end or before its start reads as that end, never a day that
+// cannot be encoded.
+TEST_F(Clock, ReadingsOutsideTheCalendarAreHeldAtItsEnds)
+{
+    const TDateTime Last = EncodeDate(9999, 12, 31), First = EncodeDate(1, 1, 1);
+    const struct {
+        const char* What;
+        TDateTime Reading;
+        TDateTime Today;
+    } Cases[] = {
+        {"the last second of 9999", Last + 86397.0 / 86400.0, Last},
+        {"midnight after it", Last + 1.0, Last},
+        {"year 40357", Last + 30375.0 * 365.2425, Last},
+        {"year 0", 0.5, First},
+        {"year -164", -165.0 * 365.2425, First},
+        {"not a number", std::nan(""), First},
+    };
+    for (const auto& C : Cases) {
+        SetClock([&C] { return C.Reading; });
+        EXPECT_EQ(Date(), C.Today) << C.What;
+        EXPECT_GE(Now(), First) << C.What;
+        EXPECT_LT(Now(), Last + 1.0) << C.What;
+        int Year = 0, Month = 0, Day = 0;
+        EXPECT_NO_THROW(DecodeDate(Now(), Year, Month, Day));
+        EXPECT_NO_THROW(EncodeDate(Year, Month, Day)) << C.What;
+    }
+}
+
 TEST_F(Clock, SystemClockIsLocalTime)
 {
     SetClock([] { return 1.0; });
