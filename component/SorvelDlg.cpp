@@ -22,48 +22,60 @@ const bool Registered = (RegisterSorvelComponents(), true);
 
 TSorvelDialog::TSorvelDialog(TComponent* AOwner) : TComponent(AOwner)
 {
-    if (ComponentState().Contains(csDesigning)) {
-        ShowAbout();
-        FAbout = AboutText;
-    }
+    if (ComponentState().Contains(csDesigning)) ShowAbout();
 }
 
 String TSorvelDialog::GetAbout() const { return AboutText; }
 
-void TSorvelDialog::SetAbout(const String&) { FAbout = AboutText; }
+void TSorvelDialog::SetAbout(const String&) {}
 
 void TSorvelDialog::SetDateDisplayOrder(TDateOrder Value)
 {
     if (Value != FDateDisplayOrder) FDateDisplayOrder = Value;
 }
 
+TSorvelDialog::~TSorvelDialog()
+{
+    // Freed while its dialog is up (its owner went): the dialog ends, and Execute, finding this
+    // gone, touches nothing of it.
+    *FAlive = false;
+    if (FBox) FBox->SetModalResult(mrCancel);
+}
+
 bool TSorvelDialog::Execute()
 {
     StartPlatform();
-    // Freed on every way out, so no dialog outlives the call.
-    std::unique_ptr<TSorvelBox> Dialog(new TSorvelBox(Application));
-    SorvelBox = Dialog.get();
+    // Freed on every way out, so no dialog outlives the call. Another Execute may run inside
+    // this one's loop (a timer of the host's): each works on its own dialog, and the unit's
+    // SorvelBox names the innermost one shown, this one again once an inner one has ended.
+    std::unique_ptr<TSorvelBox> Box(new TSorvelBox(Application));
+    TSorvelBox* const Outer = SorvelBox;
+    SorvelBox = Box.get();
+    TSorvelBox* const OuterOfThis = FBox;
+    FBox = Box.get();
+    const std::shared_ptr<bool> Alive = FAlive;
 
-    SorvelBox->DummyMo->SetCaption(IntToStr(FMonth));
-    SorvelBox->DummyDay->SetCaption(IntToStr(FDay));
-    SorvelBox->DummyYear->SetCaption(IntToStr(FYear));
-    SorvelBox->DummyOrder->SetCaption(IntToStr(int(FDateDisplayOrder)));
-    SorvelBox->SetCaption(FCaption);
-    if (!FPrompt.empty()) SorvelBox->ShowPrompt(FPrompt);
+    Box->DummyMo->SetCaption(IntToStr(FMonth));
+    Box->DummyDay->SetCaption(IntToStr(FDay));
+    Box->DummyYear->SetCaption(IntToStr(FYear));
+    Box->DummyOrder->SetCaption(IntToStr(int(FDateDisplayOrder)));
+    Box->SetCaption(FCaption);
+    if (!FPrompt.empty()) Box->ShowPrompt(FPrompt);
 
-    TControl* const Buttons[] = {SorvelBox->PrevDay, SorvelBox->PrevYr,    SorvelBox->PrevMo,
-                                 SorvelBox->NextDay, SorvelBox->NextMo,    SorvelBox->NextYr,
-                                 SorvelBox->OKBtn,   SorvelBox->CancelBtn, SorvelBox->Today};
+    TControl* const Buttons[] = {Box->PrevDay, Box->PrevYr, Box->PrevMo,    Box->NextDay, Box->NextMo,
+                                 Box->NextYr,  Box->OKBtn,  Box->CancelBtn, Box->Today};
     for (TControl* Button : Buttons) Button->SetShowHint(FShowHint);
-    SorvelBox->SetHelpContext(FHelpContext);
+    Box->SetHelpContext(FHelpContext);
     for (TControl* Button : Buttons) Button->SetHelpContext(FHelpContext);
 
-    const TModalResult Result = SorvelBox->ShowModal();
+    const TModalResult Result = Box->ShowModal();
+    SorvelBox = Outer;
+    if (!*Alive) return false;
+    FBox = OuterOfThis;
 
-    FMonth = LowWord(StrToInt(SorvelBox->DummyMo->Caption()));
-    FDay = LowWord(StrToInt(SorvelBox->DummyDay->Caption()));
-    FYear = LowWord(StrToInt(SorvelBox->DummyYear->Caption()));
-    FAbout = AboutText;
+    FMonth = LowWord(StrToInt(Box->DummyMo->Caption()));
+    FDay = LowWord(StrToInt(Box->DummyDay->Caption()));
+    FYear = LowWord(StrToInt(Box->DummyYear->Caption()));
     return Result == mrOk;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The date-picker component: Execute shows the calendar dialog and returns the date picked.
+#include <memory>
+
 #include "sorvel/core/Classes.h"
 
 namespace Sorvel {
+
+class TSorvelBox;
 
 namespace SorvelDlg {
 Q_NAMESPACE_EXPORT(SORVEL_EXPORT)
@@ -31,6 +35,8 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
 public:
     // With an owner in the form designer, shows the About box.
     Q_INVOKABLE explicit TSorvelDialog(TComponent* AOwner);
+    // Freed while its dialog is up, it ends that dialog; Execute then returns false.
+    ~TSorvelDialog() override;
 
     // Shows the dialog modally on Year, Month and Day (or today when they are no date) and
     // puts the picked date back. True when the user accepted a date.
@@ -65,9 +71,10 @@ private:
     bool FShowHint = false;
     String FCaption;
     Smallint FHelpContext = 0;
-    String FAbout;
     TDateOrder FDateDisplayOrder = MonthDayYear;
     String FPrompt;
+    TSorvelBox* FBox = nullptr;  // the dialog this one shows, while it is up
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
 
 // Shows the About box modally and frees it.

@@ -132,5 +132,45 @@ TEST_F(ProgramTest, AnyOtherOwnerGetsNoAboutBox)
     }
 }
 
+// A host's timer runs another Execute inside this one's loop: the inner dialog is cancelled and
+// leaves its date as it was, and the outer one goes on as before and is accepted.
+TEST_F(ProgramTest, ExecuteInsideExecuteEachEndsOnItsOwnDialog)
+{
+    TSorvelDialog Inner(nullptr);
+    Inner.SetYear(2000);
+    Inner.SetMonth(2);
+    Inner.SetDay(28);
+    bool InnerAccepted = true;
+    EXPECT_TRUE(PopUp([&](TSorvelBox& Outer) {
+        QTimer::singleShot(0, [&Outer] {
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return SorvelBox && SorvelBox != &Outer && SorvelBox->Handle()->isVisible(); }));
+            EXPECT_EQ(Heading(*SorvelBox), "February 28, 2000");
+            if (SorvelBox != &Outer) ClickCancel(*SorvelBox);
+        });
+        InnerAccepted = Inner.Execute();
+        EXPECT_EQ(SorvelBox, &Outer);
+        EXPECT_EQ(Heading(Outer), "May 23, 1992");
+        ClickDay(Outer, 4);
+        ClickOK(Outer);
+    }));
+    EXPECT_FALSE(InnerAccepted);
+    EXPECT_EQ(Inner.Year(), 2000);
+    EXPECT_EQ(Inner.Day(), 28);
+    EXPECT_EQ(Boxes(), (std::vector<String>{"5", "4", "1992"}));
+}
+
+// The component's owner freed while its dialog is up: the dialog ends and Execute returns false
+// without touching the freed component (the sanitizer build checks the memory).
+TEST_F(ProgramTest, OwnerFreedWhileTheDialogIsUpEndsIt)
+{
+    auto* Owner = new TForm(Application);
+    auto* Dialog = new TSorvelDialog(Owner);
+    auto Ran = WhenDialogUp([Owner](TSorvelBox&) { delete Owner; });
+    EXPECT_FALSE(Dialog->Execute());
+    EXPECT_TRUE(*Ran);
+    EXPECT_EQ(SorvelBox, nullptr);
+}
+
 }  // namespace
 }  // namespace Program
