@@ -1,17 +1,21 @@
 #include "sorvel/core/Classes.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
+#include <QThread>
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 
 #include "sorvel/core/MetaCall.h"
-#include "sorvel/layout/Lexer.h"
+#include "sorvel/core/Setters.h"
 
 namespace Sorvel {
 
 TNotifyEvent::TNotifyEvent(TObject* Data, const String& MethodName) : FData(Data)
 {
-    thread_local TNameCache<int> Methods;
+    CheckApplicationThread();
+    static TNameCache<int> Methods;
     const QMetaObject* Meta = Data->metaObject();
     const std::optional<int> Index = Methods.Find(Meta, MethodName, [&]() -> std::optional<int> {
         const int I = Meta->indexOfMethod((MethodName + "(TObject*)").c_str());
@@ -53,8 +57,7 @@ TComponent::~TComponent()
     const QMetaProperty Field = Meta->property(Index);
     if (!IsObjectPointer(Field.metaType()) || !Field.isWritable()) return;
     if (PointerValue(ReadProperty(AOwner, Field)) != this) return;
-    void* None = nullptr;
-    WriteProperty(AOwner, Field, &None);
+    WriteProperty(AOwner, Field, QVariant(Field.metaType()));
 }
 
 TComponent* TComponent::Owner() const { return qobject_cast<TComponent*>(parent()); }
@@ -63,9 +66,11 @@ String TComponent::Name() const { return objectName().toStdString(); }
 
 void TComponent::SetName(const String& Value)
 {
-    if (!Value.empty() && !IsValidIdent(Value))
-        throw Exception("Component name '" + Value + "' is not a valid identifier");
-    setObjectName(QString::fromStdString(Value));
+    SetterBoundary([&] {
+        if (!Value.empty() && !IsValidIdent(Value))
+            throw Exception("Component name '" + Value + "' is not a valid identifier");
+        setObjectName(QString::fromStdString(Value));
+    });
 }
 
 void TComponent::SetDesigning(bool Value)
@@ -145,9 +150,19 @@ void CallEvent(const TNotifyEvent& Event, TObject* Sender)
     if (Event) SafeCall([&] { Event(Sender); });
 }
 
+void CheckApplicationThread()
+{
+    // Qt makes the application on the main thread; before it exists, that is the thread.
+    thread_local const bool OnMainThread = gettid() == getpid();
+    const QCoreApplication* App = QCoreApplication::instance();
+    if (App ? QThread::currentThread() != App->thread() : !OnMainThread)
+        throw Exception("Forms and dialogs can only be used from the thread that runs the application");
+}
+
 namespace {
 std::map<String, const QMetaObject*>& ClassTable()
 {
+    CheckApplicationThread();
     static std::map<String, const QMetaObject*> Table;
     return Table;
 }

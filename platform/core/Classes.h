@@ -2,12 +2,10 @@
 // Components, events, class registration and the error boundary.
 #include <QObject>
 #include <QPointer>
-#include <optional>
+#include <functional>
 #include <vector>
 
 #include "sorvel/runtime/SysUtils.h"
-
-class QMetaEnum;
 
 namespace Sorvel {
 
@@ -87,6 +85,12 @@ SORVEL_EXPORT void SetExceptionHandler(TExceptionHandler Handler);
 // Calls an event inside the error boundary when it is assigned.
 SORVEL_EXPORT void CallEvent(const TNotifyEvent& Event, TObject* Sender);
 
+// The thread rule: forms, their components and the tables behind the layout reader (classes,
+// names, parsed layouts) belong to the thread that runs the application; with no application
+// yet, to the program's main thread. Throws Exception on any other thread. The reader, the
+// writer and the registrations check it on entry.
+SORVEL_EXPORT void CheckApplicationThread();
+
 // A class's name as a layout writes it: without the namespaces around it.
 SORVEL_EXPORT String ClassNameOf(const QMetaObject& Meta);
 
@@ -98,12 +102,6 @@ template <class... T> void RegisterClasses() { (RegisterClass(T::staticMetaObjec
 SORVEL_EXPORT const QMetaObject* FindClass(const String& ClassName);
 // Creates a registered class through its virtual constructor. Throws Exception when unknown.
 SORVEL_EXPORT TComponent* CreateComponent(const String& ClassName, TComponent* AOwner);
-
-// Names that an integer property may be given in a layout (colours, modal results): the keys
-// of Consts, registered by the library that declares them. Looked up in the order registered.
-SORVEL_EXPORT void RegisterIntegerConsts(const QMetaEnum& Consts);
-// The value of the first registered name matching Ident (as written, then in any case).
-SORVEL_EXPORT std::optional<int> IdentToInt(const String& Ident);
 
 }  // namespace Sorvel
 

@@ -16,15 +16,6 @@ QVariant ReadProperty(QObject* Obj, const QMetaProperty& Prop)
     return Value;
 }
 
-void WriteProperty(QObject* Obj, const QMetaProperty& Prop, void* Data)
-{
-    int Status = -1;
-    int Flags = 0;
-    QVariant Unused;
-    void* Argv[] = {Data, &Unused, &Status, &Flags};
-    Obj->qt_metacall(QMetaObject::WriteProperty, Prop.propertyIndex(), Argv);
-}
-
 void InvokeMethod(QObject* Obj, int Index, void* Arg)
 {
     void* Args[] = {nullptr, Arg};
@@ -33,7 +24,8 @@ void InvokeMethod(QObject* Obj, int Index, void* Arg)
 
 QObject* Construct(const QMetaObject& Meta, TComponent* AOwner)
 {
-    thread_local std::unordered_map<const QMetaObject*, int> Constructors;
+    // Reached through CreateComponent, which checks the thread rule.
+    static std::unordered_map<const QMetaObject*, int> Constructors;
     auto [It, New] = Constructors.try_emplace(&Meta, -1);
     if (New) It->second = Meta.indexOfConstructor((ClassNameOf(Meta) + "(TComponent*)").c_str());
     const int Index = It->second;

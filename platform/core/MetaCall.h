@@ -1,7 +1,8 @@
 #pragma once
 // The one place that calls through moc's tables (qt_metacall with its argument arrays), for
 // core's sources only. Calls go through the object's own qt_metacall, so that no Qt frame lies
-// between the caller and a setter or handler that throws.
+// between the caller and a handler or constructor that throws. Properties are written through
+// Qt (WriteProperty, Setters.h).
 #include <QMetaProperty>
 #include <QVariant>
 #include <cstdint>
@@ -15,8 +16,6 @@ namespace Sorvel {
 class TComponent;
 
 QVariant ReadProperty(QObject* Obj, const QMetaProperty& Prop);
-// Data points to a value of the property's type.
-void WriteProperty(QObject* Obj, const QMetaProperty& Prop, void* Data);
 // Calls method Index of Obj with one argument, ignoring any result.
 void InvokeMethod(QObject* Obj, int Index, void* Arg);
 // A new instance through the class's Q_INVOKABLE constructor taking a TComponent*; nullptr

@@ -1,11 +1,10 @@
 #include "sorvel/core/PropertyValues.h"
 
 #include <QMetaEnum>
-#include <cstring>
 
 #include "sorvel/core/Classes.h"
+#include "sorvel/core/IntegerConsts.h"
 #include "sorvel/core/MetaCall.h"
-#include "sorvel/layout/Lexer.h"
 
 namespace Sorvel {
 
@@ -31,16 +30,6 @@ String DescribeValue(const TLayoutValue& V)
     throw EReadError(V.Line, "wrong value for " + Name + ": expected " + Expected + ", found " + DescribeValue(V));
 }
 
-namespace {
-
-// Names that integers may be given, in the order they were registered.
-std::vector<QMetaEnum>& IntegerConsts()
-{
-    static std::vector<QMetaEnum> Consts;
-    return Consts;
-}
-
-// Case as written first, then any case.
 std::optional<int> KeyValue(const QMetaEnum& E, const String& Key)
 {
     bool Ok = false;
@@ -50,6 +39,8 @@ std::optional<int> KeyValue(const QMetaEnum& E, const String& Key)
         if (SameText(E.key(i), Key)) return E.value(i);
     return std::nullopt;
 }
+
+namespace {
 
 int64_t OrdinalFromValue(const QMetaProperty& Prop, const String& Name, const TLayoutValue& V)
 {
@@ -105,20 +96,6 @@ int64_t OrdinalFromValue(const QMetaProperty& Prop, const String& Name, const TL
 
 }  // namespace
 
-void RegisterIntegerConsts(const QMetaEnum& Consts)
-{
-    for (const QMetaEnum& E : IntegerConsts())
-        if (std::strcmp(E.scope(), Consts.scope()) == 0 && std::strcmp(E.name(), Consts.name()) == 0) return;
-    IntegerConsts().push_back(Consts);
-}
-
-std::optional<int> IdentToInt(const String& Ident)
-{
-    for (const QMetaEnum& E : IntegerConsts())
-        if (const auto Value = KeyValue(E, Ident)) return Value;
-    return std::nullopt;
-}
-
 QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const TLayoutValue& V)
 {
     const QMetaType T = Prop.metaType();
@@ -155,7 +132,8 @@ QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const T
 
 std::optional<QMetaProperty> FindProperty(const QObject* Obj, const String& Name)
 {
-    thread_local TNameCache<QMetaProperty> Properties;
+    // Reached through the reader, which checks the thread rule.
+    static TNameCache<QMetaProperty> Properties;
     const QMetaObject* Meta = Obj->metaObject();
     return Properties.Find(Meta, Name, [&]() -> std::optional<QMetaProperty> {
         int Index = Meta->indexOfProperty(Name.c_str());

@@ -12,6 +12,8 @@ namespace Sorvel {
 // Name is the property's name as written, for messages. Throws EReadError.
 QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const TLayoutValue& V);
 [[noreturn]] void WrongKind(const String& Name, const TLayoutValue& V, const char* Expected);
+// The value of E's key Key: as written first, then in any case.
+std::optional<int> KeyValue(const QMetaEnum& E, const String& Key);
 // By name as written first, then in any case.
 std::optional<QMetaProperty> FindProperty(const QObject* Obj, const String& Name);
 

@@ -6,7 +6,7 @@
 
 #include "sorvel/core/MetaCall.h"
 #include "sorvel/core/PropertyValues.h"
-#include "sorvel/layout/Lexer.h"
+#include "sorvel/core/Setters.h"
 
 namespace Sorvel {
 
@@ -103,8 +103,7 @@ private:
 
     void WritePointer(QObject* Target, const QMetaProperty& Prop, QObject* Value)
     {
-        void* Data = Value;
-        WriteProperty(Target, Prop, &Data);
+        WriteProperty(Target, Prop, QVariant(Prop.metaType(), &Value));
         FPointerWrites.push_back({Target, Prop});
     }
 
@@ -166,7 +165,7 @@ private:
                     throw EReadError(V.Line, "unknown method " + V.Text + " of " + RootClass() + " for " + P.Name);
                 }
             }
-            WriteProperty(Target, Prop, &Event);
+            WriteProperty(Target, Prop, QVariant::fromValue(Event));
             return;
         }
         if (IsComponentPointer(T)) {
@@ -177,8 +176,7 @@ private:
                 FReferences.push_back({Target, Prop, P.Name, V.Text, V.Line});
             return;
         }
-        QVariant Value = VariantFromValue(Prop, P.Name, V);
-        WriteProperty(Target, Prop, Value.data());
+        WriteProperty(Target, Prop, VariantFromValue(Prop, P.Name, V));
     }
 
     // References are bound once every object exists, so they may point forward.
@@ -202,9 +200,8 @@ private:
     {
         for (auto It = FPointerWrites.rbegin(); It != FPointerWrites.rend(); ++It) {
             if (!It->Target) continue;
-            void* Null = nullptr;
             try {
-                WriteProperty(It->Target, It->Prop, &Null);
+                WriteProperty(It->Target, It->Prop, QVariant(It->Prop.metaType()));
             } catch (...) {
                 // Nothing more can be done for a setter that refuses nil while unwinding.
             }
@@ -224,7 +221,11 @@ private:
 };
 }  // namespace
 
-void ReadComponent(TComponent* Root, const TLayoutObject& Tree) { TReader(Root).Read(Tree); }
+void ReadComponent(TComponent* Root, const TLayoutObject& Tree)
+{
+    CheckApplicationThread();
+    TReader(Root).Read(Tree);
+}
 
 void ReadComponent(TComponent* Root, const String& Text) { ReadComponent(Root, ParseLayout(Text)); }
 
@@ -232,6 +233,7 @@ void ReadComponentResource(TComponent* Root, const String& ResourceName)
 {
     // A compiled-in layout never changes: it is parsed once, and every form made from it
     // afterwards is built from the same tree.
+    CheckApplicationThread();
     static std::map<String, TLayoutObject> Parsed;
     auto Found = Parsed.find(ResourceName);
     if (Found == Parsed.end()) {

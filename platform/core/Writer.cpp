@@ -137,6 +137,10 @@ private:
 
 }  // namespace
 
-String WriteComponent(TComponent* Root) { return TWriter(Root).Run(); }
+String WriteComponent(TComponent* Root)
+{
+    CheckApplicationThread();
+    return TWriter(Root).Run();
+}
 
 }  // namespace Sorvel

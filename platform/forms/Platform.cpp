@@ -1,5 +1,6 @@
 #include <QMetaEnum>
 
+#include "sorvel/core/IntegerConsts.h"
 #include "sorvel/forms/Buttons.h"
 #include "sorvel/forms/Calendar.h"
 #include "sorvel/forms/ExtCtrls.h"

@@ -1,6 +1,5 @@
 #include "sorvel/layout/Lexer.h"
 
-#include <cctype>
 #include <charconv>
 #include <cstring>
 
@@ -8,9 +7,7 @@ namespace Sorvel {
 
 namespace {
 
-bool IsIdentStart(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
-bool IsIdentChar(char C) { return IsIdentStart(C) || IsDigit(C); }
 bool IsHexDigit(char C) { return IsDigit(C) || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f'); }
 
 void AppendUtf8(String& S, uint32_t Code)
@@ -194,22 +191,5 @@ private:
 }  // namespace
 
 std::vector<TToken> Tokenize(const String& Text) { return TLexer(Text).Run(); }
-
-bool IsValidIdent(const String& S)
-{
-    if (S.empty() || !IsIdentStart(S[0])) return false;
-    for (const char C : S)
-        if (!IsIdentChar(C)) return false;
-    return true;
-}
-
-bool SameText(const String& A, const String& B)
-{
-    if (A.size() != B.size()) return false;
-    for (size_t i = 0; i < A.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(A[i])) != std::tolower(static_cast<unsigned char>(B[i])))
-            return false;
-    return true;
-}
 
 }  // namespace Sorvel

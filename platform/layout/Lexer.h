@@ -18,9 +18,4 @@ struct SORVEL_EXPORT TToken {
 // Ends with one tkEof token. Throws EReadError for a malformed literal or a stray character.
 SORVEL_EXPORT std::vector<TToken> Tokenize(const String& Text);
 
-// A letter or '_', then letters, digits and '_': what a component name must be.
-SORVEL_EXPORT bool IsValidIdent(const String& S);
-// Identifiers and keywords compare without regard to ASCII case.
-SORVEL_EXPORT bool SameText(const String& A, const String& B);
-
 }  // namespace Sorvel

@@ -208,6 +208,21 @@ TDateTime Now()
 
 TDateTime Date() { return std::floor(Now()); }
 
+bool IsValidIdent(const String& S)
+{
+    return !S.empty() && IsIdentStart(S[0]) && std::all_of(S.begin(), S.end(), IsIdentChar);
+}
+
+namespace {
+constexpr char AsciiLower(char C) { return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C; }
+}  // namespace
+
+bool SameText(const String& A, const String& B)
+{
+    return A.size() == B.size() &&
+           std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) { return AsciiLower(X) == AsciiLower(Y); });
+}
+
 String ShortText(const String& S, size_t MaxLength)
 {
     size_t Chars = 0;

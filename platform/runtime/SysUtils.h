@@ -56,6 +56,15 @@ SORVEL_EXPORT Integer StrToInt(const String& S);
 SORVEL_EXPORT bool TryStrToInt(const String& S, Integer& Value);
 SORVEL_EXPORT String IntToStr(int64_t Value);
 
+// Names in layouts (components, properties, enumerations, methods) are ASCII: a letter or '_',
+// then letters, digits and '_'. Both rules ignore the process's locale.
+constexpr bool IsIdentStart(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
+constexpr bool IsIdentChar(char C) { return IsIdentStart(C) || (C >= '0' && C <= '9'); }
+SORVEL_EXPORT bool IsValidIdent(const String& S);
+// Equal but for the case of ASCII letters; every other byte compares as it is, so that no
+// locale's rules (the Turkish dotless i) change which names match.
+SORVEL_EXPORT bool SameText(const String& A, const String& B);
+
 // A text property holds at most 255 characters (UTF-8 code points); the rest is dropped.
 constexpr size_t MaxTextLength = 255;
 SORVEL_EXPORT String ShortText(const String& S, size_t MaxLength = MaxTextLength);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "tests/core/TestComponents.h"
+#include "tests/runtime/TurkishLocale.h"
 
 using namespace Sorvel;
 
@@ -224,10 +225,49 @@ INSTANTIATE_TEST_SUITE_P(
                                "  object Item2: TTestItem\n    Hint = 'refuse'\n  end\n",
                                8,
                                {"Hint: Hint refused"}},
+                    TErrorCase{"a setter calls one that throws",
+                               "  object Item2: TTestItem\n    Relay = 'refuse'\n  end\n",
+                               8,
+                               {"Relay: Hint refused"}},
                     TErrorCase{"Loaded throws once every reference is bound",
                                "  object Item2: TTestItem\n    Buddy = Item1\n    FailInLoaded = True\n  end\n",
                                7,
                                {"Loaded refused"}}));
+
+// Keywords, property and enumeration names and nil in any case, whatever the process's locale.
+TEST_F(ReadComponentTest, NamesInAnyCaseUnderTheTurkishLocale)
+{
+    TTurkishLocale Turkish;
+    if (!Turkish.Active()) GTEST_SKIP() << TTurkishLocale::Missing;
+    ReadComponent(Root.get(), "OBJECT Root1: TTestRoot\n"
+                              "  HINT = 'x'\n"
+                              "  BORDER = BSDIALOG\n"
+                              "  ICONS = [BISYSTEMMENU, BIHELP]\n"
+                              "  COLOR = CLWINDOWTEXT\n"
+                              "  VISIBLE = FALSE\n"
+                              "  FONT.STYLE = [FSITALIC]\n"
+                              "  ONCLICK = NIL\n"
+                              "  BUDDY = ITEM1\n"
+                              "  OBJECT Item1: TTestItem\n"
+                              "  END\n"
+                              "END\n");
+    EXPECT_EQ(Root->Hint(), "x");
+    EXPECT_EQ(Root->Border, bsDialog);
+    EXPECT_EQ(Root->Icons, TBorderIcons(biSystemMenu | biHelp));
+    EXPECT_EQ(Root->Color, clWindowText);
+    EXPECT_FALSE(Root->Visible);
+    EXPECT_EQ(Root->Font()->Style, TFontStyles(fsItalic));
+    EXPECT_EQ(Root->Buddy, Root->Item1);
+}
+
+// A setter refuses through SetterBoundary: the reader gets the refusal after Qt's write returns,
+// while code that calls the setter, another setter included, gets it at the call.
+TEST_F(ReadComponentTest, ARefusalReachesTheCallerOfTheSetter)
+{
+    EXPECT_THROW(Root->SetHint("refuse"), Exception);
+    ReadComponent(Root.get(), "object Root1: TTestRoot\n  Fallback = 'refuse'\nend\n");
+    EXPECT_EQ(Root->Hint(), "fallback");
+}
 
 TEST_F(ReadComponentTest, FieldOfAnotherClassIsAnError)
 {

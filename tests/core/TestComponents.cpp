@@ -4,6 +4,9 @@
 #include <QMetaEnum>
 #include <gtest/gtest.h>
 
+#include "sorvel/core/IntegerConsts.h"
+#include "sorvel/core/Setters.h"
+
 using namespace Sorvel;
 
 TTestItem::TTestItem(TComponent* AOwner) : TComponent(AOwner) {}
@@ -16,8 +19,21 @@ void TTestItem::SetLeft(int Value)
 
 void TTestItem::SetHint(const String& Value)
 {
-    if (Value == "refuse") throw Exception("Hint refused");
-    FHint = Value;
+    SetterBoundary([&] {
+        if (Value == "refuse") throw Exception("Hint refused");
+        FHint = Value;
+    });
+}
+
+void TTestItem::SetFallback(const String& Value)
+{
+    SetterBoundary([&] {
+        try {
+            SetHint(Value);
+        } catch (const Exception&) {
+            SetHint("fallback");
+        }
+    });
 }
 
 void TTestItem::SetParentComponent(TComponent* Value)

@@ -66,6 +66,9 @@ class TTestItem : public TComponent {
     Q_PROPERTY(bool Visible MEMBER Visible)
     Q_PROPERTY(String Text MEMBER Text)
     Q_PROPERTY(String Hint READ Hint WRITE SetHint)
+    // Setters that call the refusing SetHint: one lets its refusal through, one recovers from it.
+    Q_PROPERTY(String Relay READ Hint WRITE SetRelay STORED false)
+    Q_PROPERTY(String Fallback READ Hint WRITE SetFallback STORED false)
     Q_PROPERTY(String Hidden MEMBER Hidden STORED false)
     Q_PROPERTY(double Ratio MEMBER Ratio)
     Q_PROPERTY(TestUi::TFormBorderStyle Border MEMBER Border)
@@ -86,6 +89,8 @@ public:
     String Hint() const { return FHint; }
     // Refuses "refuse", like a setter that cannot take a value.
     void SetHint(const String& Value);
+    void SetRelay(const String& Value) { SetHint(Value); }
+    void SetFallback(const String& Value);
     TTestFont* Font() { return &FFont; }
 
     void SetParentComponent(TComponent* Value) override;
