@@ -77,11 +77,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SORVEL_DEB_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SOURCE sorvel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt's and the C++ runtime's libraries from dpkg-shlibdeps; libsorvel.so.1 is found in the build
-# (its own package's shlibs file is made for it at the same time) and named by hand.
+# (its package's shlibs file is made at the same time) and named by hand: the development files
+# go with exactly their library, a program with that version or later.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 get_target_property(SORVEL_LIBRARY_DIR sorvel BINARY_DIR)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${SORVEL_LIBRARY_DIR})
-set(SORVEL_DEB_RUNTIME "libsorvel1 (= ${SORVEL_DEB_VERSION})")
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libsorvel1)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
@@ -104,7 +104,7 @@ set(CPACK_DEBIAN_DEV_PACKAGE_NAME libsorvel-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 # The archives need the headers and libraries of what they use: Qt, libxcb and fontconfig.
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
-    "${SORVEL_DEB_RUNTIME}, qt6-base-dev (>= 6.2), libxcb1-dev, libfontconfig-dev")
+    "libsorvel1 (= ${SORVEL_DEB_VERSION}), qt6-base-dev (>= 6.2), libxcb1-dev, libfontconfig-dev")
 set(CPACK_DEBIAN_DEV_DESCRIPTION "date-picker component for Qt 6 Widgets programs (development files)
 TSorvelDialog is a non-visual component that holds a date and shows a modal
 calendar dialog to change it.
@@ -115,7 +115,7 @@ static archives, and trycal, a test bed for the component.")
 
 set(CPACK_DEBIAN_PICK_PACKAGE_NAME sorvel-pick)
 set(CPACK_DEBIAN_PICK_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PICK_PACKAGE_DEPENDS ${SORVEL_DEB_RUNTIME})
+set(CPACK_DEBIAN_PICK_PACKAGE_DEPENDS "libsorvel1 (>= ${SORVEL_DEB_VERSION})")  # as its shlibs file says
 set(CPACK_DEBIAN_PICK_DESCRIPTION "calendar dialog for shell scripts
 sorvel-pick opens a calendar dialog, lets the user pick a day with the mouse or
 the keyboard, and prints the date accepted; its exit status tells a script
