@@ -13,33 +13,17 @@ set(SORVEL_ARCHIVES
     sorvel_forms
     sorvel_component)
 
-install(TARGETS sorvel ${SORVEL_ARCHIVES} EXPORT SorvelTargets
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-# Headers that only the platform's own sources include stay behind.
+# Headers that only the platform's own sources include stay behind. In the Debian packages they
+# belong to the development package (component dev), which a prefix install includes as well.
 foreach(Folder platform/runtime platform/layout platform/core platform/forms component)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${Folder}
-          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sorvel
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sorvel COMPONENT dev
           FILES_MATCHING PATTERN "*.h"
           PATTERN "QtBridge.h" EXCLUDE PATTERN "CalendarView.h" EXCLUDE
           PATTERN "FocusReturn.h" EXCLUDE PATTERN "Guarded.h" EXCLUDE PATTERN "MessageText.h" EXCLUDE PATTERN "X11.h" EXCLUDE
           PATTERN "MetaCall.h" EXCLUDE PATTERN "PropertyValues.h" EXCLUDE)
 endforeach()
 
-set(SORVEL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sorvel)
-install(EXPORT SorvelTargets NAMESPACE Sorvel:: DESTINATION ${SORVEL_CMAKE_DIR})
-configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/SorvelConfig.cmake.in
-                              ${PROJECT_BINARY_DIR}/SorvelConfig.cmake
-                              INSTALL_DESTINATION ${SORVEL_CMAKE_DIR})
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/SorvelConfigVersion.cmake
-                                 COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/SorvelConfig.cmake ${PROJECT_BINARY_DIR}/SorvelConfigVersion.cmake
-        DESTINATION ${SORVEL_CMAKE_DIR})
-
-# sorvel.pc finds the prefix from its own place, so the tree can be moved (or unpacked) as a whole.
-set(SORVEL_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-file(RELATIVE_PATH SORVEL_PC_TO_PREFIX /root/${SORVEL_PC_DIR} /root)
 # sorvel-static.pc: the archives, each before what it uses, and the registration kept.
 set(SORVEL_PC_STATIC_LIBS "-Wl,--undefined=_ZN6Sorvel24RegisterSorvelComponentsEv -l:libsorvel.a")
 foreach(Library sorvel_forms sorvel_core sorvel_layout sorvel_rtl)
@@ -52,11 +36,39 @@ if(SORVEL_SANITIZE)
   set(SORVEL_PC_CFLAGS "-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined")
   set(SORVEL_PC_LDFLAGS "-fsanitize=address,undefined")
 endif()
-configure_file(${PROJECT_SOURCE_DIR}/cmake/sorvel.pc.in ${PROJECT_BINARY_DIR}/sorvel.pc @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/cmake/sorvel-static.pc.in ${PROJECT_BINARY_DIR}/sorvel-static.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/sorvel.pc ${PROJECT_BINARY_DIR}/sorvel-static.pc DESTINATION ${SORVEL_PC_DIR})
+
+# sorvel_install_libraries(<libdir> <export set> <runtime component> <dev component> [EXCLUDE_FROM_ALL])
+# The libraries into <libdir>, with the CMake package and the pkg-config files that find them
+# there. The prefix install and the Debian packages each call it with their own library folder.
+function(sorvel_install_libraries LibDir Export Runtime Dev)
+  set(Exclude ${ARGN})
+  install(TARGETS sorvel ${SORVEL_ARCHIVES} EXPORT ${Export}
+          LIBRARY DESTINATION ${LibDir} COMPONENT ${Runtime} NAMELINK_COMPONENT ${Dev} ${Exclude}
+          ARCHIVE DESTINATION ${LibDir} COMPONENT ${Dev} ${Exclude}
+          INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+  set(Staging ${PROJECT_BINARY_DIR}/${Export})
+  set(CMakeDir ${LibDir}/cmake/Sorvel)
+  install(EXPORT ${Export} FILE SorvelTargets.cmake NAMESPACE Sorvel:: DESTINATION ${CMakeDir}
+          COMPONENT ${Dev} ${Exclude})
+  configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/SorvelConfig.cmake.in ${Staging}/SorvelConfig.cmake
+                                INSTALL_DESTINATION ${CMakeDir})
+  write_basic_package_version_file(${Staging}/SorvelConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+  install(FILES ${Staging}/SorvelConfig.cmake ${Staging}/SorvelConfigVersion.cmake DESTINATION ${CMakeDir}
+          COMPONENT ${Dev} ${Exclude})
+
+  # The .pc files find the prefix from their own place, so the tree can be moved (or unpacked) whole.
+  set(PcDir ${LibDir}/pkgconfig)
+  file(RELATIVE_PATH SORVEL_PC_TO_PREFIX /root/${PcDir} /root)
+  set(SORVEL_PC_LIBDIR ${LibDir})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/sorvel.pc.in ${Staging}/sorvel.pc @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/sorvel-static.pc.in ${Staging}/sorvel-static.pc @ONLY)
+  install(FILES ${Staging}/sorvel.pc ${Staging}/sorvel-static.pc DESTINATION ${PcDir} COMPONENT ${Dev} ${Exclude})
+endfunction()
+
+sorvel_install_libraries(${CMAKE_INSTALL_LIBDIR} SorvelTargets Unspecified Unspecified)
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/component.md
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/sorvel)  # as the package is named
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/sorvel)  # as the project is named
 
 include(cmake/SorvelPackaging.cmake)

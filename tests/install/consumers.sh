@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # consumers.sh SOURCE_DIR PREFIX WORK_DIR BUILD_TYPE CXX
-# Programs of their own against the installed PREFIX only, run as their users meet them:
+# Programs of their own against the installed PREFIX only, run as their users meet them, each
+# built against the shared library and against the archives:
 # - the README's example, its two code blocks taken from README.md as they stand, built with
 #   CMake and run on a virtual X display, keys pressed with xdotool;
-# - a program with no QApplication, built with one g++ line from pkg-config, run there as well
-#   (its dialog has no caption, so its title on the display must be empty);
-# - a Qt program with its own QApplication and a form whose layout holds the date picker, built
-#   with CMake and checking itself from inside (offscreen).
+# - consumer/, one C++17 CMake project built once with Sorvel::sorvel and once with
+#   Sorvel::sorvel_static: a program with its own QApplication and a form whose layout holds the
+#   date picker, checking itself from inside (offscreen); a form whose layout is the only place
+#   that names TSorvelDialog; a plugin of its own with the dialog in it and a host that loads it;
+# - guest/, a program with names of its own that the library once defined globally and no
+#   QApplication, built with CMake and with one g++ line from pkg-config (sorvel, sorvel-static).
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 source=$1 prefix=$2 work=$3 build_type=$4 cxx=$5
@@ -18,9 +21,10 @@ export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 cmake_build()
 {
     local src=$1 out=$2
+    shift 2
     cmake -S "$src" -B "$out" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE="$build_type" \
-        -DCMAKE_CXX_COMPILER="$cxx" >"$out.log" 2>&1 || { cat "$out.log"; fail "configuring $src"; }
-    cmake --build "$out" --parallel 4 >>"$out.log" 2>&1 || { cat "$out.log"; fail "building $src"; }
+        -DCMAKE_CXX_COMPILER="$cxx" "$@" >"$out.log" 2>&1 || { cat "$out.log"; fail "configuring $src $*"; }
+    cmake --build "$out" --parallel 4 >>"$out.log" 2>&1 || { cat "$out.log"; fail "building $src $*"; }
 }
 
 # The first cmake block and the first cpp block of the README's section on using the component.
@@ -37,24 +41,53 @@ readme_block cmake >"$work/readme/CMakeLists.txt"
 readme_block cpp >"$work/readme/main.cpp"
 grep -q 'find_package(Sorvel' "$work/readme/CMakeLists.txt" || fail "no CMakeLists.txt block in the README's section"
 grep -q 'Execute()' "$work/readme/main.cpp" || fail "no main.cpp block in the README's section"
+
+# The consumers as another project has them: copied out of this tree.
+cp -r "$here/consumer" "$here/guest" "$work/"
 cmake_build "$work/readme" "$work/readme-build"
-
-cp -r "$here/consumer" "$work/consumer"
-cmake_build "$work/consumer" "$work/consumer-build"
-
+for kind in shared static; do
+    target=Sorvel::sorvel
+    [ "$kind" = shared ] || target=Sorvel::sorvel_static
+    cmake_build "$work/consumer" "$work/$kind" -DSORVEL_TARGET="$target"
+done
+# As the README says for a folder: the shared library found through an rpath.
 # shellcheck disable=SC2046
-"$cxx" -o "$work/noapp" "$here/noapp/main.cpp" $(pkg-config --cflags --libs sorvel) \
-    || fail "the one-file program does not build with pkg-config"
+"$cxx" -std=c++17 -Wall -Wextra -o "$work/guest-pc-shared" "$work/guest/main.cpp" "$work/guest/Own.cpp" \
+    $(pkg-config --cflags --libs sorvel) -Wl,-rpath,"$prefix/lib" || fail "guest/ does not build with pkg-config sorvel"
+# shellcheck disable=SC2046
+"$cxx" -std=c++17 -Wall -Wextra -o "$work/guest-pc-static" "$work/guest/main.cpp" "$work/guest/Own.cpp" \
+    $(pkg-config --cflags --libs sorvel-static) || fail "guest/ does not build with pkg-config sorvel-static"
+guests="$work/shared/guest $work/static/guest $work/guest-pc-shared $work/guest-pc-static"
 
-QT_QPA_PLATFORM=offscreen "$work/consumer-build/pickdate" || fail "the program with its own QApplication"
-echo "ok: a program with its own QApplication"
-thread=$(QT_QPA_PLATFORM=offscreen "$work/noapp" --thread) || fail "Execute on another thread did not throw"
-[ "$thread" = "Forms and dialogs can only be used from the thread that runs the application" ] \
-    || fail "Execute on another thread said '$thread'"
-echo "ok: Execute on another thread throws"
+# Linked as chosen: the archives leave no trace of the shared library.
+for program in $guests "$work/shared/pickplugin.so" "$work/static/pickplugin.so"; do
+    needs=$(readelf -d "$program" | grep -c 'NEEDED.*libsorvel\.so\.1' || true)
+    case ${program#"$work"/} in
+        *shared*) [ "$needs" = 1 ] || fail "$program does not load libsorvel.so.1" ;;
+        *) [ "$needs" = 0 ] || fail "$program, linked with the archives, loads libsorvel.so.1" ;;
+    esac
+done
+
+for kind in shared static; do
+    QT_QPA_PLATFORM=offscreen "$work/$kind/pickdate" >/dev/null || fail "$kind: the program with its own QApplication"
+    echo "ok: $kind: a program with its own QApplication and the date picker in its form's layout"
+    read_out=$(QT_QPA_PLATFORM=offscreen "$work/$kind/layoutonly") || fail "$kind: the layout-only form: $read_out"
+    echo "ok: $kind: a layout that alone names the class is read: $read_out"
+done
+for guest in $guests; do
+    checks=$("$guest" --errors) || { echo "$checks"; fail "$guest --errors"; }
+done
+echo "ok: the program's own Exception, String, Date, Application and StrToInt beside the component's; its errors caught as documented:"
+sed 's/^/    /' <<<"$checks"
 
 start_xvfb
 drive "README example, Left then Enter" 0 "1992-05-22" "Pick a date" "Left Return" "$work/readme-build/pickadate"
 drive "README example, Esc" 1 "Cancelled" "Pick a date" "Escape" "$work/readme-build/pickadate"
-drive "no QApplication, Left then Enter" 0 "2000-02-28" "" "Left Return" "$work/noapp"
-drive "no QApplication, Esc" 1 "Cancelled" "" "Escape" "$work/noapp"
+for guest in $guests; do
+    drive "$(basename "$(dirname "$guest")")/$(basename "$guest"), no QApplication, Left then Enter" 0 "2000-02-28" "" "Left Return" "$guest"
+done
+drive "guest, Esc" 1 "Cancelled" "" "Escape" "$work/static/guest"
+for kind in shared static; do
+    drive "$kind plugin loaded by a host, Left then Enter" 0 "1992-05-22" "Picked in a plugin" "Left Return" \
+        "$work/$kind/pluginhost" "$work/$kind/pickplugin.so"
+done

@@ -1,5 +1,5 @@
-#include "tests/install/consumer/PickForm.h"
+#include "PickForm.h"
 
 TPickForm* PickForm = nullptr;
 
-TPickForm::TPickForm(TComponent* AOwner) : TForm(AOwner) { LoadLayout(":/pickdate/PickForm.lyt"); }
+TPickForm::TPickForm(Sorvel::TComponent* AOwner) : TForm(AOwner) { LoadLayout(":/pickdate/PickForm.lyt"); }

@@ -3,14 +3,14 @@
 #include <sorvel/component/SorvelDlg.h>
 #include <sorvel/forms/Forms.h>
 
-class TPickForm : public TForm {
+class TPickForm : public Sorvel::TForm {
     Q_OBJECT
-    Q_PROPERTY(TSorvelDialog* SorvelDialog1 MEMBER SorvelDialog1 STORED false)
+    Q_PROPERTY(Sorvel::TSorvelDialog* SorvelDialog1 MEMBER SorvelDialog1 STORED false)
 
 public:
-    Q_INVOKABLE explicit TPickForm(TComponent* AOwner);
+    Q_INVOKABLE explicit TPickForm(Sorvel::TComponent* AOwner);
 
-    TSorvelDialog* SorvelDialog1 = nullptr;
+    Sorvel::TSorvelDialog* SorvelDialog1 = nullptr;
 };
 
 extern TPickForm* PickForm;

@@ -17,7 +17,9 @@
 
 #include <sorvel/component/Sorvel.h>
 
-#include "tests/install/consumer/PickForm.h"
+#include "PickForm.h"
+
+using namespace Sorvel;
 
 namespace {
 
