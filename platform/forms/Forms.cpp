@@ -144,9 +144,9 @@ int TForm::FrameHeight() const
 
 void TForm::SetBorderStyle(TFormBorderStyle Value)
 {
-    // The client area stays, so controls laid out in it still fit; but while a layout is read,
-    // the Width and Height before it are the stored outer size and stay.
-    const bool KeepOuter = ComponentState().Contains(csLoading);
+    // The client area stays, so controls laid out in it still fit; but while updates are held (a
+    // layout being read), the Width and Height are the outer size asked for and stay.
+    const bool KeepOuter = UpdatesHeld();
     const int W = Width(), H = Height(), CW = ClientWidth(), CH = ClientHeight();
     FBorderStyle = Value;
     ApplyWindowFlags();
@@ -196,18 +196,21 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     FLeft = ALeft;
     FTop = ATop;
-    const bool Loading = ComponentState().Contains(csLoading);
-    FWidth = Loading ? AWidth : std::max(AWidth, FrameWidth());
-    FHeight = Loading ? AHeight : std::max(AHeight, FrameHeight());
-    ApplyGeometry();
+    FWidth = AWidth;
+    FHeight = AHeight;
+    RequestUpdate(upBounds);
 }
 
-void TForm::Loaded()
+void TForm::ApplyUpdates(TUpdates What)
 {
-    TWinControl::Loaded();
-    FWidth = std::max(FWidth, FrameWidth());
-    FHeight = std::max(FHeight, FrameHeight());
-    ApplyGeometry();
+    // The outer size asked for is held to the frame only once it is applied: the border style
+    // and the menu that make the frame may come after it.
+    if (What & upBounds) {
+        FWidth = std::max(FWidth, FrameWidth());
+        FHeight = std::max(FHeight, FrameHeight());
+        ApplyGeometry();
+    }
+    TWinControl::ApplyUpdates(What & ~upBounds);
 }
 
 void TForm::ApplyGeometry()
@@ -288,7 +291,8 @@ void TForm::SetAccessibleDescription(const String& Value)
 
 void TForm::SetVisible(bool Value)
 {
-    if (FComponentState.Contains(csLoading)) {
+    // A form made visible by its layout shows once it has been created (LoadLayout).
+    if (UpdatesHeld()) {
         FVisible = Value;
         return;
     }
@@ -396,14 +400,7 @@ bool TForm::DialogKey(int Key)
 
 void TForm::LoadLayout(const String& ResourceName)
 {
-    SetLoading(true);
-    try {
-        ReadComponentResource(this, ResourceName);
-    } catch (...) {
-        SetLoading(false);
-        throw;
-    }
-    SetLoading(false);
+    ReadComponentResource(this, ResourceName);
     CallEvent(OnCreate, this);
     if (FVisible) {
         FVisible = false;
