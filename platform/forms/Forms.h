@@ -103,7 +103,6 @@ private:
     bool FModal = false;
     struct Private;
     std::unique_ptr<Private> d;
-    friend class TFormWidget;
 };
 
 // The form a control sits on (its topmost parent when that is a form), or nullptr.
