@@ -2,54 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
-#include <QScreen>
-#include <QWidget>
 #include <QWindow>
 
 #include "sorvel/core/Streaming.h"
 #include "sorvel/forms/FocusReturn.h"
-#include "sorvel/forms/Guarded.h"
-#include "sorvel/forms/Menus.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/FormWindow.h"
 #include "sorvel/forms/X11.h"
 
+// A form's life: made and freed, shown, modal, closed, its dialog keys and its layout.
 namespace Sorvel {
-
-namespace {
-constexpr int CaptionHeight = 20;
-}
-
-// The form's window: a menu bar (when the form has a menu) above the client area. Qt's own
-// frame is not counted; the form adds a fixed one to its outer size.
-class TFormWidget : public TGuarded<QWidget> {
-public:
-    explicit TFormWidget(TForm* Form) : Form(Form) {}
-    TForm* Form;
-
-protected:
-    void keyPressEvent(QKeyEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
-};
-
-struct TForm::Private {
-    QPointer<TFormWidget> Window;
-    QPointer<QWidget> Client;
-    QPointer<TMainMenu> Menu;
-    QPointer<TWinControl> ActiveControl;
-    QEventLoop* Loop = nullptr;
-    String Caption;
-    bool Resizing = false;
-
-    QWidget* Bar() const { return Menu ? Menu->MenuBarHandle() : nullptr; }
-    int MenuHeight() const
-    {
-        QWidget* B = Bar();
-        return B ? B->sizeHint().height() : 0;
-    }
-};
 
 void TFormWidget::keyPressEvent(QKeyEvent* Event)
 {
@@ -67,17 +29,6 @@ void TFormWidget::closeEvent(QCloseEvent* Event)
     // The form decides: a modal form ends with mrCancel, another hides, the main form ends the program.
     Event->ignore();
     if (Form) Form->Close();
-}
-
-void TFormWidget::resizeEvent(QResizeEvent* Event)
-{
-    QWidget::resizeEvent(Event);
-    if (!Form) return;
-    TForm::Private* d = Form->d.get();
-    const int MenuHeight = d->MenuHeight();
-    if (QWidget* B = d->Bar()) B->setGeometry(0, 0, width(), MenuHeight);
-    if (d->Client) d->Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
-    if (!d->Resizing) Form->WindowResized(width(), std::max(0, height() - MenuHeight));
 }
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Private>())
@@ -106,142 +57,6 @@ TForm::~TForm()
     }
 }
 
-void TForm::WindowResized(int ClientWidth, int ClientHeight)
-{
-    FWidth = ClientWidth + FrameWidth();
-    FHeight = ClientHeight + FrameHeight();
-}
-
-QWidget* TForm::ClientHandle() const { return d->Client; }
-
-String TForm::Caption() const { return d->Caption; }
-
-void TForm::SetCaption(const String& Value)
-{
-    d->Caption = ShortText(Value);
-    // "[*]" is Qt's placeholder for the modified mark; doubling shows it literally.
-    QString Title = ToQ(d->Caption);
-    Title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    if (d->Window) d->Window->setWindowTitle(Title);
-    ShowEmptyTitle(d->Window);
-}
-
-int TForm::FrameWidth() const
-{
-    switch (FBorderStyle) {
-    case bsNone: return 0;
-    case bsSizeable:
-    case bsSizeToolWin: return 2 * 4;
-    default: return 2 * 3;
-    }
-}
-
-int TForm::FrameHeight() const
-{
-    const int Caption = FBorderStyle == bsNone ? 0 : CaptionHeight;
-    return FrameWidth() + Caption + d->MenuHeight();
-}
-
-void TForm::SetBorderStyle(TFormBorderStyle Value)
-{
-    // The client area stays, so controls laid out in it still fit; but while a layout is read,
-    // the Width and Height before it are the stored outer size and stay.
-    const bool KeepOuter = ComponentState().Contains(csLoading);
-    const int W = Width(), H = Height(), CW = ClientWidth(), CH = ClientHeight();
-    FBorderStyle = Value;
-    ApplyWindowFlags();
-    if (KeepOuter)
-        SetBounds(FLeft, FTop, W, H);
-    else
-        SetBounds(FLeft, FTop, CW + FrameWidth(), CH + FrameHeight());
-}
-
-void TForm::SetBorderIcons(TBorderIcons Value)
-{
-    FBorderIcons = Value;
-    ApplyWindowFlags();
-}
-
-void TForm::ApplyWindowFlags()
-{
-    if (!d->Window) return;
-    const bool System = FBorderIcons.testFlag(biSystemMenu);
-    Qt::WindowFlags Flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (System) Flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    switch (FBorderStyle) {
-    case bsNone: Flags = Qt::Window | Qt::FramelessWindowHint; break;
-    case bsDialog:
-        Flags |= Qt::Dialog;  // a close button at most
-        break;
-    case bsToolWindow:
-    case bsSizeToolWin: Flags |= Qt::Tool; break;
-    default:
-        Flags |= Qt::Window;
-        if (System && FBorderIcons.testFlag(biMinimize)) Flags |= Qt::WindowMinimizeButtonHint;
-        if (System && FBorderIcons.testFlag(biMaximize)) Flags |= Qt::WindowMaximizeButtonHint;
-    }
-    const bool Shown = d->Window->isVisible();
-    d->Window->setWindowFlags(Flags);
-    if (Shown) d->Window->show();
-    ShowEmptyTitle(d->Window);
-    ApplyGeometry();
-}
-
-int TForm::ClientWidth() const { return FWidth - FrameWidth(); }
-void TForm::SetClientWidth(int Value) { SetBounds(FLeft, FTop, Value + FrameWidth(), FHeight); }
-int TForm::ClientHeight() const { return FHeight - FrameHeight(); }
-void TForm::SetClientHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value + FrameHeight()); }
-
-void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
-    FLeft = ALeft;
-    FTop = ATop;
-    const bool Loading = ComponentState().Contains(csLoading);
-    FWidth = Loading ? AWidth : std::max(AWidth, FrameWidth());
-    FHeight = Loading ? AHeight : std::max(AHeight, FrameHeight());
-    ApplyGeometry();
-}
-
-void TForm::Loaded()
-{
-    TWinControl::Loaded();
-    FWidth = std::max(FWidth, FrameWidth());
-    FHeight = std::max(FHeight, FrameHeight());
-    ApplyGeometry();
-}
-
-void TForm::ApplyGeometry()
-{
-    TFormWidget* W = d->Window;
-    if (!W) return;
-    d->Resizing = true;
-    const int MenuHeight = d->MenuHeight();
-    const int CW = std::max(0, ClientWidth());
-    const int CH = std::max(0, ClientHeight());
-    const bool Fixed = FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin;
-    if (Fixed) {
-        W->setFixedSize(CW, MenuHeight + CH);
-    } else {
-        W->setMinimumSize(0, 0);
-        W->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        W->resize(CW, MenuHeight + CH);
-    }
-    if (QWidget* B = d->Bar()) B->setGeometry(0, 0, CW, MenuHeight);
-    if (d->Client) d->Client->setGeometry(0, MenuHeight, CW, CH);
-    W->move(FLeft, FTop);
-    d->Resizing = false;
-}
-
-void TForm::PlaceOnScreen()
-{
-    if (FPosition != poScreenCenter || !d->Window) return;
-    QScreen* Screen = d->Window->screen();
-    if (!Screen) Screen = QGuiApplication::primaryScreen();
-    if (!Screen) return;
-    const QRect Area = Screen->availableGeometry();
-    SetBounds(Area.x() + (Area.width() - FWidth) / 2, Area.y() + (Area.height() - FHeight) / 2, FWidth, FHeight);
-}
-
 TWinControl* TForm::ActiveControl() const
 {
     if (d->Window && d->Window->isVisible())
@@ -256,39 +71,16 @@ void TForm::SetActiveControl(TWinControl* Value)
     if (Value && d->Window && d->Window->isVisible()) Value->SetFocus();
 }
 
-TMainMenu* TForm::Menu() const { return d->Menu; }
-
-void TForm::SetMenu(TMainMenu* Value)
-{
-    if (Value == d->Menu) return;
-    if (QWidget* Old = d->Bar()) {
-        Old->hide();
-        Old->setParent(nullptr);
-    }
-    d->Menu = Value;
-    if (QWidget* Bar = d->Bar()) {
-        Bar->setParent(d->Window);
-        Bar->show();
-    }
-    ApplyGeometry();
-}
-
 void TForm::SetModalResult(TModalResult Value)
 {
     FModalResult = Value;
     if (FModal && Value != 0 && d->Loop) d->Loop->exit();
 }
 
-String TForm::AccessibleDescription() const { return d->Window ? FromQ(d->Window->accessibleDescription()) : String(); }
-
-void TForm::SetAccessibleDescription(const String& Value)
-{
-    if (d->Window) d->Window->setAccessibleDescription(ToQ(Value));
-}
-
 void TForm::SetVisible(bool Value)
 {
-    if (FComponentState.Contains(csLoading)) {
+    // A form made visible by its layout shows once it has been created (LoadLayout).
+    if (UpdatesHeld()) {
         FVisible = Value;
         return;
     }
@@ -396,14 +188,7 @@ bool TForm::DialogKey(int Key)
 
 void TForm::LoadLayout(const String& ResourceName)
 {
-    SetLoading(true);
-    try {
-        ReadComponentResource(this, ResourceName);
-    } catch (...) {
-        SetLoading(false);
-        throw;
-    }
-    SetLoading(false);
+    ReadComponentResource(this, ResourceName);
     CallEvent(OnCreate, this);
     if (FVisible) {
         FVisible = false;
