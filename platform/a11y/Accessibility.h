@@ -1,10 +1,11 @@
 #pragma once
+// What a screen reader is told about the platform's windows, containers, edit boxes and calendar
+// grid, kept apart from the controls themselves. Private to platform/.
 
 namespace Sorvel {
 
-// What a screen reader is told about the platform's windows, containers and calendar grid,
-// kept apart from the controls themselves. Private to platform/.
 class TCalendarView;
+class TWinControl;
 
 namespace Accessibility {
 // Installs the interfaces and the event filter; later calls do nothing.
@@ -12,6 +13,10 @@ void Install();
 // After the grid's date changed: once the handler that changed it has returned, the focused
 // grid moves the reader's focus to the new day's cell; otherwise the new date is announced.
 void CalendarChanged(TCalendarView* View);
+// An edit box has no caption of its own: a screen reader speaks each edit box in Parent as the
+// label that stands right above it (or else right before it on its line), which Qt finds as the
+// label's buddy. Called again whenever a label may have moved.
+void NameEditsByLabels(TWinControl* Parent);
 }  // namespace Accessibility
 
 }  // namespace Sorvel

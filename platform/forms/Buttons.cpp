@@ -4,25 +4,18 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
-#include "sorvel/forms/PaintScope.h"
+#include "sorvel/forms/Guarded.h"
 #include "sorvel/forms/QtBridge.h"
 
 namespace Sorvel {
 
 // Draws itself: the style's bevel, the picture with its background showing the face, the caption.
-class BitBtnWidget : public QPushButton {
+class TBitBtnWidget : public TGuarded<QPushButton> {
 public:
-    explicit BitBtnWidget(TBitBtn* Control) : FControl(Control) {}
+    explicit TBitBtnWidget(TBitBtn* Control) : FControl(Control) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
-    {
-        TPaintScope Scope;
-        SafeCall([this] { Paint(); });
-    }
-
-private:
-    void Paint()
     {
         QPainter P(this);
         QStyleOptionButton Option;
@@ -77,11 +70,12 @@ private:
         }
     }
 
+private:
     TBitBtn* FControl;
 };
 
 namespace {
-struct KindLook {
+struct TKindLook {
     const char* Caption;
     const char* Glyph;
     int NumGlyphs;
@@ -91,7 +85,7 @@ struct KindLook {
 };
 
 // Indexed by TBitBtnKind. Only the OK kind has a picture of its own.
-const KindLook KindLooks[] = {
+const TKindLook KindLooks[] = {
     {"", "", 1, mrNone, false, false},            // bkCustom
     {"OK", "okcheck.bmp", 2, mrOk, true, false},  // bkOK
     {"Cancel", "", 1, mrCancel, false, true},     // bkCancel
@@ -106,7 +100,7 @@ const KindLook KindLooks[] = {
 };
 }  // namespace
 
-TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner, new BitBtnWidget(this)) {}
+TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner, new TBitBtnWidget(this)) {}
 
 void TBitBtn::SetGlyph(const String& Value)
 {
@@ -125,7 +119,7 @@ void TBitBtn::SetKind(TBitBtnKind Value)
 {
     FKind = Value;
     if (Value == bkCustom || size_t(Value) >= std::size(KindLooks)) return;
-    const KindLook& Look = KindLooks[Value];
+    const TKindLook& Look = KindLooks[Value];
     SetCaption(Look.Caption);
     SetGlyph(Look.Glyph);
     SetNumGlyphs(Look.NumGlyphs);

@@ -47,7 +47,7 @@ private:
     TBitBtnKind FKind = bkCustom;
     int FMargin = -1;
     int FSpacing = 4;
-    friend class BitBtnWidget;
+    friend class TBitBtnWidget;
 };
 
 }  // namespace Sorvel

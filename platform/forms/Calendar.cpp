@@ -7,7 +7,6 @@
 
 #include "sorvel/a11y/Accessibility.h"
 #include "sorvel/forms/CalendarView.h"
-#include "sorvel/forms/PaintScope.h"
 #include "sorvel/forms/QtBridge.h"
 
 namespace Sorvel {
@@ -18,41 +17,28 @@ TCalendarView::TCalendarView(TCalendar* Owner) : FOwner(Owner)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TCalendarView::paintEvent(QPaintEvent*)
-{
-    // An error box asked for while painting opens once the paint is over.
-    TPaintScope Scope;
-    SafeCall([&] { Paint(); });
-}
-
 void TCalendarView::mousePressEvent(QMouseEvent* Event)
 {
-    SafeCall([&] {
-        if (Event->button() == Qt::LeftButton) Pick(Event->position().toPoint());
-    });
+    if (Event->button() == Qt::LeftButton) Pick(Event->position().toPoint());
 }
 
 // Qt sends press, release, double-click, release: the first press has picked the day
 // already. Picking again covers a double-click whose press landed elsewhere.
 void TCalendarView::mouseDoubleClickEvent(QMouseEvent* Event)
 {
-    SafeCall([&] {
-        if (Event->button() != Qt::LeftButton) return;
-        Pick(Event->position().toPoint());
-        CallEvent(FOwner->OnDblClick, FOwner);
-    });
+    if (Event->button() != Qt::LeftButton) return;
+    Pick(Event->position().toPoint());
+    CallEvent(FOwner->OnDblClick, FOwner);
 }
 
 void TCalendarView::keyPressEvent(QKeyEvent* Event)
 {
-    SafeCall([&] {
-        // Enter, Esc and the rest belong to the form (default and cancel buttons).
-        if (!Key(Event->key(), Event->modifiers().testFlag(Qt::ControlModifier))) {
-            Event->ignore();
-            return;
-        }
-        Event->accept();
-    });
+    // Enter, Esc and the rest belong to the form (default and cancel buttons).
+    if (!Key(Event->key(), Event->modifiers().testFlag(Qt::ControlModifier))) {
+        Event->ignore();
+        return;
+    }
+    Event->accept();
 }
 
 // The keys of a date picker, each through the grid rule a stepping button uses, so that the
@@ -76,18 +62,14 @@ bool TCalendarView::Key(int Key, bool Ctrl)
 
 void TCalendarView::focusInEvent(QFocusEvent* Event)
 {
-    SafeCall([&] {
-        QWidget::focusInEvent(Event);
-        update();
-    });
+    QWidget::focusInEvent(Event);
+    update();
 }
 
 void TCalendarView::focusOutEvent(QFocusEvent* Event)
 {
-    SafeCall([&] {
-        QWidget::focusOutEvent(Event);
-        update();
-    });
+    QWidget::focusOutEvent(Event);
+    update();
 }
 
 void TCalendarView::Pick(QPoint P)
@@ -96,7 +78,7 @@ void TCalendarView::Pick(QPoint P)
     if (CellAt(P, Col, Row)) FOwner->FGrid.SelectCell(Col, Row);
 }
 
-void TCalendarView::Paint()
+void TCalendarView::paintEvent(QPaintEvent*)
 {
     const TCalendarGrid& Grid = FOwner->FGrid;
     const QPalette& Pal = palette();
@@ -150,7 +132,6 @@ void TCalendarView::Paint()
 
 TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
 {
-    Accessibility::Install();
     SetHandle(new TCalendarView(this));
     SetTabStop(true);
     FGrid.OnChange = [this] { Changed(); };

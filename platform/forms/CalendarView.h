@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "sorvel/forms/Calendar.h"
+#include "sorvel/forms/Guarded.h"
 
 namespace Sorvel {
 
-// Draws TCalendar's grid and turns clicks and keys into its date rules. Every handler runs
-// inside the error boundary: no exception may reach Qt.
-class TCalendarView final : public QWidget {
+// Draws TCalendar's grid and turns clicks and keys into its date rules.
+class TCalendarView final : public TGuarded<QWidget> {
 public:
     explicit TCalendarView(TCalendar* Owner);
 
@@ -50,7 +50,6 @@ protected:
 private:
     void Pick(QPoint P);
     bool Key(int Key, bool Ctrl);
-    void Paint();
 
     TCalendar* FOwner;
 };

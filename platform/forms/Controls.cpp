@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "sorvel/forms/Forms.h"
 #include "sorvel/forms/QtBridge.h"
 
 namespace Sorvel {
@@ -29,7 +28,7 @@ void Unregister(const QWidget* Widget, const TControl* Control)
 }
 }  // namespace
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) { StartPlatform(); }
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl()
 {

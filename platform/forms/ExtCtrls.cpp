@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "sorvel/forms/PaintScope.h"
+#include "sorvel/forms/Guarded.h"
 #include "sorvel/forms/QtBridge.h"
 
 namespace Sorvel {
@@ -24,19 +24,12 @@ void Frame3D(QPainter& P, QRect& R, const QColor& TopLeft, const QColor& BottomR
 }
 }  // namespace
 
-class PanelWidget : public QWidget {
+class TPanelWidget : public TGuarded<QWidget> {
 public:
-    explicit PanelWidget(TPanel* Control) : FControl(Control) { setAutoFillBackground(true); }
+    explicit TPanelWidget(TPanel* Control) : FControl(Control) { setAutoFillBackground(true); }
 
 protected:
     void paintEvent(QPaintEvent*) override
-    {
-        TPaintScope Scope;
-        SafeCall([this] { Paint(); });
-    }
-
-private:
-    void Paint()
     {
         QPainter P(this);
         QRect R = rect();
@@ -54,10 +47,11 @@ private:
         }
     }
 
+private:
     TPanel* FControl;
 };
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) { SetHandle(new PanelWidget(this)); }
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) { SetHandle(new TPanelWidget(this)); }
 
 void TPanel::SetBevelInner(TBevelCut Value)
 {
@@ -86,31 +80,28 @@ void TPanel::SetCaption(const String& Value)
 // TImage
 
 // Draws the picture itself: a stretched picture is scaled pixel for pixel, without smoothing.
-class ImageWidget : public QWidget {
+class TImageWidget : public TGuarded<QWidget> {
 public:
-    explicit ImageWidget(TImage* Control) : FControl(Control) {}
+    explicit TImageWidget(TImage* Control) : FControl(Control) {}
     QPixmap Picture;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        TPaintScope Scope;
-        SafeCall([this] {
-            if (Picture.isNull()) return;
-            QPainter P(this);
-            P.setRenderHint(QPainter::SmoothPixmapTransform, false);  // also at a high-dpi scale
-            if (FControl->Stretch())
-                P.drawPixmap(rect(), Picture);
-            else
-                P.drawPixmap(0, 0, Picture);
-        });
+        if (Picture.isNull()) return;
+        QPainter P(this);
+        P.setRenderHint(QPainter::SmoothPixmapTransform, false);  // also at a high-dpi scale
+        if (FControl->Stretch())
+            P.drawPixmap(rect(), Picture);
+        else
+            P.drawPixmap(0, 0, Picture);
     }
 
 private:
     TImage* FControl;
 };
 
-TImage::TImage(TComponent* AOwner) : TControl(AOwner) { SetHandle(new ImageWidget(this)); }
+TImage::TImage(TComponent* AOwner) : TControl(AOwner) { SetHandle(new TImageWidget(this)); }
 
 void TImage::SetPicture(const String& Value)
 {
@@ -139,7 +130,7 @@ void TImage::SetTransparent(bool Value)
 
 void TImage::Changed()
 {
-    auto* Widget = static_cast<ImageWidget*>(Handle());
+    auto* Widget = static_cast<TImageWidget*>(Handle());
     if (!Widget) return;
     if (FBitmap.Empty())
         Widget->Picture = QPixmap();

@@ -34,7 +34,7 @@ private:
     TBevelCut FBevelOuter = bvRaised;
     int FBevelWidth = 1;
     String FCaption;
-    friend class PanelWidget;
+    friend class TPanelWidget;
 };
 
 class SORVEL_EXPORT TImage : public TControl {

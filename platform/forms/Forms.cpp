@@ -3,86 +3,29 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QScreen>
-#include <QTextBoundaryFinder>
-#include <QTextLayout>
-#include <QThread>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fontconfig/fontconfig.h>
-#include <thread>
-#include <unistd.h>
-#include <vector>
-#include <xcb/xcb.h>
 
-#include "sorvel/a11y/Accessibility.h"
 #include "sorvel/core/Streaming.h"
+#include "sorvel/forms/FocusReturn.h"
+#include "sorvel/forms/Guarded.h"
 #include "sorvel/forms/Menus.h"
-#include "sorvel/forms/PaintScope.h"
 #include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/X11.h"
 
 namespace Sorvel {
 
 namespace {
 constexpr int CaptionHeight = 20;
-
-// The window that had the focus when a modal window opened gets it back when that closes:
-// with no window manager nothing else would give it back.
-class TFocusReturn {
-public:
-    TFocusReturn() : FWindow(QApplication::activeWindow()), FFocus(QApplication::focusWidget()) {}
-    ~TFocusReturn()
-    {
-        // A modal window other than the opener, still up or opened since, keeps the focus.
-        QWidget* Modal = QApplication::activeModalWidget();
-        if (!FWindow || !FWindow->isVisible() || (Modal && Modal != FWindow)) return;
-        FWindow->activateWindow();
-        if (FFocus && FFocus->window() == FWindow) FFocus->setFocus(Qt::ActiveWindowFocusReason);
-    }
-    TFocusReturn(const TFocusReturn&) = delete;
-    TFocusReturn& operator=(const TFocusReturn&) = delete;
-
-private:
-    QPointer<QWidget> FWindow, FFocus;
-};
-
-// Qt's X11 backend gives a window with an empty title the program's name in _NET_WM_NAME,
-// which a window manager then shows; an empty caption is cleared there again.
-void ShowEmptyTitle(QWidget* Window)
-{
-    if (!Window || !Window->windowTitle().isEmpty() || !Window->testAttribute(Qt::WA_WState_Created)) return;
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;  // offscreen has the interface too
-    auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* Connection = X11 ? X11->connection() : nullptr;
-    if (!Connection) return;
-    auto Atom = [Connection](const char* Name) {
-        xcb_intern_atom_reply_t* Reply =
-            xcb_intern_atom_reply(Connection, xcb_intern_atom(Connection, 0, uint16_t(strlen(Name)), Name), nullptr);
-        const xcb_atom_t Result = Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(Reply);
-        return Result;
-    };
-    static const xcb_atom_t NetWmName = Atom("_NET_WM_NAME");
-    static const xcb_atom_t Utf8String = Atom("UTF8_STRING");
-    xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, xcb_window_t(Window->winId()), NetWmName, Utf8String, 8, 0,
-                        nullptr);
-    xcb_flush(Connection);
 }
-}  // namespace
 
 // The form's window: a menu bar (when the form has a menu) above the client area. Qt's own
 // frame is not counted; the form adds a fixed one to its outer size.
-class FormWidget : public QWidget {
+class TFormWidget : public TGuarded<QWidget> {
 public:
-    explicit FormWidget(TForm* Form) : Form(Form) {}
+    explicit TFormWidget(TForm* Form) : Form(Form) {}
     TForm* Form;
 
 protected:
@@ -92,7 +35,7 @@ protected:
 };
 
 struct TForm::Private {
-    QPointer<FormWidget> Window;
+    QPointer<TFormWidget> Window;
     QPointer<QWidget> Client;
     QPointer<TMainMenu> Menu;
     QPointer<TWinControl> ActiveControl;
@@ -108,42 +51,40 @@ struct TForm::Private {
     }
 };
 
-void FormWidget::keyPressEvent(QKeyEvent* Event)
+void TFormWidget::keyPressEvent(QKeyEvent* Event)
 {
     bool Taken = false;
     const Qt::KeyboardModifiers Mods = Event->modifiers() & ~Qt::KeypadModifier;
-    if (Form && Mods == Qt::NoModifier) SafeCall([&] { Taken = Form->DialogKey(Event->key()); });
+    if (Form && Mods == Qt::NoModifier) Taken = Form->DialogKey(Event->key());
     if (Taken)
         Event->accept();
     else
         QWidget::keyPressEvent(Event);
 }
 
-void FormWidget::closeEvent(QCloseEvent* Event)
+void TFormWidget::closeEvent(QCloseEvent* Event)
 {
     // The form decides: a modal form ends with mrCancel, another hides, the main form ends the program.
     Event->ignore();
-    if (Form) SafeCall([this] { Form->Close(); });
+    if (Form) Form->Close();
 }
 
-void FormWidget::resizeEvent(QResizeEvent* Event)
+void TFormWidget::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
     if (!Form) return;
-    SafeCall([this] {
-        TForm::Private* d = Form->d.get();
-        const int MenuHeight = d->MenuHeight();
-        if (QWidget* B = d->Bar()) B->setGeometry(0, 0, width(), MenuHeight);
-        if (d->Client) d->Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
-        if (!d->Resizing) Form->WindowResized(width(), std::max(0, height() - MenuHeight));
-    });
+    TForm::Private* d = Form->d.get();
+    const int MenuHeight = d->MenuHeight();
+    if (QWidget* B = d->Bar()) B->setGeometry(0, 0, width(), MenuHeight);
+    if (d->Client) d->Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
+    if (!d->Resizing) Form->WindowResized(width(), std::max(0, height() - MenuHeight));
 }
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Private>())
 {
+    StartPlatform();
     FVisible = false;
-    Accessibility::Install();
-    d->Window = new FormWidget(this);
+    d->Window = new TFormWidget(this);
     d->Client = new QWidget(d->Window);
     SetHandle(d->Window);
     ApplyWindowFlags();
@@ -271,7 +212,7 @@ void TForm::Loaded()
 
 void TForm::ApplyGeometry()
 {
-    FormWidget* W = d->Window;
+    TFormWidget* W = d->Window;
     if (!W) return;
     d->Resizing = true;
     const int MenuHeight = d->MenuHeight();
@@ -475,301 +416,6 @@ TForm* GetParentForm(TControl* Control)
     if (!Control) return nullptr;
     while (Control->Parent()) Control = Control->Parent();
     return qobject_cast<TForm*>(Control);
-}
-
-namespace {
-// The host program's application or the platform's own (OwnApp), which Shutdown frees.
-QPointer<QApplication> App;
-bool OwnApp = false;
-bool WindowSystemUsed = false;
-TScreen TheScreen;
-// QApplication keeps references to these for its whole life.
-int AppArgc = 0;
-std::vector<char*> AppArgv;
-TApplication TheApplication(nullptr);
-}  // namespace
-
-TApplication* Application = &TheApplication;
-TScreen* Screen = &TheScreen;
-
-void TScreen::SetActiveForm(TForm* Value)
-{
-    if (Value == FActiveForm) return;
-    FActiveForm = Value;
-    if (OnActiveFormChange) SafeCall(OnActiveFormChange);
-}
-
-namespace {
-// Qt's X11 plugin aborts the program when it finds no display to connect to. The same is
-// tried here first, so that the program can say so in one line and end on its own terms.
-void CheckDisplay(int argc, char** argv)
-{
-    const char* Env = std::getenv("QT_QPA_PLATFORM");
-    String Platform = Env ? Env : "";
-    Env = std::getenv("DISPLAY");
-    const bool DisplaySet = Env != nullptr;
-    String Display = Env ? Env : "";
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0) Platform = argv[i + 1];
-        if (std::strcmp(argv[i], "-display") == 0) Display = argv[i + 1];
-    }
-    // A list of platforms has Qt's own fallbacks; arguments follow a colon.
-    if (Platform.find(';') != String::npos) return;
-    const String Name = Platform.substr(0, Platform.find(':'));
-    if (Name.empty()) {
-        // By default Qt takes Wayland when only a Wayland display is set.
-        if (!DisplaySet && std::getenv("WAYLAND_DISPLAY")) return;
-    } else if (Name != "xcb") {
-        return;
-    }
-    if (Display.empty()) throw Exception("cannot connect to a display: DISPLAY is not set");
-    xcb_connection_t* Connection = xcb_connect(Display.c_str(), nullptr);
-    const bool Failed = xcb_connection_has_error(Connection) != 0;
-    xcb_disconnect(Connection);
-    if (Failed) throw Exception("cannot connect to the display '" + Display + "'");
-}
-
-// The form whose window the window system has just given the focus, if any.
-TForm* FormOfWindow(QWindow* Window)
-{
-    if (!Window) return nullptr;
-    for (QWidget* W : QApplication::topLevelWidgets())
-        if (W->windowHandle() == Window)
-            if (auto* F = dynamic_cast<FormWidget*>(W)) return F->Form;
-    return nullptr;
-}
-}  // namespace
-
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
-{
-    SetExceptionHandler([](const std::exception& E) { Application->HandleException(E); });
-}
-
-TApplication::~TApplication()
-{
-    // Too late to free widgets: Qt's statics are gone. What was not shut down is left to the
-    // system, rather than crash on the way out.
-    if (WindowSystemUsed) {
-        const QObjectList Owned = children();
-        for (QObject* Child : Owned) Child->setParent(nullptr);
-    }
-}
-
-void TApplication::Initialize(int& argc, char** argv)
-{
-    if (App) return;
-    // fontconfig reads its configuration (tens of files) while Qt connects to the display; not
-    // before the display has answered, or a program that ends for want of one leaks it.
-    std::jthread Fonts;
-    if (argv && argc > 0 && argv[0]) FProgramName = FromQ(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
-    if (!UseHostApplication()) {
-        CheckDisplay(argc, argv);
-        Fonts = std::jthread([] { FcInit(); });
-        AppArgc = argc;
-        AppArgv.assign(argv, argv + argc);
-        AppArgv.push_back(nullptr);
-        App = new QApplication(AppArgc, AppArgv.data());
-        OwnApp = true;
-        // Qt takes its own options out; the caller sees what is left.
-        for (int i = 0; i <= AppArgc; ++i) argv[i] = AppArgv[i];
-        argc = AppArgc;
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        QApplication::setQuitOnLastWindowClosed(false);
-        QApplication::setFont(ToQFont(TFont()));
-    }
-    WindowSystemUsed = true;
-    // The active form follows the focus; the window system leaving it to no window changes nothing.
-    QObject::connect(App, &QGuiApplication::focusWindowChanged, App, [](QWindow* Window) {
-        if (TForm* Form = FormOfWindow(Window)) Screen->SetActiveForm(Form);
-    });
-    RegisterPlatformClasses();
-}
-
-bool TApplication::UseHostApplication()
-{
-    QCoreApplication* Host = QCoreApplication::instance();
-    if (!Host) return false;
-    App = qobject_cast<QApplication*>(Host);
-    if (!App) throw Exception("Forms need a QApplication; this program made a QCoreApplication or QGuiApplication");
-    OwnApp = false;
-    return true;
-}
-
-void TApplication::Shutdown()
-{
-    // Forms hold widgets: they go before the QApplication. A host program's stays its own.
-    while (TComponent* C = Components(0)) delete C;
-    if (OwnApp) delete App.data();
-    App = nullptr;
-    OwnApp = false;
-    WindowSystemUsed = false;
-}
-
-void StartPlatform()
-{
-    // Widgets belong to the thread of the application; with none yet, to the main thread, where
-    // Qt requires the application to be made.
-    QCoreApplication* Running = QCoreApplication::instance();
-    const bool OnApplicationThread = Running ? QThread::currentThread() == Running->thread() : gettid() == getpid();
-    if (!OnApplicationThread)
-        throw Exception("Forms and dialogs can only be used from the thread that runs the application");
-    if (App) return;
-    // The program's own name, as main received it, for the error box's title.
-    int Argc = 1;
-    char* Argv[] = {program_invocation_name, nullptr};
-    Application->Initialize(Argc, Argv);
-    // Freed when the program ends, before the statics Qt made with it: left to the system, it
-    // would leak the font configuration.
-    if (OwnApp) std::atexit([] { Application->Shutdown(); });
-}
-
-void TApplication::Run()
-{
-    if (!App || FTerminated) return;
-    if (FMainForm) FMainForm->Show();
-    if (!FTerminated) App->exec();
-    Shutdown();
-}
-
-void TApplication::Terminate()
-{
-    FTerminated = true;
-    // Ends every running event loop, modal ones included.
-    if (App) QCoreApplication::exit(0);
-}
-
-void TApplication::ProcessMessages()
-{
-    if (App) QCoreApplication::processEvents();
-}
-
-String TApplication::Title() const { return FTitle.empty() ? FProgramName : FTitle; }
-
-namespace {
-String WithFullStop(String Text)
-{
-    if (!Text.empty() && Text.back() != '.') Text += '.';
-    return Text;
-}
-
-const String FirstStrongIsolate = "\u2068", PopDirectionalIsolate = "\u2069";
-
-// Text between a first-strong isolate and its end: a stray end of isolate inside it would close
-// the isolate early, and it shows nothing, so it is left out.
-String Isolated(const String& Text)
-{
-    String Result = FirstStrongIsolate;
-    int Open = 0;
-    for (size_t i = 0; i < Text.size(); ++i) {
-        // U+2066..U+2068 open an isolate, U+2069 closes one: E2 81 A6..A9 in UTF-8.
-        const bool Isolate = Text.compare(i, 2, "\xE2\x81") == 0 && i + 2 < Text.size() &&
-                             uint8_t(Text[i + 2]) >= 0xA6 && uint8_t(Text[i + 2]) <= 0xA9;
-        if (Isolate && uint8_t(Text[i + 2]) == 0xA9) {
-            if (Open == 0) {
-                i += 2;
-                continue;
-            }
-            --Open;
-        } else if (Isolate) {
-            ++Open;
-        }
-        Result += Text[i];
-    }
-    return Result + PopDirectionalIsolate;
-}
-
-// The error's text as the box displays it: each text the message quotes (what the user typed)
-// is a Unicode isolate, so that a right-to-left mark inside it cannot turn the message's own
-// words around.
-String ShownText(const std::exception& E)
-{
-    const auto* Ex = dynamic_cast<const Exception*>(&E);
-    if (!Ex) return WithFullStop(E.what());
-    const String& Message = Ex->Message();
-    String Shown;
-    size_t Done = 0;
-    for (const Exception::TInsert& Insert : Ex->Inserts()) {
-        Shown += Message.substr(Done, Insert.Start - Done) + Isolated(Message.substr(Insert.Start, Insert.Length));
-        Done = Insert.Start + Insert.Length;
-    }
-    return WithFullStop(Shown + Message.substr(Done));
-}
-
-// Qt's message box wraps its text at word boundaries only, and a word wider than the screen (a
-// long run of digits) goes past its edge. A zero-width space where the text must break anyway
-// lets it wrap there.
-QString Breakable(const QString& Text, const QFont& Font, int Width)
-{
-    QTextLayout Layout(Text, Font);
-    QTextOption Option;
-    Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Layout.setTextOption(Option);
-    QTextBoundaryFinder Boundaries(QTextBoundaryFinder::Line, Text);
-    std::vector<int> Breaks;
-    Layout.beginLayout();
-    for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine()) {
-        Line.setLineWidth(Width);
-        const int End = Line.textStart() + Line.textLength();
-        Boundaries.setPosition(End);
-        if (End < Text.size() && !Boundaries.isAtBoundary()) Breaks.push_back(End);
-    }
-    Layout.endLayout();
-    QString Result = Text;
-    for (auto It = Breaks.rbegin(); It != Breaks.rend(); ++It) Result.insert(*It, QChar(0x200B));
-    return Result;
-}
-}  // namespace
-
-String TApplication::ErrorText(const std::exception& E)
-{
-    const auto* Ex = dynamic_cast<const Exception*>(&E);
-    return WithFullStop(Ex ? Ex->Message() : String(E.what()));
-}
-
-void TApplication::HandleException(const std::exception& E)
-{
-    if (TPaintScope::Painting())
-        HandleExceptionLater(E);
-    else
-        Report(ErrorText(E), ShownText(E));
-}
-
-void TApplication::HandleExceptionLater(const std::exception& E)
-{
-    const String Text = ErrorText(E), Shown = ShownText(E);
-    if (!App) {
-        Report(Text, Shown);
-        return;
-    }
-    QTimer::singleShot(0, App, [Text, Shown] { Application->Report(Text, Shown); });
-}
-
-void TApplication::Report(const String& Text, const String& Shown)
-{
-    try {
-        if (OnException) {
-            OnException(Text);
-            return;
-        }
-        if (!App) {
-            std::fprintf(stderr, "%s: ", Title().c_str());
-            std::fwrite(Text.data(), 1, Text.size(), stderr);
-            std::fputc('\n', stderr);
-            return;
-        }
-        QMessageBox Box(QMessageBox::Critical, ToQ(Title()), QString(), QMessageBox::Ok);
-        // The message quotes what the user typed: show it as typed, never as markup.
-        Box.setTextFormat(Qt::PlainText);
-        const TFocusReturn Opener;
-        // No piece wider than the box's own first choice of width, half the screen up to 500 pixels.
-        const QScreen* BoxScreen = Box.screen();
-        const int Width = BoxScreen ? std::min(BoxScreen->availableGeometry().width() / 2, 500) : 500;
-        Box.setText(Breakable(ToQ(Shown), Box.font(), Width));
-        Box.exec();
-    } catch (...) {
-        std::fwrite(Text.data(), 1, Text.size(), stderr);
-        std::fputc('\n', stderr);
-    }
 }
 
 }  // namespace Sorvel

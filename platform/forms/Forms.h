@@ -2,6 +2,8 @@
 // Forms, the modal loop and the application object.
 #include "sorvel/forms/Controls.h"
 
+class QCoreApplication;
+
 namespace Sorvel {
 
 class TMainMenu;
@@ -101,7 +103,7 @@ private:
     bool FModal = false;
     struct Private;
     std::unique_ptr<Private> d;
-    friend class FormWidget;
+    friend class TFormWidget;
 };
 
 // The form a control sits on (its topmost parent when that is a form), or nullptr.
@@ -152,6 +154,9 @@ public:
 private:
     // Takes the host program's QApplication when there is one.
     bool UseHostApplication();
+    // The application object of the window system once Initialize has started it (the host
+    // program's or the platform's own); nullptr before and after.
+    static QCoreApplication* WindowSystem();
     // Shown is the text as the box displays it (see ShownText in the .cpp).
     void Report(const String& Text, const String& Shown);
     QPointer<TForm> FMainForm;

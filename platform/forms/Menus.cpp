@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "sorvel/forms/Forms.h"
 #include "sorvel/forms/QtBridge.h"
 
 namespace Sorvel {
@@ -16,7 +15,6 @@ struct TMainMenu::Private {
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<Private>())
 {
-    StartPlatform();
     d->Bar = new QMenuBar;
     // The bar of a form window, not the desktop's global menu.
     d->Bar->setNativeMenuBar(false);
@@ -55,7 +53,6 @@ struct TMenuItem::Private {
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<Private>())
 {
-    StartPlatform();
     d->Action = new QAction;
     QObject::connect(d->Action, &QAction::triggered, this, [this] { SafeCall([this] { Click(); }); });
 }

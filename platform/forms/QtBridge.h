@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-#include "sorvel/forms/Controls.h"
+#include "sorvel/forms/Graphics.h"
 
 class QStyle;
 

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QValidator>
 
+#include "sorvel/a11y/Accessibility.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/QtBridge.h"
 
@@ -38,9 +39,9 @@ QString WithoutAccessKey(const String& Caption)
 // of what was typed or pasted; when nothing of it fits, the edit is refused, which leaves the
 // box, its undo and its change events as they were. Half of a character outside the basic
 // plane that Qt's limit may leave is dropped rather than shown as '?'.
-class CharacterLimit : public QValidator {
+class TCharacterLimit : public QValidator {
 public:
-    CharacterLimit(QLineEdit* Edit, const TEdit* Control) : QValidator(Edit), Control(Control)
+    TCharacterLimit(QLineEdit* Edit, const TEdit* Control) : QValidator(Edit), Control(Control)
     {
         Edit->setMaxLength(2 * int(MaxTextLength));
         QObject::connect(Edit, &QLineEdit::textChanged, this, [this](const QString& Text) { Accepted = Text; });
@@ -81,13 +82,13 @@ private:
     QString Accepted;  // the text before the edit being validated
 };
 
-struct LineKey {
+struct TLineKey {
     QFont Font;
     QString Text;
     int Dpi;
-    bool operator==(const LineKey&) const = default;
+    bool operator==(const TLineKey&) const = default;
 };
-size_t qHash(const LineKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K.Text, K.Dpi); }
+size_t qHash(const TLineKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K.Text, K.Dpi); }
 
 // The size of a line of text in a font, measured once: the labels of a dialog show the same
 // texts in the same fonts each time it is made. By the font, the text and the screen's
@@ -95,7 +96,7 @@ size_t qHash(const LineKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K.
 // Never freed: an application freed at exit empties it after the statics are gone.
 QSize LineSize(const QFont& Font, const QString& Text)
 {
-    static auto& Sizes = *new QHash<LineKey, QSize>;
+    static auto& Sizes = *new QHash<TLineKey, QSize>;
     static auto& Watched = *new QPointer<QCoreApplication>;
     if (Watched != QCoreApplication::instance()) {
         Sizes.clear();
@@ -104,7 +105,7 @@ QSize LineSize(const QFont& Font, const QString& Text)
         qAddPostRoutine([] { Sizes.clear(); });
     }
     const QScreen* Screen = QGuiApplication::primaryScreen();
-    LineKey Key{Font, Text, Screen ? qRound(Screen->logicalDotsPerInch() * 100) : 0};
+    TLineKey Key{Font, Text, Screen ? qRound(Screen->logicalDotsPerInch() * 100) : 0};
     if (auto It = Sizes.constFind(Key); It != Sizes.constEnd()) return *It;
     if (Sizes.size() >= 256) Sizes.clear();
     const QSize Size = QFontMetrics(Font).size(0, Text);
@@ -116,38 +117,6 @@ QLabel* LabelOf(const TControl* C) { return static_cast<QLabel*>(C->Handle()); }
 QLineEdit* EditOf(const TControl* C) { return static_cast<QLineEdit*>(C->Handle()); }
 QPushButton* ButtonOf(const TControl* C) { return static_cast<QPushButton*>(C->Handle()); }
 QPlainTextEdit* MemoOf(const TControl* C) { return static_cast<QPlainTextEdit*>(C->Handle()); }
-
-// An edit box has no caption of its own: a screen reader speaks it as the label that stands
-// right above it (or else right before it on its line), which Qt finds as the label's buddy.
-void NameByLabel(TWinControl* Parent, TEdit* Edit)
-{
-    const QRect E(Edit->Left(), Edit->Top(), Edit->Width(), Edit->Height());
-    TLabel* Best = nullptr;
-    int BestGap = 0;
-    bool BestAbove = false;
-    for (int i = 0; i < Parent->ControlCount(); ++i) {
-        auto* Label = qobject_cast<TLabel*>(Parent->Controls(i));
-        if (!Label || !Label->Visible()) continue;
-        const QRect L(Label->Left(), Label->Top(), Label->Width(), Label->Height());
-        const bool Columns = L.left() <= E.right() && E.left() <= L.right();
-        const bool Rows = L.top() <= E.bottom() && E.top() <= L.bottom();
-        const bool Above = Columns && L.bottom() < E.top();
-        const bool Before = Rows && L.right() < E.left();
-        if (!Above && !Before) continue;
-        // Further away than the box is tall, a label belongs to something else.
-        const int Gap = Above ? E.top() - L.bottom() - 1 : E.left() - L.right() - 1;
-        if (Gap > E.height()) continue;
-        if (!Best || (Above && !BestAbove) || (Above == BestAbove && Gap < BestGap)) {
-            Best = Label;
-            BestGap = Gap;
-            BestAbove = Above;
-        }
-    }
-    for (int i = 0; i < Parent->ControlCount(); ++i)
-        if (auto* Label = qobject_cast<TLabel*>(Parent->Controls(i)); Label && Label != Best)
-            if (LabelOf(Label)->buddy() == Edit->Handle()) LabelOf(Label)->setBuddy(nullptr);
-    if (Best) LabelOf(Best)->setBuddy(Edit->Handle());
-}
 }  // namespace
 
 // TStrings
@@ -259,9 +228,7 @@ void TLabel::Loaded()
     SetLoading(false);
     AdjustSize();
     // Each label loaded may be a better match than one before it (its size has just been set).
-    if (Parent())
-        for (int i = 0; i < Parent()->ControlCount(); ++i)
-            if (auto* Edit = qobject_cast<TEdit*>(Parent()->Controls(i))) NameByLabel(Parent(), Edit);
+    if (Parent()) Accessibility::NameEditsByLabels(Parent());
 }
 
 void TLabel::FontChanged()
@@ -293,7 +260,7 @@ void TLabel::AdjustSize()
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
 {
     auto* Edit = new QLineEdit;
-    Edit->setValidator(new CharacterLimit(Edit, this));
+    Edit->setValidator(new TCharacterLimit(Edit, this));
     SetHandle(Edit);
     QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(OnChange, this); });
 }

@@ -1,0 +1,124 @@
+#include "sorvel/a11y/CalendarAccessible.h"
+
+#include <cmath>
+
+#include "sorvel/a11y/Naming.h"
+
+namespace Sorvel::Accessibility {
+
+TCalendarCellAccessible::TCalendarCellAccessible(TCalendarAccessible* Table, int Col, int Row)
+    : TVirtualAccessible(Table), FTable(Table), FCol(Col), FRow(Row)
+{
+}
+
+QAccessibleInterface* TCalendarCellAccessible::table() const { return FTable; }
+
+QString TCalendarCellAccessible::text(QAccessible::Text Type) const
+{
+    if (Type != QAccessible::Name) return {};
+    if (FRow == 0) return FTable->columnDescription(FCol);
+    return SpokenDate(FTable->CellDate(FCol, FRow));
+}
+
+QRect TCalendarCellAccessible::rect() const
+{
+    const TCalendarView* View = FTable->View();
+    const QRect R = View->CellRect(FCol, FRow);
+    return QRect(View->mapToGlobal(R.topLeft()), R.size());
+}
+
+QAccessible::State TCalendarCellAccessible::state() const
+{
+    QAccessible::State State;
+    const TCalendarView* View = FTable->View();
+    State.invisible = !View->isVisible();
+    State.disabled = !View->isEnabled();
+    if (FRow == 0 || !FTable->CellDate(FCol, FRow)) return State;
+    State.selectable = State.focusable = true;
+    State.selected = isSelected();
+    State.focused = State.selected && View->hasFocus();
+    return State;
+}
+
+bool TCalendarCellAccessible::isSelected() const
+{
+    int Col = 0, Row = 0;
+    return FTable->CurrentCell(Col, Row) && Col == FCol && Row == FRow;
+}
+
+QList<QAccessibleInterface*> TCalendarCellAccessible::columnHeaderCells() const
+{
+    if (FRow == 0) return {};
+    return {FTable->Cell(FCol, 0)};
+}
+
+TCalendarAccessible::~TCalendarAccessible()
+{
+    for (QAccessible::Id Id : FCells)
+        if (Id) QAccessible::deleteAccessibleInterface(Id);
+}
+
+TDateTime TCalendarAccessible::CellDate(int Col, int Row) const
+{
+    const int Day = Grid().DayForCell(Col, Row);
+    const TDateTime Current = std::floor(Grid().Date());
+    if (!Day || Current < 1.0) return 0;
+    return Current + (Day - Grid().Day());
+}
+
+int TCalendarAccessible::CurrentIndex() const
+{
+    int Col = 0, Row = 0;
+    return CurrentCell(Col, Row) ? Row * Cols + Col : -1;
+}
+
+QAccessibleInterface* TCalendarAccessible::Cell(int Col, int Row) const
+{
+    if (Col < 0 || Col >= Cols || Row < 0 || Row > Weeks) return nullptr;
+    QAccessible::Id& Id = FCells[size_t(Row * Cols + Col)];
+    if (!Id)
+        Id = QAccessible::registerAccessibleInterface(
+            new TCalendarCellAccessible(const_cast<TCalendarAccessible*>(this), Col, Row));
+    return QAccessible::accessibleInterface(Id);
+}
+
+QString TCalendarAccessible::text(QAccessible::Text Type) const
+{
+    if (Type == QAccessible::Name && !widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+    if (Type == QAccessible::Name || Type == QAccessible::Value) return SpokenDate(Grid().Date());
+    return QAccessibleWidget::text(Type);
+}
+
+QAccessibleInterface* TCalendarAccessible::child(int Index) const
+{
+    if (Index < 0 || Index >= childCount()) return nullptr;
+    return Cell(Index % Cols, Index / Cols);
+}
+
+int TCalendarAccessible::indexOfChild(const QAccessibleInterface* Child) const
+{
+    const auto* C = dynamic_cast<const TCalendarCellAccessible*>(Child);
+    if (!C || C->parent() != this) return -1;
+    return C->Row() * Cols + C->Col();
+}
+
+QAccessibleInterface* TCalendarAccessible::childAt(int X, int Y) const
+{
+    int Col = 0, Row = 0;
+    return View()->CellAt(View()->mapFromGlobal(QPoint(X, Y)), Col, Row) ? Cell(Col, Row) : nullptr;
+}
+
+QList<QAccessibleInterface*> TCalendarAccessible::selectedCells() const
+{
+    const int Index = CurrentIndex();
+    if (Index < 0) return {};
+    return {child(Index)};
+}
+
+QString TCalendarAccessible::columnDescription(int Col) const
+{
+    if (Col < 0 || Col >= Cols) return {};
+    return DayName((Grid().StartOfWeek() + Col) % 7);
+}
+
+}  // namespace Sorvel::Accessibility

@@ -1,0 +1,112 @@
+#pragma once
+// What a screen reader sees of the calendar grid: a table of 6 weeks by 7 days, each day cell
+// named by its full date, the weekday row as the column headers (named in full), the grid itself
+// named by the current date. Indexes here are the grid's: row 0 is the weekday row. Private to
+// platform/a11y.
+#include <QAccessibleWidget>
+#include <QWidget>
+#include <array>
+
+#include "sorvel/a11y/WindowAccessible.h"
+#include "sorvel/forms/CalendarView.h"
+
+namespace Sorvel::Accessibility {
+
+class TCalendarAccessible;
+
+class TCalendarCellAccessible final : public TVirtualAccessible, public QAccessibleTableCellInterface {
+public:
+    TCalendarCellAccessible(TCalendarAccessible* Table, int Col, int Row);
+
+    QString text(QAccessible::Text Type) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override { return FRow == 0 ? QAccessible::ColumnHeader : QAccessible::Cell; }
+    QAccessible::State state() const override;
+    // A header is no cell of the table.
+    void* interface_cast(QAccessible::InterfaceType Type) override
+    {
+        return Type == QAccessible::TableCellInterface && FRow > 0 ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                                   : nullptr;
+    }
+
+    bool isSelected() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return FCol; }
+    int rowIndex() const override { return FRow - 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+    int Col() const { return FCol; }
+    int Row() const { return FRow; }
+
+private:
+    TCalendarAccessible* FTable;
+    int FCol, FRow;
+};
+
+class TCalendarAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    static constexpr int Cols = TCalendarGrid::ColCount;
+    static constexpr int Weeks = TCalendarGrid::RowCount - 1;
+
+    explicit TCalendarAccessible(TCalendarView* View) : QAccessibleWidget(View, QAccessible::Table) {}
+    ~TCalendarAccessible() override;
+
+    TCalendarView* View() const { return static_cast<TCalendarView*>(widget()); }
+    const TCalendarGrid& Grid() const { return View()->Grid(); }
+
+    // The date a cell shows, or 0 for the weekday row and blank cells. Counted from the
+    // current date so that it holds for any value the grid draws.
+    TDateTime CellDate(int Col, int Row) const;
+    bool CurrentCell(int& Col, int& Row) const { return Grid().CellForDay(Grid().Day(), Col, Row); }
+    // The child index of the current day's cell, or -1: the headers come first.
+    int CurrentIndex() const;
+    QAccessibleInterface* Cell(int Col, int Row) const;
+
+    QString text(QAccessible::Text Type) const override;
+    int childCount() const override { return Cols * (Weeks + 1); }
+    QAccessibleInterface* child(int Index) const override;
+    int indexOfChild(const QAccessibleInterface* Child) const override;
+    QAccessibleInterface* childAt(int X, int Y) const override;
+    QAccessibleInterface* focusChild() const override { return View()->hasFocus() ? child(CurrentIndex()) : nullptr; }
+    void* interface_cast(QAccessible::InterfaceType Type) override
+    {
+        if (Type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(Type);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int Row, int Col) const override { return Row >= 0 ? Cell(Col, Row + 1) : nullptr; }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override;
+    QString columnDescription(int Col) const override;
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return Cols; }
+    int rowCount() const override { return Weeks; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    // A day is picked one at a time, with the mouse or the keys.
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    // The cell the reader's focus was last sent to; a new date in that same cell is
+    // announced, since a reader does not speak a focus that stays where it is.
+    int FFocusedIndex = -1;
+    // A report of the date is queued.
+    bool FReportPending = false;
+
+private:
+    mutable std::array<QAccessible::Id, Cols*(Weeks + 1)> FCells{};
+};
+
+}  // namespace Sorvel::Accessibility

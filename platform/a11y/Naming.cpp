@@ -1,0 +1,69 @@
+#include "sorvel/a11y/Naming.h"
+
+#include <QLabel>
+#include <QRect>
+
+#include "sorvel/a11y/Accessibility.h"
+#include "sorvel/forms/StdCtrls.h"
+
+namespace Sorvel::Accessibility {
+
+namespace {
+const char* const LongDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const LongMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+
+QLabel* LabelOf(const TLabel* Label) { return static_cast<QLabel*>(Label->Handle()); }
+
+void NameByLabel(TWinControl* Parent, TEdit* Edit)
+{
+    const QRect E(Edit->Left(), Edit->Top(), Edit->Width(), Edit->Height());
+    TLabel* Best = nullptr;
+    int BestGap = 0;
+    bool BestAbove = false;
+    for (int i = 0; i < Parent->ControlCount(); ++i) {
+        auto* Label = qobject_cast<TLabel*>(Parent->Controls(i));
+        if (!Label || !Label->Visible()) continue;
+        const QRect L(Label->Left(), Label->Top(), Label->Width(), Label->Height());
+        const bool Columns = L.left() <= E.right() && E.left() <= L.right();
+        const bool Rows = L.top() <= E.bottom() && E.top() <= L.bottom();
+        const bool Above = Columns && L.bottom() < E.top();
+        const bool Before = Rows && L.right() < E.left();
+        if (!Above && !Before) continue;
+        // Further away than the box is tall, a label belongs to something else.
+        const int Gap = Above ? E.top() - L.bottom() - 1 : E.left() - L.right() - 1;
+        if (Gap > E.height()) continue;
+        if (!Best || (Above && !BestAbove) || (Above == BestAbove && Gap < BestGap)) {
+            Best = Label;
+            BestGap = Gap;
+            BestAbove = Above;
+        }
+    }
+    for (int i = 0; i < Parent->ControlCount(); ++i)
+        if (auto* Label = qobject_cast<TLabel*>(Parent->Controls(i)); Label && Label != Best)
+            if (LabelOf(Label)->buddy() == Edit->Handle()) LabelOf(Label)->setBuddy(nullptr);
+    if (Best) LabelOf(Best)->setBuddy(Edit->Handle());
+}
+}  // namespace
+
+QString SpokenDate(TDateTime Date)
+{
+    if (Date < 1.0) return {};
+    int Year = 0, Month = 0, Day = 0;
+    DecodeDate(Date, Year, Month, Day);
+    return QStringLiteral("%1, %2 %3 %4")
+        .arg(DayName(DayOfWeek0(Date)))
+        .arg(Day)
+        .arg(QLatin1String(LongMonthNames[Month - 1]))
+        .arg(Year);
+}
+
+QString DayName(int DayOfWeek0) { return QLatin1String(LongDayNames[DayOfWeek0]); }
+
+void NameEditsByLabels(TWinControl* Parent)
+{
+    for (int i = 0; i < Parent->ControlCount(); ++i)
+        if (auto* Edit = qobject_cast<TEdit*>(Parent->Controls(i))) NameByLabel(Parent, Edit);
+}
+
+}  // namespace Sorvel::Accessibility
