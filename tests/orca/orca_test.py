@@ -277,18 +277,16 @@ def trycal_cases(s, env, trycal):
           f"a blocked move is heard: {said}", True)
     said = s.keys("Left", "Left")
     heard_once(said, "Friday, 22 May 1992", "Left")
-    check(" ".join(said).count("Friday") == 1, f"Left: the weekday twice in {said}", True)
-    # Each move speaks the one date moved to, and its weekday once. Marked: what fails today
-    # (a new row reads the whole week; a new column says its header and then the date).
-    for key, date, one_date_fails, weekday_fails in (
-            ("Right", "Saturday, 23 May 1992", False, True), ("Down", "Saturday, 30 May 1992", True, False),
-            ("Up", "Saturday, 23 May 1992", True, False), ("End", "Sunday, 31 May 1992", False, False),
-            ("Home", "Friday, 1 May 1992", True, False), ("Next", "Monday, 1 June 1992", False, True),
-            ("ctrl+Next", "Tuesday, 1 June 1993", False, True), ("ctrl+Prior", "Monday, 1 June 1992", False, True),
-            ("Prior", "Friday, 1 May 1992", False, True)):
+    check(" ".join(said).count("Friday") == 1, f"Left: the weekday twice in {said}")
+    # Each move speaks the one date moved to, and its weekday once (in a table, a new row would
+    # read the whole week and a new column say its header before the date).
+    for key, date in (("Right", "Saturday, 23 May 1992"), ("Down", "Saturday, 30 May 1992"),
+                      ("Up", "Saturday, 23 May 1992"), ("End", "Sunday, 31 May 1992"), ("Home", "Friday, 1 May 1992"),
+                      ("Next", "Monday, 1 June 1992"), ("ctrl+Next", "Tuesday, 1 June 1993"),
+                      ("ctrl+Prior", "Monday, 1 June 1992"), ("Prior", "Friday, 1 May 1992")):
         said = s.keys(key, key)
-        check(dates(said) == [date], f"{key}: heard {said}, not {date!r} once", one_date_fails)
-        check(" ".join(said).count(date.split(",")[0]) == 1, f"{key}: the weekday twice in {said}", weekday_fails)
+        check(dates(said) == [date], f"{key}: heard {said}, not {date!r} once")
+        check(" ".join(said).count(date.split(",")[0]) == 1, f"{key}: the weekday twice in {said}")
     said = s.keys("Left on the first of the month", "Left")
     check(any("start of month" in x for x in said) and len(dates(said)) <= 1, f"a blocked move is heard: {said}",
           True)
@@ -299,8 +297,8 @@ def trycal_cases(s, env, trycal):
     check(any("Prev Mo" in x for x in said), f"the step button's caption: {said}", True)
     said = s.keys("Space on the step button", "space")
     heard_once(said, "Wednesday, 1 April 1992", "a step")
-    check(not any("Calendar Test Bed" in x for x in said), f"a step repeats the dialog's name: {said}", True)
-    no_heading(said, "a step", True)
+    check(not any("Calendar Test Bed" in x for x in said), f"a step repeats the dialog's name: {said}")
+    no_heading(said, "a step")
 
     print("closing, however the dialog was opened", flush=True)
     said = s.keys("Escape (opened by Alt+P)", "Escape")
@@ -328,9 +326,9 @@ def trycal_cases(s, env, trycal):
     said = s.keys("Pop Up with 'abc' in a box", "alt+p")
     message = [x for x in said if "abc" in x]
     check(any("trycal" in x for x in said), f"the error box's title: {said}")
-    check(len(message) == 1 and message[0].count("abc") == 1, f"the message once: {said}", True)
+    check(len(message) == 1 and message[0].count("abc") == 1, f"the message once: {said}")
     check(bool(message) and not any(c in x for x in said for c in ISOLATES),
-          f"direction marks handed to the voice: {said!r}", True)
+          f"direction marks handed to the voice: {said!r}")
     said = s.keys("Enter on the error box", "Return")
     check(any("Month" in x for x in said), f"after the error box the box is not spoken: {said}", True)
 
@@ -345,7 +343,7 @@ def trycal_cases(s, env, trycal):
     heard_once(said, "Friday, 31 December 9999", "on opening", True)
     said = s.keys("Page Down past the end", "Next")
     message = [x for x in said if "Invalid argument to date encode" in x]
-    check(len(message) == 1 and message[0].count("Invalid") == 1, f"the error once: {said}", True)
+    check(len(message) == 1 and message[0].count("Invalid") == 1, f"the error once: {said}")
     said = s.keys("Enter on the error box", "Return")
     check(len(dates(said)) <= 1, f"after the error box: {said}", True)
     s.keys("Escape", "Escape")
