@@ -9,13 +9,7 @@ using namespace Sorvel;
 namespace Program {
 namespace {
 
-std::string Spoken(QWidget* W, QAccessible::Text What = QAccessible::Name)
-{
-    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(W);
-    return I ? I->text(What).toStdString() : "<no interface>";
-}
-
-std::string Spoken(const TControl* C) { return Spoken(C->Handle()); }
+using TestSupport::Spoken;
 
 using AccessibleProgram = ProgramTest;
 

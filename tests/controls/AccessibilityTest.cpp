@@ -8,16 +8,7 @@
 
 using namespace Sorvel;
 
-namespace {
-
-// As text, so that a failure shows it.
-std::string Spoken(const TControl* C, QAccessible::Text What = QAccessible::Name)
-{
-    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(C->Handle());
-    return Interface ? Interface->text(What).toStdString() : "<no interface>";
-}
-
-}  // namespace
+using TestSupport::Spoken;
 
 using AccessibilityTest = ControlsTest;
 

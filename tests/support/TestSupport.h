@@ -5,6 +5,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QtTest/QTest>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "sorvel/forms/Calendar.h"
+#include "sorvel/forms/CalendarView.h"
 #include "sorvel/forms/Forms.h"
 
 using namespace Sorvel;
@@ -32,13 +34,11 @@ inline void Click(TControl* Control)
     QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center());
 }
 
-// A calendar's cells from the grid's geometry alone: seven columns of (w - 6) / 7 and seven rows
-// of (h - 6) / 7 pixels with 1-pixel lines between; row 0 names the weekdays.
+// A calendar's cell in its widget, from the grid's geometry: seven columns of (w - 6) / 7 and
+// seven rows of (h - 6) / 7 pixels with 1-pixel lines between; row 0 names the weekdays.
 inline QRect Cell(TCalendar* Calendar, int Col, int Row)
 {
-    const QWidget* Grid = Calendar->Handle();
-    const int ColWidth = (Grid->width() - 6) / 7, RowHeight = (Grid->height() - 6) / 7;
-    return QRect(Col * (ColWidth + 1), Row * (RowHeight + 1), ColWidth, RowHeight);
+    return static_cast<const TCalendarView*>(Calendar->Handle())->CellRect(Col, Row);
 }
 
 // The cell of a day of the calendar's month: day 1 sits in its weekday's column of row 1.
@@ -67,6 +67,18 @@ inline TModalResult ShowModalWith(TForm* Form, std::function<void()> Action, int
     });
     Watchdog.start(TimeoutMs);
     return Form->ShowModal();
+}
+
+// What a screen reader is told of a widget, as text so that a failure shows it.
+inline std::string Spoken(QWidget* W, QAccessible::Text What = QAccessible::Name)
+{
+    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(W);
+    return I ? I->text(What).toStdString() : "<no interface>";
+}
+
+inline std::string Spoken(const TControl* C, QAccessible::Text What = QAccessible::Name)
+{
+    return Spoken(C->Handle(), What);
 }
 
 // Runs Action once the application's modal box (a widget other than Behind) is up.
