@@ -1,6 +1,7 @@
 #include "sorvel/a11y/Accessibility.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -31,6 +32,8 @@ QAccessibleInterface* Factory(const QString&, QObject* Object)
     if (!W) return nullptr;
     if (auto* View = dynamic_cast<TCalendarView*>(W)) return new TCalendarAccessible(View);
     if (auto* Box = qobject_cast<QMessageBox*>(W)) return new TMessageBoxAccessible(Box);
+    if (auto* Label = qobject_cast<QLabel*>(W); Label && qobject_cast<QMessageBox*>(W->parent()))
+        return new TMessageTextAccessible(Label);
     if (!PlainWidget(W)) return nullptr;
     auto* Control = qobject_cast<TWinControl*>(TControl::FindControl(W));
     if (!Control) return nullptr;
