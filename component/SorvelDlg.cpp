@@ -49,6 +49,8 @@ bool TSorvelDialog::Execute()
     SorvelBox->DummyYear->SetCaption(IntToStr(FYear));
     SorvelBox->DummyOrder->SetCaption(IntToStr(int(FDateDisplayOrder)));
     SorvelBox->SetCaption(FCaption);
+    // Sunday = 0 for the grid; the enumeration starts on Monday.
+    SorvelBox->UseLocale(FLocale, FFirstDayOfWeek == dowLocaleDefault ? -1 : (int(FFirstDayOfWeek) + 1) % 7);
     if (!FPrompt.empty()) SorvelBox->ShowPrompt(FPrompt);
 
     TControl* const Buttons[] = {SorvelBox->PrevDay, SorvelBox->PrevYr,    SorvelBox->PrevMo,

@@ -84,7 +84,7 @@ void ReportDate(TCalendarView* View)
         return;
     }
     if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(View->window())))
-        Form->Announce(SpokenDate(View->Grid().Date()));
+        Form->Announce(SpokenDate(View->Grid().Date(), View->Locale()));
 }
 
 // Qt's update handler replaces the delivery to the desktop bus; the filter steps aside for the

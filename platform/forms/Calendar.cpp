@@ -47,8 +47,9 @@ bool TCalendarView::Key(int Key, bool Ctrl)
 {
     TCalendarGrid& Grid = FOwner->FGrid;
     switch (Key) {
-    case Qt::Key_Left: Grid.MoveCurrent(-1, 0); break;
-    case Qt::Key_Right: Grid.MoveCurrent(1, 0); break;
+    // Left and right as the user sees them: a right-to-left grid runs its columns from the right.
+    case Qt::Key_Left: Grid.MoveCurrent(isRightToLeft() ? 1 : -1, 0); break;
+    case Qt::Key_Right: Grid.MoveCurrent(isRightToLeft() ? -1 : 1, 0); break;
     case Qt::Key_Up: Grid.MoveCurrent(0, -1); break;
     case Qt::Key_Down: Grid.MoveCurrent(0, 1); break;
     case Qt::Key_PageUp: Ctrl ? Grid.PrevYear() : Grid.PrevMonth(); break;
@@ -90,8 +91,15 @@ void TCalendarView::paintEvent(QPaintEvent*)
     const QColor LineColor(0xC0, 0xC0, 0xC0);
     const int W = ColWidth(), H = RowHeight();
     const int Right = TCalendarGrid::ColCount * (W + 1) - 1, Bottom = TCalendarGrid::RowCount * (H + 1) - 1;
-    for (int i = 1; i < TCalendarGrid::ColCount; ++i) P.fillRect(i * (W + 1) - 1, 0, 1, Bottom, LineColor);
-    for (int i = 1; i < TCalendarGrid::RowCount; ++i) P.fillRect(0, i * (H + 1) - 1, Right, 1, LineColor);
+    const int Start = isRightToLeft() ? width() - Right : 0;
+    for (int i = 1; i < TCalendarGrid::ColCount; ++i)
+        P.fillRect(CellRect(i, 0).x() + (isRightToLeft() ? W : -1), 0, 1, Bottom, LineColor);
+    for (int i = 1; i < TCalendarGrid::RowCount; ++i) P.fillRect(Start, i * (H + 1) - 1, Right, 1, LineColor);
+
+    // A locale's short weekday names, or its narrow ones where a short one does not fit a cell.
+    TDayNameForm Names = TDayNameForm::Short;
+    for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col)
+        if (fontMetrics().horizontalAdvance(ToQ(FOwner->CellText(Col, 0))) > W - 2) Names = TDayNameForm::Narrow;
 
     // The control's font colour reaches the palette through FontChanged.
     const QColor TextColor = Pal.color(QPalette::Text);
@@ -116,7 +124,7 @@ void TCalendarView::paintEvent(QPaintEvent*)
                 P.fillRect(R, Pal.color(QPalette::Highlight));
                 Ink = Pal.color(QPalette::HighlightedText);
             }
-            const String Text = Grid.CellText(Col, Row);
+            const String Text = FOwner->CellText(Col, Row, Names);
             if (Text.empty()) continue;
             P.setPen(Ink);
             P.drawText(R, Qt::AlignCenter, ToQ(Text));
@@ -157,6 +165,21 @@ void TCalendar::SetStartOfWeek(int Value)
 {
     FGrid.SetStartOfWeek(Value);
     if (Handle()) Handle()->update();
+}
+
+void TCalendar::SetLocale(const String& Value)
+{
+    FLocale = TLocale(Value);
+    if (Handle()) Handle()->update();
+}
+
+String TCalendar::CellText(int Col, int Row, TDayNameForm Form) const
+{
+    if (FLocale.Empty()) return FGrid.CellText(Col, Row);
+    if (Col < 0 || Col >= TCalendarGrid::ColCount) return {};
+    if (Row == 0) return FLocale.DayName(FGrid.StartOfWeek() + Col, Form);
+    const int Day = FGrid.DayForCell(Col, Row);
+    return Day ? FLocale.NumberText(Day) : String();
 }
 
 void TCalendar::NextMonth() { FGrid.NextMonth(); }

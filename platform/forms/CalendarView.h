@@ -17,21 +17,26 @@ public:
     static constexpr int GridLineWidth = 1;
 
     const TCalendarGrid& Grid() const { return FOwner->FGrid; }
+    const TLocale& Locale() const { return FOwner->DateLocale(); }
 
     // Each cell gets an equal share of the control's size after the six grid lines between
-    // them; what the division leaves over stays at the right and bottom edges.
+    // them; what the division leaves over stays at the right and bottom edges. Right to left,
+    // the columns run from the right and the rest stays at the left.
     int ColWidth() const { return std::max(0, (width() - 6 * GridLineWidth) / TCalendarGrid::ColCount); }
     int RowHeight() const { return std::max(0, (height() - 6 * GridLineWidth) / TCalendarGrid::RowCount); }
 
     QRect CellRect(int Col, int Row) const
     {
-        return QRect(Col * (ColWidth() + GridLineWidth), Row * (RowHeight() + GridLineWidth), ColWidth(), RowHeight());
+        const int X = Col * (ColWidth() + GridLineWidth);
+        return QRect(isRightToLeft() ? width() - X - ColWidth() : X, Row * (RowHeight() + GridLineWidth), ColWidth(),
+                     RowHeight());
     }
 
     // False on a grid line and outside the seven columns and rows.
     bool CellAt(QPoint P, int& Col, int& Row) const
     {
         const int W = ColWidth() + GridLineWidth, H = RowHeight() + GridLineWidth;
+        if (isRightToLeft()) P.setX(width() - 1 - P.x());
         if (P.x() < 0 || P.y() < 0 || W <= GridLineWidth || H <= GridLineWidth) return false;
         Col = P.x() / W;
         Row = P.y() / H;

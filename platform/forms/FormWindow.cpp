@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "sorvel/forms/FormWindow.h"
+#include "sorvel/forms/Locale.h"
 #include "sorvel/forms/QtBridge.h"
 #include "sorvel/forms/X11.h"
 
@@ -35,6 +36,13 @@ void TForm::WindowResized(int ClientWidth, int ClientHeight)
 QWidget* TForm::ClientHandle() const { return d->Client; }
 
 String TForm::Caption() const { return d->Caption; }
+
+void TForm::SetLocale(const String& Value)
+{
+    const TLocale Locale(Value);
+    FLocale = Locale.Name();
+    if (d->Window) d->Window->setLayoutDirection(Locale.RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+}
 
 void TForm::SetCaption(const String& Value)
 {
