@@ -43,8 +43,8 @@ public:
     String Locale() const { return FLocale.Name(); }
     void SetLocale(const String& Value);
     const TLocale& DateLocale() const { return FLocale; }
-    // The text of a cell as drawn: TCalendarGrid's, or with a locale its names and digits.
-    // Form gives the weekday names' length.
+    // The text of a cell as drawn: TCalendarGrid's, or with a locale its names (of the length
+    // Form gives) and digits.
     String CellText(int Col, int Row, TDayNameForm Form = TDayNameForm::Short) const;
 
     void NextMonth();
@@ -65,7 +65,6 @@ private:
     void Changed();
     TCalendarGrid FGrid;
     TLocale FLocale;
-    friend class TCalendarView;
 };
 
 }  // namespace Sorvel

@@ -3,21 +3,31 @@
 // accessibility read its geometry.
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
-#include "sorvel/forms/Calendar.h"
+#include "sorvel/forms/CalendarGrid.h"
 #include "sorvel/forms/Guarded.h"
+#include "sorvel/forms/Locale.h"
 
 namespace Sorvel {
 
-// Draws TCalendar's grid and turns clicks and keys into its date rules.
+// Draws a calendar's grid and turns clicks and keys into its date rules.
 class TCalendarView final : public TGuarded<QWidget> {
 public:
-    explicit TCalendarView(TCalendar* Owner);
+    // Grid is the calendar's, and outlives the view.
+    explicit TCalendarView(TCalendarGrid& Grid);
 
     static constexpr int GridLineWidth = 1;
 
-    const TCalendarGrid& Grid() const { return FOwner->FGrid; }
-    const TLocale& Locale() const { return FOwner->DateLocale(); }
+    const TCalendarGrid& Grid() const { return FGrid; }
+    // The locale of the names and digits drawn and the dates spoken; none for the grid's English.
+    const TLocale& Locale() const { return FLocale; }
+    void SetLocale(const TLocale& Value) { FLocale = Value; }
+    // The text of a cell: the grid's, or with a locale its names (of the length Form gives) and
+    // digits.
+    String CellText(int Col, int Row, TDayNameForm Form) const;
+    // After a double-click, once its press has made the clicked day current.
+    std::function<void()> OnDoubleClick;
 
     // Each cell gets an equal share of the control's size after the six grid lines between
     // them; what the division leaves over stays at the right and bottom edges. Right to left,
@@ -56,7 +66,8 @@ private:
     void Pick(QPoint P);
     bool Key(int Key, bool Ctrl);
 
-    TCalendar* FOwner;
+    TCalendarGrid& FGrid;
+    TLocale FLocale;
 };
 
 }  // namespace Sorvel

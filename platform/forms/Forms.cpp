@@ -1,42 +1,43 @@
 #include "sorvel/forms/Forms.h"
+#include "sorvel/forms/Locale.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
+#include <QEventLoop>
+#include <QScreen>
 #include <QWindow>
 
 #include "sorvel/core/Streaming.h"
 #include "sorvel/forms/FocusReturn.h"
 #include "sorvel/forms/FormWindow.h"
+#include "sorvel/forms/Menus.h"
+#include "sorvel/forms/QtBridge.h"
 #include "sorvel/forms/X11.h"
 
-// A form's life: made and freed, shown, modal, closed, its dialog keys and its layout.
 namespace Sorvel {
 
-void TFormWidget::keyPressEvent(QKeyEvent* Event)
-{
-    bool Taken = false;
-    const Qt::KeyboardModifiers Mods = Event->modifiers() & ~Qt::KeypadModifier;
-    if (Form && Mods == Qt::NoModifier) Taken = Form->DialogKey(Event->key());
-    if (Taken)
-        Event->accept();
-    else
-        QWidget::keyPressEvent(Event);
+namespace {
+constexpr int CaptionHeight = 20;
 }
 
-void TFormWidget::closeEvent(QCloseEvent* Event)
-{
-    // The form decides: a modal form ends with mrCancel, another hides, the main form ends the program.
-    Event->ignore();
-    if (Form) Form->Close();
-}
+struct TForm::Private {
+    QPointer<TFormWindow> Window;
+    QPointer<TMainMenu> Menu;
+    QPointer<TWinControl> ActiveControl;
+    QEventLoop* Loop = nullptr;
+    String Caption;
+
+    QWidget* Bar() const { return Menu ? Menu->MenuBarHandle() : nullptr; }
+    int MenuHeight() const { return Window ? Window->MenuHeight() : 0; }
+};
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Private>())
 {
     StartPlatform();
     FVisible = false;
-    d->Window = new TFormWidget(this);
-    d->Client = new QWidget(d->Window);
+    d->Window = new TFormWindow;
+    d->Window->OnDialogKey = [this](int Key) { return DialogKey(Key); };
+    d->Window->OnClose = [this] { Close(); };
+    d->Window->OnResized = [this](int ClientWidth, int ClientHeight) { WindowResized(ClientWidth, ClientHeight); };
     SetHandle(d->Window);
     ApplyWindowFlags();
     SetBounds(0, 0, 320, 240);
@@ -52,9 +53,112 @@ TForm::~TForm()
     // A menu owned elsewhere keeps its bar.
     if (QWidget* Bar = d->Bar()) Bar->setParent(nullptr);
     if (d->Window) {
-        d->Window->Form = nullptr;
+        d->Window->OnDialogKey = nullptr;
+        d->Window->OnClose = nullptr;
+        d->Window->OnResized = nullptr;
         delete d->Window.data();
     }
+}
+
+void TForm::WindowResized(int ClientWidth, int ClientHeight)
+{
+    FWidth = ClientWidth + FrameWidth();
+    FHeight = ClientHeight + FrameHeight();
+}
+
+QWidget* TForm::ClientHandle() const { return d->Window ? d->Window->Client() : nullptr; }
+
+String TForm::Caption() const { return d->Caption; }
+
+void TForm::SetCaption(const String& Value)
+{
+    d->Caption = ShortText(Value);
+    if (d->Window) d->Window->SetTitle(d->Caption);
+}
+
+int TForm::FrameWidth() const
+{
+    switch (FBorderStyle) {
+    case bsNone: return 0;
+    case bsSizeable:
+    case bsSizeToolWin: return 2 * 4;
+    default: return 2 * 3;
+    }
+}
+
+int TForm::FrameHeight() const
+{
+    const int Caption = FBorderStyle == bsNone ? 0 : CaptionHeight;
+    return FrameWidth() + Caption + d->MenuHeight();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Value)
+{
+    // The client area stays, so controls laid out in it still fit; but while updates are held (a
+    // layout being read), the Width and Height are the outer size asked for and stay.
+    const bool KeepOuter = UpdatesHeld();
+    const int W = Width(), H = Height(), CW = ClientWidth(), CH = ClientHeight();
+    FBorderStyle = Value;
+    ApplyWindowFlags();
+    if (KeepOuter)
+        SetBounds(FLeft, FTop, W, H);
+    else
+        SetBounds(FLeft, FTop, CW + FrameWidth(), CH + FrameHeight());
+}
+
+void TForm::SetBorderIcons(TBorderIcons Value)
+{
+    FBorderIcons = Value;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags()
+{
+    if (!d->Window) return;
+    d->Window->SetFrame(FBorderStyle, FBorderIcons);
+    ApplyGeometry();
+}
+
+int TForm::ClientWidth() const { return FWidth - FrameWidth(); }
+void TForm::SetClientWidth(int Value) { SetBounds(FLeft, FTop, Value + FrameWidth(), FHeight); }
+int TForm::ClientHeight() const { return FHeight - FrameHeight(); }
+void TForm::SetClientHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value + FrameHeight()); }
+
+void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    RequestUpdate(upBounds);
+}
+
+void TForm::ApplyUpdates(TUpdates What)
+{
+    // The outer size asked for is held to the frame only once it is applied: the border style
+    // and the menu that make the frame may come after it.
+    if (What & upBounds) {
+        FWidth = std::max(FWidth, FrameWidth());
+        FHeight = std::max(FHeight, FrameHeight());
+        ApplyGeometry();
+    }
+    TWinControl::ApplyUpdates(What & ~upBounds);
+}
+
+void TForm::ApplyGeometry()
+{
+    const bool Fixed = FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin;
+    if (d->Window) d->Window->Place(FLeft, FTop, std::max(0, ClientWidth()), std::max(0, ClientHeight()), Fixed);
+}
+
+void TForm::PlaceOnScreen()
+{
+    if (FPosition != poScreenCenter || !d->Window) return;
+    QScreen* Screen = d->Window->screen();
+    if (!Screen) Screen = QGuiApplication::primaryScreen();
+    if (!Screen) return;
+    const QRect Area = Screen->availableGeometry();
+    SetBounds(Area.x() + (Area.width() - FWidth) / 2, Area.y() + (Area.height() - FHeight) / 2, FWidth, FHeight);
 }
 
 TWinControl* TForm::ActiveControl() const
@@ -69,6 +173,30 @@ void TForm::SetActiveControl(TWinControl* Value)
 {
     d->ActiveControl = Value;
     if (Value && d->Window && d->Window->isVisible()) Value->SetFocus();
+}
+
+TMainMenu* TForm::Menu() const { return d->Menu; }
+
+void TForm::SetMenu(TMainMenu* Value)
+{
+    if (Value == d->Menu) return;
+    d->Menu = Value;
+    if (d->Window) d->Window->SetMenuBar(d->Bar());
+    ApplyGeometry();
+}
+
+String TForm::AccessibleDescription() const { return d->Window ? FromQ(d->Window->accessibleDescription()) : String(); }
+
+void TForm::SetLocale(const String& Value)
+{
+    const TLocale Locale(Value);
+    FLocale = Locale.Name();
+    if (d->Window) d->Window->setLayoutDirection(Locale.RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void TForm::SetAccessibleDescription(const String& Value)
+{
+    if (d->Window) d->Window->setAccessibleDescription(ToQ(Value));
 }
 
 void TForm::SetModalResult(TModalResult Value)

@@ -111,7 +111,6 @@ private:
     String FLocale;
     struct Private;
     std::unique_ptr<Private> d;
-    friend class TFormWidget;
 };
 
 // The form a control sits on (its topmost parent when that is a form), or nullptr.
