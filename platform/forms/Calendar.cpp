@@ -1,138 +1,15 @@
 #include "sorvel/forms/Calendar.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPen>
-
 #include "sorvel/a11y/Accessibility.h"
 #include "sorvel/forms/CalendarView.h"
-#include "sorvel/forms/QtBridge.h"
 
 namespace Sorvel {
 
-TCalendarView::TCalendarView(TCalendar* Owner) : FOwner(Owner)
-{
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TCalendarView::mousePressEvent(QMouseEvent* Event)
-{
-    if (Event->button() == Qt::LeftButton) Pick(Event->position().toPoint());
-}
-
-// Qt sends press, release, double-click, release: the first press has picked the day
-// already. Picking again covers a double-click whose press landed elsewhere.
-void TCalendarView::mouseDoubleClickEvent(QMouseEvent* Event)
-{
-    if (Event->button() != Qt::LeftButton) return;
-    Pick(Event->position().toPoint());
-    CallEvent(FOwner->OnDblClick, FOwner);
-}
-
-void TCalendarView::keyPressEvent(QKeyEvent* Event)
-{
-    // Enter, Esc and the rest belong to the form (default and cancel buttons).
-    if (!Key(Event->key(), Event->modifiers().testFlag(Qt::ControlModifier))) {
-        Event->ignore();
-        return;
-    }
-    Event->accept();
-}
-
-// The keys of a date picker, each through the grid rule a stepping button uses, so that the
-// ends of the range fail as the buttons do. Arrows move within the month's cells only.
-bool TCalendarView::Key(int Key, bool Ctrl)
-{
-    TCalendarGrid& Grid = FOwner->FGrid;
-    switch (Key) {
-    case Qt::Key_Left: Grid.MoveCurrent(-1, 0); break;
-    case Qt::Key_Right: Grid.MoveCurrent(1, 0); break;
-    case Qt::Key_Up: Grid.MoveCurrent(0, -1); break;
-    case Qt::Key_Down: Grid.MoveCurrent(0, 1); break;
-    case Qt::Key_PageUp: Ctrl ? Grid.PrevYear() : Grid.PrevMonth(); break;
-    case Qt::Key_PageDown: Ctrl ? Grid.NextYear() : Grid.NextMonth(); break;
-    case Qt::Key_Home: Grid.SetDay(1); break;
-    case Qt::Key_End: Grid.SetDay(DaysInMonth(Grid.Year(), Grid.Month())); break;
-    default: return false;
-    }
-    return true;
-}
-
-void TCalendarView::focusInEvent(QFocusEvent* Event)
-{
-    QWidget::focusInEvent(Event);
-    update();
-}
-
-void TCalendarView::focusOutEvent(QFocusEvent* Event)
-{
-    QWidget::focusOutEvent(Event);
-    update();
-}
-
-void TCalendarView::Pick(QPoint P)
-{
-    int Col = 0, Row = 0;
-    if (CellAt(P, Col, Row)) FOwner->FGrid.SelectCell(Col, Row);
-}
-
-void TCalendarView::paintEvent(QPaintEvent*)
-{
-    const TCalendarGrid& Grid = FOwner->FGrid;
-    const QPalette& Pal = palette();
-    QPainter P(this);
-    P.fillRect(rect(), Pal.color(QPalette::Base));
-    P.setFont(font());
-
-    // The grid lines: a 1-pixel gap between neighbouring cells, filled in silver.
-    const QColor LineColor(0xC0, 0xC0, 0xC0);
-    const int W = ColWidth(), H = RowHeight();
-    const int Right = TCalendarGrid::ColCount * (W + 1) - 1, Bottom = TCalendarGrid::RowCount * (H + 1) - 1;
-    for (int i = 1; i < TCalendarGrid::ColCount; ++i) P.fillRect(i * (W + 1) - 1, 0, 1, Bottom, LineColor);
-    for (int i = 1; i < TCalendarGrid::RowCount; ++i) P.fillRect(0, i * (H + 1) - 1, Right, 1, LineColor);
-
-    // The control's font colour reaches the palette through FontChanged.
-    const QColor TextColor = Pal.color(QPalette::Text);
-    int CurCol = -1, CurRow = -1;
-    Grid.CellForDay(Grid.Day(), CurCol, CurRow);
-
-    for (int Row = 0; Row < TCalendarGrid::RowCount; ++Row)
-        for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col) {
-            const QRect R = CellRect(Col, Row);
-            if (R.isEmpty()) continue;
-            QColor Ink = TextColor;
-            if (Row == 0) {
-                // Fixed cell: button face with a raised bevel.
-                P.fillRect(R, Pal.color(QPalette::Button));
-                P.setPen(Pal.color(QPalette::Light));
-                P.drawLine(R.topLeft(), R.topRight());
-                P.drawLine(R.topLeft(), R.bottomLeft());
-                P.setPen(Pal.color(QPalette::Dark));
-                P.drawLine(R.bottomLeft(), R.bottomRight());
-                P.drawLine(R.topRight(), R.bottomRight());
-            } else if (Col == CurCol && Row == CurRow) {
-                P.fillRect(R, Pal.color(QPalette::Highlight));
-                Ink = Pal.color(QPalette::HighlightedText);
-            }
-            const String Text = Grid.CellText(Col, Row);
-            if (Text.empty()) continue;
-            P.setPen(Ink);
-            P.drawText(R, Qt::AlignCenter, ToQ(Text));
-        }
-
-    if (hasFocus() && CurRow > 0) {
-        // A dotted frame inside the selected cell shows where the keys will act.
-        P.setPen(QPen(Pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
-        P.setBrush(Qt::NoBrush);
-        P.drawRect(CellRect(CurCol, CurRow).adjusted(1, 1, -2, -2));
-    }
-}
-
 TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
 {
-    SetHandle(new TCalendarView(this));
+    auto* View = new TCalendarView(FGrid);
+    View->OnDoubleClick = [this] { CallEvent(OnDblClick, this); };
+    SetHandle(View);
     SetTabStop(true);
     FGrid.OnChange = [this] { Changed(); };
 }

@@ -53,7 +53,6 @@ protected:
 private:
     void Changed();
     TCalendarGrid FGrid;
-    friend class TCalendarView;
 };
 
 }  // namespace Sorvel

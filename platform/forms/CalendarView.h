@@ -3,20 +3,24 @@
 // accessibility read its geometry.
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
-#include "sorvel/forms/Calendar.h"
+#include "sorvel/forms/CalendarGrid.h"
 #include "sorvel/forms/Guarded.h"
 
 namespace Sorvel {
 
-// Draws TCalendar's grid and turns clicks and keys into its date rules.
+// Draws a calendar's grid and turns clicks and keys into its date rules.
 class TCalendarView final : public TGuarded<QWidget> {
 public:
-    explicit TCalendarView(TCalendar* Owner);
+    // Grid is the calendar's, and outlives the view.
+    explicit TCalendarView(TCalendarGrid& Grid);
 
     static constexpr int GridLineWidth = 1;
 
-    const TCalendarGrid& Grid() const { return FOwner->FGrid; }
+    const TCalendarGrid& Grid() const { return FGrid; }
+    // After a double-click, once its press has made the clicked day current.
+    std::function<void()> OnDoubleClick;
 
     // Each cell gets an equal share of the control's size after the six grid lines between
     // them; what the division leaves over stays at the right and bottom edges.
@@ -51,7 +55,7 @@ private:
     void Pick(QPoint P);
     bool Key(int Key, bool Ctrl);
 
-    TCalendar* FOwner;
+    TCalendarGrid& FGrid;
 };
 
 }  // namespace Sorvel

@@ -67,36 +67,29 @@ void TControl::SetHandle(QWidget* Widget)
         FWidth = Widget->width();
         FHeight = Widget->height();
     }
-    UpdateFont();
-    UpdateHint();
+    RequestUpdate(upFont | upHint);
+}
+
+void TControl::RequestUpdate(TUpdates What)
+{
+    if (UpdatesHeld())
+        FPending |= What;
+    else  // with whatever a read that failed left held
+        ApplyUpdates(std::exchange(FPending, 0) | What);
+}
+
+void TControl::ApplyUpdates(TUpdates What)
+{
+    if ((What & upBounds) && FHandle) FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
+    if (What & upFont) FontChanged();
+    if (What & upHint) ApplyHint();
 }
 
 void TControl::Loaded()
 {
     TComponent::Loaded();
-    if (FBoundsPending) {
-        FBoundsPending = false;
-        if (FHandle) FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
-    }
-    if (FFontPending) FontChanged();
-    if (FHintPending) ApplyHint();
-    FFontPending = FHintPending = false;
-}
-
-void TControl::UpdateFont()
-{
-    if (Loading())
-        FFontPending = true;
-    else
-        FontChanged();
-}
-
-void TControl::UpdateHint()
-{
-    if (Loading())
-        FHintPending = true;
-    else
-        ApplyHint();
+    SetLoading(false);
+    if (const TUpdates What = std::exchange(FPending, 0)) ApplyUpdates(What);
 }
 
 void TControl::SetParent(TWinControl* Value)
@@ -108,18 +101,18 @@ void TControl::SetParent(TWinControl* Value)
         auto& Tabs = FParent->FTabList;
         const bool WasTab = std::find(Tabs.begin(), Tabs.end(), this) != Tabs.end();
         Tabs.erase(std::remove(Tabs.begin(), Tabs.end(), this), Tabs.end());
-        if (WasTab) FParent->UpdateTabChain();
+        if (WasTab) FParent->Outermost()->RequestUpdate(upTabChain);
     }
     FParent = Value;
     // A parent's font read but not yet applied goes to its widget before the first child's does:
     // set afterwards, Qt would hand it down to every child widget once more.
-    if (Value && Value->FFontPending) {
-        Value->FFontPending = false;
-        Value->FontChanged();
+    if (Value && (Value->FPending & upFont)) {
+        Value->FPending &= ~upFont;
+        Value->ApplyUpdates(upFont);
     }
     if (FHandle) {
         FHandle->setParent(Value ? Value->ClientHandle() : nullptr);
-        ApplyBounds();
+        RequestUpdate(upBounds);
         // A child never shown nor hidden shows with its hidden parent anyway; showing it here
         // costs a quarter of a control's set-up, which a dialog written by hand never pays.
         const bool ShowsWithParent = FVisible && !FHandle->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
@@ -136,7 +129,7 @@ void TControl::SetParent(TWinControl* Value)
             Tabs.insert(Tabs.begin() + Win->FTabOrder, Win);
         }
         Win->FTabOrder = -1;
-        if (!Loading()) Value->UpdateTabChain();
+        Value->Outermost()->RequestUpdate(upTabChain);
     }
     if (FParentFont) InheritFont();
 }
@@ -154,7 +147,7 @@ TComponent* TControl::GetParentComponent() const { return FParent; }
 
 // A child widget reports its own geometry (it may have been sized to its content); a window's
 // outer size is kept here.
-bool TControl::WidgetGeometry() const { return FHandle && FHandle->parentWidget() && !FBoundsPending; }
+bool TControl::WidgetGeometry() const { return FHandle && FHandle->parentWidget() && !(FPending & upBounds); }
 int TControl::Left() const { return WidgetGeometry() ? FHandle->x() : FLeft; }
 int TControl::Top() const { return WidgetGeometry() ? FHandle->y() : FTop; }
 int TControl::Width() const { return WidgetGeometry() ? FHandle->width() : FWidth; }
@@ -170,15 +163,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     FTop = ATop;
     FWidth = std::max(0, AWidth);
     FHeight = std::max(0, AHeight);
-    ApplyBounds();
-}
-
-void TControl::ApplyBounds()
-{
-    // While a layout is read, Left, Top, Width and Height arrive one by one: the widget is placed
-    // once, in Loaded.
-    FBoundsPending = Loading();
-    if (FHandle && !FBoundsPending) FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
+    RequestUpdate(upBounds);
 }
 
 void TControl::SetVisible(bool Value)
@@ -198,13 +183,13 @@ void TControl::SetEnabled(bool Value)
 void TControl::SetHint(const String& Value)
 {
     FHint = Value;
-    UpdateHint();
+    RequestUpdate(upHint);
 }
 
 void TControl::SetShowHint(bool Value)
 {
     FShowHint = Value;
-    UpdateHint();
+    RequestUpdate(upHint);
 }
 
 void TControl::ApplyHint()
@@ -232,7 +217,7 @@ TFont* TControl::Font()
         }
         FFont->OnChange = [this] {
             if (!FInheritingFont) FParentFont = false;
-            UpdateFont();
+            RequestUpdate(upFont);
         };
     }
     return FFont.get();
@@ -250,7 +235,7 @@ void TControl::InheritFont()
 {
     if (!FParent) return;
     // A control that never had a font of its own reads its parent's when it needs one.
-    if (!FFont) return UpdateFont();
+    if (!FFont) return RequestUpdate(upFont);
     TFont* Own = Font();
     FInheritingFont = true;
     Own->Assign(FParent->CurrentFont());  // Assign always signals, so the widget is refreshed
@@ -303,14 +288,20 @@ void TWinControl::FontChanged()
         if (Child->FParentFont)
             Child->InheritFont();
         else
-            Child->UpdateFont();  // Qt passed this control's colours on to a child that set none
+            Child->RequestUpdate(upFont);  // Qt passed this control's colours on to a child that set none
 }
 
-void TWinControl::Loaded()
+void TWinControl::ApplyUpdates(TUpdates What)
 {
-    TControl::Loaded();
-    // The focus chain of a window being read is built once, by the outermost control read.
-    if (!Parent() || !Parent()->Loading()) UpdateTabChain();
+    TControl::ApplyUpdates(What);
+    if (What & upTabChain) UpdateTabChain();
+}
+
+TWinControl* TWinControl::Outermost()
+{
+    TWinControl* Top = this;
+    while (Top->Parent()) Top = Top->Parent();
+    return Top;
 }
 
 int TWinControl::TabOrder() const
@@ -328,7 +319,7 @@ void TWinControl::SetTabOrder(int Value)
     }
     auto& Tabs = Parent()->FTabList;
     Tabs.erase(std::remove(Tabs.begin(), Tabs.end(), this), Tabs.end());
-    if (ComponentState().Contains(csLoading)) {
+    if (UpdatesHeld()) {
         // A layout's values may have gaps or repeats: its controls take the order of the values
         // read, which the writer then stores as 0, 1, 2 ... and which reads back the same.
         FReadTabOrder = std::max(0, Value);
@@ -339,8 +330,8 @@ void TWinControl::SetTabOrder(int Value)
     } else {
         const int Index = std::clamp(Value, 0, int(Tabs.size()));
         Tabs.insert(Tabs.begin() + Index, this);
-        Parent()->UpdateTabChain();
     }
+    Parent()->Outermost()->RequestUpdate(upTabChain);
 }
 
 bool TWinControl::TabStop() const { return Handle() && (Handle()->focusPolicy() & Qt::TabFocus); }
@@ -369,10 +360,8 @@ void TWinControl::CollectTabChain(std::vector<QWidget*>& Chain) const
 
 void TWinControl::UpdateTabChain()
 {
-    const TWinControl* Top = this;
-    while (Top->Parent()) Top = Top->Parent();
     std::vector<QWidget*> Chain;
-    Top->CollectTabChain(Chain);
+    Outermost()->CollectTabChain(Chain);
     for (size_t i = 1; i < Chain.size(); ++i)
         if (Chain[i - 1]->window() == Chain[i]->window()) QWidget::setTabOrder(Chain[i - 1], Chain[i]);
 }

@@ -77,9 +77,29 @@ public:
     virtual bool HandleDialogKey(int Key, bool Focused);
 
 protected:
+    // What a change of a property leaves to be done to the widget.
+    enum TUpdate : unsigned {
+        upBounds = 1,    // its place and size
+        upFont = 2,      // FontChanged
+        upHint = 4,      // ApplyHint
+        upTabChain = 8,  // the focus chain of the window (asked of the outermost control)
+        upSize = 16,     // a size that follows the content (a label's AutoSize)
+    };
+    using TUpdates = unsigned;
+    // Asks for updates, done at once; but while the control is read from a layout they are
+    // held, and done together once it has been read (Loaded): a layout gives the bounds one
+    // value at a time and the font one line at a time, and the widget takes each once. The one
+    // place that knows whether a layout is being read.
+    void RequestUpdate(TUpdates What);
+    // True while updates are held.
+    bool UpdatesHeld() const { return ComponentState().Contains(csLoading); }
+    // Does the updates asked for. A class with updates of its own does them and passes on the
+    // rest, in the order given above.
+    virtual void ApplyUpdates(TUpdates What);
     // Each control class creates its widget in its constructor and hands it over here.
     void SetHandle(QWidget* Widget);
-    // The font and hint a layout gave, applied once now that all of it has been read.
+    // As in the class library, a component is no longer loading once it is told it has been
+    // loaded: the updates it held are done now, and those asked for from now on at once.
     void Loaded() override;
     // The font the widget draws with, after a change of Font or of the parent's font.
     virtual void FontChanged();
@@ -91,18 +111,9 @@ private:
     void InheritFont();
     // The control's font, or while it has none of its own, the parent's.
     const TFont& CurrentFont();
-    // While a layout is read, font and hint changes wait for Loaded: a control would otherwise
-    // set its widget's font once for each Font line and once more for its parent's font.
-    void UpdateFont();
-    void UpdateHint();
-    bool Loading() const { return ComponentState().Contains(csLoading); }
-    // Places the widget at the bounds held here, or leaves that to Loaded while loading.
-    void ApplyBounds();
-    // The widget's own geometry is the control's (not while it waits for Loaded).
+    // The widget's own geometry is the control's (not while new bounds wait to be applied).
     bool WidgetGeometry() const;
-    bool FBoundsPending = false;
-    bool FFontPending = false;
-    bool FHintPending = false;
+    TUpdates FPending = 0;  // held until Loaded
     QPointer<QWidget> FHandle;
     const QWidget* FRegistered = nullptr;  // the handle as FindControl knows it, kept after it is gone
     TWinControl* FParent = nullptr;
@@ -141,11 +152,13 @@ public:
 
 protected:
     void FontChanged() override;
-    void Loaded() override;
+    void ApplyUpdates(TUpdates What) override;
     // Frees the controls this one parents, whoever owns them, as the class library does.
     void FreeControls();
 
 private:
+    // The outermost control: the one that holds the window's focus chain.
+    TWinControl* Outermost();
     // Rebuilds the focus chain of the whole window from the tab orders.
     void UpdateTabChain();
     void CollectTabChain(std::vector<QWidget*>& Chain) const;
@@ -153,7 +166,7 @@ private:
     // The child TWinControls in tab order.
     std::vector<TWinControl*> FTabList;
     int FTabOrder = -1;      // asked for before the control had a parent
-    int FReadTabOrder = -1;  // the value a layout gave, while it is read
+    int FReadTabOrder = -1;  // the value a layout gave, while updates are held
     friend class TControl;
 };
 

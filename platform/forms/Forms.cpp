@@ -1,16 +1,13 @@
 #include "sorvel/forms/Forms.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QScreen>
-#include <QWidget>
 #include <QWindow>
 
 #include "sorvel/core/Streaming.h"
 #include "sorvel/forms/FocusReturn.h"
-#include "sorvel/forms/Guarded.h"
+#include "sorvel/forms/FormWindow.h"
 #include "sorvel/forms/Menus.h"
 #include "sorvel/forms/QtBridge.h"
 #include "sorvel/forms/X11.h"
@@ -21,71 +18,25 @@ namespace {
 constexpr int CaptionHeight = 20;
 }
 
-// The form's window: a menu bar (when the form has a menu) above the client area. Qt's own
-// frame is not counted; the form adds a fixed one to its outer size.
-class TFormWidget : public TGuarded<QWidget> {
-public:
-    explicit TFormWidget(TForm* Form) : Form(Form) {}
-    TForm* Form;
-
-protected:
-    void keyPressEvent(QKeyEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
-};
-
 struct TForm::Private {
-    QPointer<TFormWidget> Window;
-    QPointer<QWidget> Client;
+    QPointer<TFormWindow> Window;
     QPointer<TMainMenu> Menu;
     QPointer<TWinControl> ActiveControl;
     QEventLoop* Loop = nullptr;
     String Caption;
-    bool Resizing = false;
 
     QWidget* Bar() const { return Menu ? Menu->MenuBarHandle() : nullptr; }
-    int MenuHeight() const
-    {
-        QWidget* B = Bar();
-        return B ? B->sizeHint().height() : 0;
-    }
+    int MenuHeight() const { return Window ? Window->MenuHeight() : 0; }
 };
-
-void TFormWidget::keyPressEvent(QKeyEvent* Event)
-{
-    bool Taken = false;
-    const Qt::KeyboardModifiers Mods = Event->modifiers() & ~Qt::KeypadModifier;
-    if (Form && Mods == Qt::NoModifier) Taken = Form->DialogKey(Event->key());
-    if (Taken)
-        Event->accept();
-    else
-        QWidget::keyPressEvent(Event);
-}
-
-void TFormWidget::closeEvent(QCloseEvent* Event)
-{
-    // The form decides: a modal form ends with mrCancel, another hides, the main form ends the program.
-    Event->ignore();
-    if (Form) Form->Close();
-}
-
-void TFormWidget::resizeEvent(QResizeEvent* Event)
-{
-    QWidget::resizeEvent(Event);
-    if (!Form) return;
-    TForm::Private* d = Form->d.get();
-    const int MenuHeight = d->MenuHeight();
-    if (QWidget* B = d->Bar()) B->setGeometry(0, 0, width(), MenuHeight);
-    if (d->Client) d->Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
-    if (!d->Resizing) Form->WindowResized(width(), std::max(0, height() - MenuHeight));
-}
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Private>())
 {
     StartPlatform();
     FVisible = false;
-    d->Window = new TFormWidget(this);
-    d->Client = new QWidget(d->Window);
+    d->Window = new TFormWindow;
+    d->Window->OnDialogKey = [this](int Key) { return DialogKey(Key); };
+    d->Window->OnClose = [this] { Close(); };
+    d->Window->OnResized = [this](int ClientWidth, int ClientHeight) { WindowResized(ClientWidth, ClientHeight); };
     SetHandle(d->Window);
     ApplyWindowFlags();
     SetBounds(0, 0, 320, 240);
@@ -101,7 +52,9 @@ TForm::~TForm()
     // A menu owned elsewhere keeps its bar.
     if (QWidget* Bar = d->Bar()) Bar->setParent(nullptr);
     if (d->Window) {
-        d->Window->Form = nullptr;
+        d->Window->OnDialogKey = nullptr;
+        d->Window->OnClose = nullptr;
+        d->Window->OnResized = nullptr;
         delete d->Window.data();
     }
 }
@@ -112,18 +65,14 @@ void TForm::WindowResized(int ClientWidth, int ClientHeight)
     FHeight = ClientHeight + FrameHeight();
 }
 
-QWidget* TForm::ClientHandle() const { return d->Client; }
+QWidget* TForm::ClientHandle() const { return d->Window ? d->Window->Client() : nullptr; }
 
 String TForm::Caption() const { return d->Caption; }
 
 void TForm::SetCaption(const String& Value)
 {
     d->Caption = ShortText(Value);
-    // "[*]" is Qt's placeholder for the modified mark; doubling shows it literally.
-    QString Title = ToQ(d->Caption);
-    Title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    if (d->Window) d->Window->setWindowTitle(Title);
-    ShowEmptyTitle(d->Window);
+    if (d->Window) d->Window->SetTitle(d->Caption);
 }
 
 int TForm::FrameWidth() const
@@ -144,9 +93,9 @@ int TForm::FrameHeight() const
 
 void TForm::SetBorderStyle(TFormBorderStyle Value)
 {
-    // The client area stays, so controls laid out in it still fit; but while a layout is read,
-    // the Width and Height before it are the stored outer size and stay.
-    const bool KeepOuter = ComponentState().Contains(csLoading);
+    // The client area stays, so controls laid out in it still fit; but while updates are held (a
+    // layout being read), the Width and Height are the outer size asked for and stay.
+    const bool KeepOuter = UpdatesHeld();
     const int W = Width(), H = Height(), CW = ClientWidth(), CH = ClientHeight();
     FBorderStyle = Value;
     ApplyWindowFlags();
@@ -165,25 +114,7 @@ void TForm::SetBorderIcons(TBorderIcons Value)
 void TForm::ApplyWindowFlags()
 {
     if (!d->Window) return;
-    const bool System = FBorderIcons.testFlag(biSystemMenu);
-    Qt::WindowFlags Flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (System) Flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    switch (FBorderStyle) {
-    case bsNone: Flags = Qt::Window | Qt::FramelessWindowHint; break;
-    case bsDialog:
-        Flags |= Qt::Dialog;  // a close button at most
-        break;
-    case bsToolWindow:
-    case bsSizeToolWin: Flags |= Qt::Tool; break;
-    default:
-        Flags |= Qt::Window;
-        if (System && FBorderIcons.testFlag(biMinimize)) Flags |= Qt::WindowMinimizeButtonHint;
-        if (System && FBorderIcons.testFlag(biMaximize)) Flags |= Qt::WindowMaximizeButtonHint;
-    }
-    const bool Shown = d->Window->isVisible();
-    d->Window->setWindowFlags(Flags);
-    if (Shown) d->Window->show();
-    ShowEmptyTitle(d->Window);
+    d->Window->SetFrame(FBorderStyle, FBorderIcons);
     ApplyGeometry();
 }
 
@@ -196,40 +127,27 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     FLeft = ALeft;
     FTop = ATop;
-    const bool Loading = ComponentState().Contains(csLoading);
-    FWidth = Loading ? AWidth : std::max(AWidth, FrameWidth());
-    FHeight = Loading ? AHeight : std::max(AHeight, FrameHeight());
-    ApplyGeometry();
+    FWidth = AWidth;
+    FHeight = AHeight;
+    RequestUpdate(upBounds);
 }
 
-void TForm::Loaded()
+void TForm::ApplyUpdates(TUpdates What)
 {
-    TWinControl::Loaded();
-    FWidth = std::max(FWidth, FrameWidth());
-    FHeight = std::max(FHeight, FrameHeight());
-    ApplyGeometry();
+    // The outer size asked for is held to the frame only once it is applied: the border style
+    // and the menu that make the frame may come after it.
+    if (What & upBounds) {
+        FWidth = std::max(FWidth, FrameWidth());
+        FHeight = std::max(FHeight, FrameHeight());
+        ApplyGeometry();
+    }
+    TWinControl::ApplyUpdates(What & ~upBounds);
 }
 
 void TForm::ApplyGeometry()
 {
-    TFormWidget* W = d->Window;
-    if (!W) return;
-    d->Resizing = true;
-    const int MenuHeight = d->MenuHeight();
-    const int CW = std::max(0, ClientWidth());
-    const int CH = std::max(0, ClientHeight());
     const bool Fixed = FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin;
-    if (Fixed) {
-        W->setFixedSize(CW, MenuHeight + CH);
-    } else {
-        W->setMinimumSize(0, 0);
-        W->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        W->resize(CW, MenuHeight + CH);
-    }
-    if (QWidget* B = d->Bar()) B->setGeometry(0, 0, CW, MenuHeight);
-    if (d->Client) d->Client->setGeometry(0, MenuHeight, CW, CH);
-    W->move(FLeft, FTop);
-    d->Resizing = false;
+    if (d->Window) d->Window->Place(FLeft, FTop, std::max(0, ClientWidth()), std::max(0, ClientHeight()), Fixed);
 }
 
 void TForm::PlaceOnScreen()
@@ -261,22 +179,9 @@ TMainMenu* TForm::Menu() const { return d->Menu; }
 void TForm::SetMenu(TMainMenu* Value)
 {
     if (Value == d->Menu) return;
-    if (QWidget* Old = d->Bar()) {
-        Old->hide();
-        Old->setParent(nullptr);
-    }
     d->Menu = Value;
-    if (QWidget* Bar = d->Bar()) {
-        Bar->setParent(d->Window);
-        Bar->show();
-    }
+    if (d->Window) d->Window->SetMenuBar(d->Bar());
     ApplyGeometry();
-}
-
-void TForm::SetModalResult(TModalResult Value)
-{
-    FModalResult = Value;
-    if (FModal && Value != 0 && d->Loop) d->Loop->exit();
 }
 
 String TForm::AccessibleDescription() const { return d->Window ? FromQ(d->Window->accessibleDescription()) : String(); }
@@ -286,9 +191,16 @@ void TForm::SetAccessibleDescription(const String& Value)
     if (d->Window) d->Window->setAccessibleDescription(ToQ(Value));
 }
 
+void TForm::SetModalResult(TModalResult Value)
+{
+    FModalResult = Value;
+    if (FModal && Value != 0 && d->Loop) d->Loop->exit();
+}
+
 void TForm::SetVisible(bool Value)
 {
-    if (FComponentState.Contains(csLoading)) {
+    // A form made visible by its layout shows once it has been created (LoadLayout).
+    if (UpdatesHeld()) {
         FVisible = Value;
         return;
     }
@@ -396,14 +308,7 @@ bool TForm::DialogKey(int Key)
 
 void TForm::LoadLayout(const String& ResourceName)
 {
-    SetLoading(true);
-    try {
-        ReadComponentResource(this, ResourceName);
-    } catch (...) {
-        SetLoading(false);
-        throw;
-    }
-    SetLoading(false);
+    ReadComponentResource(this, ResourceName);
     CallEvent(OnCreate, this);
     if (FVisible) {
         FVisible = false;

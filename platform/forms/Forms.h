@@ -62,8 +62,8 @@ public:
 
     // Width and Height are the outer size: the client area plus a fixed frame (4 pixels a side
     // when sizeable, 3 for a dialog or single frame), a 20-pixel caption and the menu bar. The
-    // outer size is at least the frame; while a layout is read it is kept as read, since the
-    // border style and the menu that make the frame may come after it.
+    // outer size is at least the frame; while updates are held (a layout being read) it is kept
+    // as asked, since the border style and the menu that make the frame may come after it.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void SetVisible(bool Value) override;
     QWidget* ClientHandle() const override;
@@ -83,7 +83,7 @@ public:
 protected:
     // Reads the stored layout (a resource path), then calls OnCreate.
     void LoadLayout(const String& ResourceName);
-    void Loaded() override;
+    void ApplyUpdates(TUpdates What) override;
 
 private:
     int FrameWidth() const;
@@ -103,7 +103,6 @@ private:
     bool FModal = false;
     struct Private;
     std::unique_ptr<Private> d;
-    friend class TFormWidget;
 };
 
 // The form a control sits on (its topmost parent when that is a form), or nullptr.

@@ -223,12 +223,15 @@ void TLabel::SetTransparent(bool Value)
 void TLabel::Loaded()
 {
     TControl::Loaded();
-    // Sizing waited for the whole layout (font and caption); as in the class library, a
-    // component is no longer loading once it is told it has been loaded.
-    SetLoading(false);
-    AdjustSize();
     // Each label loaded may be a better match than one before it (its size has just been set).
     if (Parent()) Accessibility::NameEditsByLabels(Parent());
+}
+
+void TLabel::ApplyUpdates(TUpdates What)
+{
+    TControl::ApplyUpdates(What);
+    // A new font has fitted the label already (FontChanged).
+    if ((What & upSize) && !(What & upFont)) Fit();
 }
 
 void TLabel::FontChanged()
@@ -237,9 +240,11 @@ void TLabel::FontChanged()
     AdjustSize();
 }
 
-void TLabel::AdjustSize()
+void TLabel::AdjustSize() { RequestUpdate(upSize); }
+
+void TLabel::Fit()
 {
-    if (!FAutoSize || ComponentState().Contains(csLoading)) return;
+    if (!FAutoSize) return;
     QLabel* Label = LabelOf(this);
     if (!Label) return;
     QString Text = Label->text();

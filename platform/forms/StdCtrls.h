@@ -72,9 +72,12 @@ public:
 
 protected:
     void FontChanged() override;
+    void ApplyUpdates(TUpdates What) override;
 
 private:
+    // Fits the label to its text, as an update (so that a layout's font and caption are in).
     void AdjustSize();
+    void Fit();
     String FCaption;
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;

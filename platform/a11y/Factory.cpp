@@ -1,11 +1,10 @@
-#include "sorvel/a11y/Accessibility.h"
-
 #include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
+#include "sorvel/a11y/Accessibility.h"
 #include "sorvel/a11y/CalendarAccessible.h"
 #include "sorvel/a11y/Naming.h"
 #include "sorvel/a11y/WindowAccessible.h"
