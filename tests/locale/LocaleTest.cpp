@@ -286,6 +286,15 @@ TEST(LocalePick, LocaleAndFirstWeekdayOptions)
         EXPECT_THROW(ParseArgs({Bad}), EUsage) << Bad;
 }
 
+TEST(LocalePick, UsageInTheLocalesLanguageWhereTranslated)
+{
+    using SorvelPick::UsageText;
+    EXPECT_EQ(UsageText("de_DE").rfind("Aufruf: sorvel-pick [OPTION...]\n", 0), 0u) << UsageText("de_DE");
+    EXPECT_NE(UsageText("de_DE").find("  --locale=NAME "), String::npos);
+    EXPECT_EQ(UsageText("ja_JP"), UsageText());  // none of ours yet: English
+    EXPECT_EQ(UsageText("C"), UsageText());
+}
+
 // The C library's locale built from its sources, when the machine has not got it.
 String LocalePath(QTemporaryDir& Folder, const char* Name)
 {
