@@ -13,9 +13,11 @@
 #include <clocale>
 #include <condition_variable>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <langinfo.h>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -25,6 +27,7 @@
 #include "sorvel/component/Sorvel.h"
 #include "sorvel/component/SorvelDlg.h"
 #include "sorvel/forms/Forms.h"
+#include "sorvel/forms/Locale.h"
 
 namespace Sorvel {
 
@@ -68,6 +71,18 @@ String Caption(const String& Label)
             Out += Label[i];
     }
     return Out;
+}
+// A day's English name, its first three letters, or its number as %u gives it (1 = Monday to
+// 7 = Sunday): 0 = Sunday.
+int Weekday(const String& Option, const String& Value)
+{
+    static const char* const Names[7] = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+    String Lower;
+    for (char C : Value) Lower += char(C >= 'A' && C <= 'Z' ? C - 'A' + 'a' : C);
+    for (int Day = 0; Day < 7; ++Day)
+        if (Lower == Names[Day] || (Lower.size() == 3 && String(Names[Day]).starts_with(Lower))) return Day;
+    if (Lower.size() == 1 && Lower[0] >= '1' && Lower[0] <= '7') return (Lower[0] - '0') % 7;
+    throw EUsage("option '" + Option + "' needs a day of the week, not '" + Value + "'");
 }
 }  // namespace
 
@@ -128,6 +143,12 @@ TRequest ParseArgs(const std::vector<String>& Args)
             Number(Option, Value());  // a window of another program: placed by the window manager
         else if (Option == "--window-icon" || Option == "--class" || Option == "--gtk-module")
             Value();  // nothing here to give them to
+        else if (Option == "--locale") {
+            Request.Locale = Value();
+            if (Request.Locale.empty() || !TLocale::Known(Request.Locale))
+                throw EUsage("unknown locale '" + Request.Locale + "'");
+        } else if (Option == "--first-weekday")
+            Request.FirstWeekday = Weekday(Option, Value());
         else if (Option == "--day-first") {
             Flag();
             Request.DayFirst = true;
@@ -234,38 +255,53 @@ String FormatDate(const String& Format, int Year, int Month, int Day)
     throw Exception("the date format comes to more than 1 MiB");
 }
 
-String UsageText()
+String UsageText(const String& Locale)
 {
-    return "Usage: sorvel-pick [OPTION...]\n"
-           "Shows a calendar and prints the date picked.\n"
-           "\n"
-           "  --title=TEXT          the window's title (default \"Select a date\")\n"
-           "  --text=TEXT           the prompt above the calendar; \\n and \\t are expanded, and\n"
-           "                        <b>, <i>, <u>, <big>, <small>, <span ...> drawn\n"
-           "  --day=D               the day the calendar opens on (default today's)\n"
-           "  --month=M             the month, 1 to 12 (default this month)\n"
-           "  --year=Y              the year, 1 to 9999 (default this year)\n"
-           "  --date-format=FORMAT  how the date is printed, by strftime's rules (default %x,\n"
-           "                        the locale's date; %F for 2026-12-22)\n"
-           "  --day-first           the heading reads day, month, year\n"
-           "  --width=W, --height=H the window's size, at least the dialog's own\n"
-           "  --timeout=N           after N seconds, print the date shown and exit with 5\n"
-           "  --ok-label=TEXT       the accept button's text, beside its check mark\n"
-           "  --cancel-label=TEXT   the cancel button's text, beside its cross\n"
-           "  --extra-button=TEXT   one more button: prints its text, exit status 1\n"
-           "  --display=DISPLAY     the X display to use\n"
-           "  --name=NAME           the program's name for the window manager\n"
-           "  --calendar, --modal, --window-icon=FILE, --attach=WINDOW, --class=CLASS,\n"
-           "  --gtk-module=MODULES, --g-fatal-warnings\n"
-           "                        accepted, for scripts written for zenity, and ignored\n"
-           "  --help                print this help and exit\n"
-           "  --version             print the version and exit\n"
-           "\n"
-           "Each option also takes its value as the next argument (--day 23); words that are no\n"
-           "option are ignored. A date that does not exist opens on today.\n"
-           "\n"
-           "Exit status: 0 a date was picked and printed, 1 cancelled (or the extra button),\n"
-           "2 bad usage, no display or the date not written, 5 the time ran out.\n";
+    const String English = "Usage: sorvel-pick [OPTION...]\n"
+                           "Shows a calendar and prints the date picked.\n"
+                           "\n"
+                           "  --title=TEXT          the window's title (default \"Select a date\")\n"
+                           "  --text=TEXT           the prompt above the calendar; \\n and \\t are expanded, and\n"
+                           "                        <b>, <i>, <u>, <big>, <small>, <span ...> drawn\n"
+                           "  --day=D               the day the calendar opens on (default today's)\n"
+                           "  --month=M             the month, 1 to 12 (default this month)\n"
+                           "  --year=Y              the year, 1 to 9999 (default this year)\n"
+                           "  --date-format=FORMAT  how the date is printed, by strftime's rules (default %x,\n"
+                           "                        the locale's date; %F for 2026-12-22)\n"
+                           "  --locale=NAME         the calendar's language and way of writing dates (de_DE,\n"
+                           "                        ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)\n"
+                           "  --first-weekday=DAY   the first column of the week: monday to sunday, or 1 to 7\n"
+                           "                        (default the locale's)\n"
+                           "  --day-first           the heading reads day, month, year (no locale only)\n"
+                           "  --width=W, --height=H the window's size, at least the dialog's own\n"
+                           "  --timeout=N           after N seconds, print the date shown and exit with 5\n"
+                           "  --ok-label=TEXT       the accept button's text, beside its check mark\n"
+                           "  --cancel-label=TEXT   the cancel button's text, beside its cross\n"
+                           "  --extra-button=TEXT   one more button: prints its text, exit status 1\n"
+                           "  --display=DISPLAY     the X display to use\n"
+                           "  --name=NAME           the program's name for the window manager\n"
+                           "  --calendar, --modal, --window-icon=FILE, --attach=WINDOW, --class=CLASS,\n"
+                           "  --gtk-module=MODULES, --g-fatal-warnings\n"
+                           "                        accepted, for scripts written for zenity, and ignored\n"
+                           "  --help                print this help and exit\n"
+                           "  --version             print the version and exit\n"
+                           "\n"
+                           "Each option also takes its value as the next argument (--day 23); words that are no\n"
+                           "option are ignored. A date that does not exist opens on today.\n"
+                           "\n"
+                           "Exit status: 0 a date was picked and printed, 1 cancelled (or the extra button),\n"
+                           "2 bad usage, no display or the date not written, 5 the time ran out.\n";
+    return TLocale(Locale).Translate("sorvel-pick", English);
+}
+
+int CLibraryFirstWeekday()
+{
+    // _NL_TIME_WEEK_1STDAY is a date, given as a number in the pointer: the day the count of
+    // _NL_TIME_FIRST_WEEKDAY starts from (1 = that day).
+    const auto Origin = static_cast<unsigned>(reinterpret_cast<uintptr_t>(nl_langinfo(_NL_TIME_WEEK_1STDAY)));
+    const int First = nl_langinfo(_NL_TIME_FIRST_WEEKDAY)[0];
+    const int OriginDay = Origin == 19971201 ? 1 : 0;  // a Monday; 19971130 is a Sunday
+    return ((OriginDay + First - 1) % 7 + 7) % 7;
 }
 
 namespace {
@@ -301,9 +337,19 @@ int Pick(const TRequest& Request, std::ostream& Out)
     Dialog->SetYear(Request.Year.value_or(LowWord(Year)));
     Dialog->SetMonth(Request.Month.value_or(LowWord(Month)));
     Dialog->SetDay(Request.Day.value_or(LowWord(Day)));
-    Dialog->SetCaption(Request.Title);
+    Dialog->SetLocale(Request.Locale);
+    // The default title is ours, in the dialog's language; a title given is the script's.
+    Dialog->SetCaption(Request.Title == TRequest().Title
+                           ? TLocale(Request.Locale).Translate("sorvel-pick", Request.Title)
+                           : Request.Title);
     Dialog->SetPrompt(Request.Text);
     if (Request.DayFirst) Dialog->SetDateDisplayOrder(DayMonthYear);
+    // The process's locale starts the week where the C library does, as zenity's calendar.
+    const std::optional<int> First = Request.FirstWeekday         ? Request.FirstWeekday
+                                     : Request.Locale == "system" ? std::optional<int>(CLibraryFirstWeekday())
+                                                                  : std::nullopt;
+    // The enumeration counts from Monday.
+    if (First) Dialog->SetFirstDayOfWeek(TCalDayOfWeek((*First + 6) % 7));
 
     // The dialog is made inside Execute: it is fitted out as it becomes active, before its
     // window shows, and read as it goes.
@@ -415,7 +461,7 @@ int Main(int argc, char** argv, std::ostream& Out, std::ostream& Err)
         return Failed;
     }
     if (Request.Action == TAction::Help) {
-        Out << UsageText();
+        Out << UsageText(Request.Locale);
         return Picked;
     }
     if (Request.Action == TAction::Version) {

@@ -27,6 +27,10 @@ struct TRequest {
     // The locale's own date, as zenity prints it by default.
     String DateFormat = "%x";
     bool DayFirst = false;
+    // The dialog's locale (TSorvelDialog::Locale): the process's unless --locale names one.
+    String Locale = "system";
+    // 0 = Sunday; none for the locale's first day (the C library's, for the process's locale).
+    std::optional<int> FirstWeekday;
     // The window's outer size; never smaller than the dialog as laid out. 0 for as laid out.
     int Width = 0, Height = 0;
     // Seconds until the dialog ends by itself; 0 for never.
@@ -53,7 +57,11 @@ String ExpandEscapes(const String& Text);
 // The first instant of the day in local time, printed by strftime's rules in the current
 // locale. Throws Exception when it would come to more than a MiB.
 String FormatDate(const String& Format, int Year, int Month, int Day);
-String UsageText();
+// In the language of Locale (TSorvelDialog::Locale's names); English without one.
+String UsageText(const String& Locale = "");
+// The first day of the week by the C library's LC_TIME, 0 = Sunday, read as zenity's calendar
+// reads it. It can differ from Qt's data for the same locale (C: Sunday here, Monday in Qt).
+int CLibraryFirstWeekday();
 
 // Runs the dialog for Request, the window system started: the status, with the date printed on
 // Out when one was accepted or the time ran out, or the extra button's label.

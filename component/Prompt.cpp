@@ -333,6 +333,11 @@ void TSorvelBox::ShowPrompt(const String& Markup)
     Arrange();
 }
 
+int TSorvelBox::Placed(int Left, int Width, int Client) const
+{
+    return Calendar1->DateLocale().RightToLeft() ? Client - Left - Width : Left;
+}
+
 void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
 {
     const int Margin = 8;
@@ -364,13 +369,13 @@ void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
     const int NaturalHeight = FLaid.ClientHeight + Shift;
     const int ClientH = std::max(NaturalHeight, OuterHeight - FrameHeight);
     const int Down = Shift + (ClientH - NaturalHeight) / 2;
-    Panel1->SetBounds(FLaid.PanelLeft + (Client - FLaid.ClientWidth) / 2, FLaid.PanelTop + Down, Panel1->Width(),
-                      Panel1->Height());
+    Panel1->SetBounds(Placed(FLaid.PanelLeft + (Client - FLaid.ClientWidth) / 2, Panel1->Width(), Client),
+                      FLaid.PanelTop + Down, Panel1->Width(), Panel1->Height());
     // The row keeps its place as laid out, about the middle.
     const int LaidRow = 2 * FLaid.ButtonWidth + FLaid.ButtonGap;
     int Left = (Client - RowWidth) / 2 + FLaid.ButtonsLeft - (FLaid.ClientWidth - LaidRow) / 2;
     for (size_t i = 0; i < Row.size(); ++i) {
-        Row[i]->SetBounds(Left, FLaid.ButtonsTop + Down, Widths[i], Row[i]->Height());
+        Row[i]->SetBounds(Placed(Left, Widths[i], Client), FLaid.ButtonsTop + Down, Widths[i], Row[i]->Height());
         Left += Widths[i] + FLaid.ButtonGap;
     }
     SetClientWidth(Client);

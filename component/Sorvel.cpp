@@ -60,8 +60,42 @@ void TSorvelBox::OKBtnClick(TObject* Sender)
     if (Sender == Calendar1) SetModalResult(mrOk);
 }
 
+void TSorvelBox::UseLocale(const String& Name, int StartOfWeek)
+{
+    const TLocale Language(Name);
+    SetLocale(Language.Name());
+    Calendar1->SetLocale(Language.Name());
+    Calendar1->SetStartOfWeek(StartOfWeek >= 0 ? StartOfWeek : Language.FirstDayOfWeek());
+    if (!Language.Empty()) {
+        TButton* const Steps[] = {PrevMo, PrevDay, NextDay, NextMo, PrevYr, Today, NextYr, OKBtn, CancelBtn};
+        for (TButton* Button : Steps) {
+            Button->SetHint(Translated(Button->Hint()));
+            if (!Button->Caption().empty()) Button->SetCaption(Translated(Button->Caption()));
+        }
+    }
+    if (Language.RightToLeft()) {
+        Panel1->FlipChildren(true);
+        // The day buttons' arrows point the way each steps, as the user sees it.
+        const String Back = PrevDay->Glyph();
+        PrevDay->SetGlyph(NextDay->Glyph());
+        NextDay->SetGlyph(Back);
+        Arrange();
+    }
+    Calendar1Change(this);
+}
+
+String TSorvelBox::Translated(const String& Text) const
+{
+    return Calendar1->DateLocale().Translate("TSorvelBox", Text);
+}
+
 void TSorvelBox::Calendar1Change(TObject*)
 {
+    // A locale writes the date its own way: DateDisplayOrder is the English dialog's.
+    if (!Locale().empty()) {
+        Label1->SetCaption(Calendar1->DateLocale().DateText(Calendar1->CalendarDate()));
+        return;
+    }
     const Integer Order = StrToInt(DummyOrder->Caption());
     const String Month = MonthNames[Calendar1->Month()];
     const String Day = IntToStr(Calendar1->Day());

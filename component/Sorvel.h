@@ -68,6 +68,10 @@ public:
     // caption beside its picture) as laid out, the dialog grown to hold them and, centred, to
     // at least OuterWidth by OuterHeight.
     void Arrange(int OuterWidth = 0, int OuterHeight = 0);
+    // Shows the dialog in the locale (see TSorvelDialog::Locale), the week starting on
+    // StartOfWeek (0 = Sunday) or, for -1, on the locale's first day. Called once, before the
+    // dialog shows.
+    void UseLocale(const String& Name, int StartOfWeek);
 
     Q_INVOKABLE void PrevDayClick(TObject* Sender);
     Q_INVOKABLE void FormCreate(TObject* Sender);
@@ -82,6 +86,11 @@ public:
     Q_INVOKABLE void FormShow(TObject* Sender);
 
 private:
+    // Our own text in the dialog's language.
+    String Translated(const String& Text) const;
+    // Left as laid out, or mirrored in a client area Client wide when the dialog reads right to
+    // left.
+    int Placed(int Left, int Width, int Client) const;
     // The places as laid out, which Arrange starts from each time.
     struct TLaid {
         int ClientWidth, ClientHeight, PanelLeft, PanelTop, ButtonsLeft, ButtonsTop, ButtonWidth, ButtonGap;

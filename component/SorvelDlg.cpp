@@ -60,6 +60,8 @@ bool TSorvelDialog::Execute()
     Box->DummyYear->SetCaption(IntToStr(FYear));
     Box->DummyOrder->SetCaption(IntToStr(int(FDateDisplayOrder)));
     Box->SetCaption(FCaption);
+    // Sunday = 0 for the grid; the enumeration starts on Monday.
+    Box->UseLocale(FLocale, FFirstDayOfWeek == dowLocaleDefault ? -1 : (int(FFirstDayOfWeek) + 1) % 7);
     if (!FPrompt.empty()) Box->ShowPrompt(FPrompt);
 
     TControl* const Buttons[] = {Box->PrevDay, Box->PrevYr, Box->PrevMo,    Box->NextDay, Box->NextMo,

@@ -13,15 +13,37 @@ Q_NAMESPACE_EXPORT(SORVEL_EXPORT)
 // The order of the dialog's heading line.
 enum TDateOrder : uint8_t { MonthDayYear, DayMonthYear };
 Q_ENUM_NS(TDateOrder)
+// The first column of the week; dowLocaleDefault takes the locale's (Sunday without one).
+enum TCalDayOfWeek : uint8_t {
+    dowMonday,
+    dowTuesday,
+    dowWednesday,
+    dowThursday,
+    dowFriday,
+    dowSaturday,
+    dowSunday,
+    dowLocaleDefault
+};
+Q_ENUM_NS(TCalDayOfWeek)
 }  // namespace SorvelDlg
 
 using SorvelDlg::DayMonthYear;
+using SorvelDlg::dowFriday;
+using SorvelDlg::dowLocaleDefault;
+using SorvelDlg::dowMonday;
+using SorvelDlg::dowSaturday;
+using SorvelDlg::dowSunday;
+using SorvelDlg::dowThursday;
+using SorvelDlg::dowTuesday;
+using SorvelDlg::dowWednesday;
 using SorvelDlg::MonthDayYear;
+using SorvelDlg::TCalDayOfWeek;
 using SorvelDlg::TDateOrder;
 
 class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_OBJECT
     Q_CLASSINFO("Default.DateDisplayOrder", "MonthDayYear")
+    Q_CLASSINFO("Default.FirstDayOfWeek", "dowLocaleDefault")
     Q_PROPERTY(Smallint Year MEMBER FYear)
     Q_PROPERTY(Smallint Month MEMBER FMonth)
     Q_PROPERTY(Smallint Day MEMBER FDay)
@@ -31,6 +53,8 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_PROPERTY(String About READ GetAbout WRITE SetAbout)
     Q_PROPERTY(Sorvel::SorvelDlg::TDateOrder DateDisplayOrder READ DateDisplayOrder WRITE SetDateDisplayOrder)
     Q_PROPERTY(String Prompt READ Prompt WRITE SetPrompt)
+    Q_PROPERTY(String Locale READ Locale WRITE SetLocale)
+    Q_PROPERTY(Sorvel::SorvelDlg::TCalDayOfWeek FirstDayOfWeek READ FirstDayOfWeek WRITE SetFirstDayOfWeek)
 
 public:
     // With an owner in the form designer, shows the About box.
@@ -63,6 +87,15 @@ public:
     // few tags of markup are drawn (see TSorvelBox::ShowPrompt).
     String Prompt() const { return FPrompt; }
     void SetPrompt(const String& Value) { FPrompt = Value; }
+    // Empty (the default): the fixed English dialog. "system": the process's locale (LC_ALL,
+    // else LC_TIME, else LANG). A name ("de_DE", "ar_EG", "ja_JP"): that locale. With a locale
+    // the heading, weekday names, digits, reading direction, spoken dates and our own texts are
+    // the locale's, and DateDisplayOrder gives way to its order. A locale that is C, POSIX or
+    // unknown gives the English dialog.
+    String Locale() const { return FLocale; }
+    void SetLocale(const String& Value) { FLocale = Value; }
+    TCalDayOfWeek FirstDayOfWeek() const { return FFirstDayOfWeek; }
+    void SetFirstDayOfWeek(TCalDayOfWeek Value) { FFirstDayOfWeek = Value; }
 
 private:
     Smallint FYear = 0;
@@ -75,6 +108,8 @@ private:
     String FPrompt;
     TSorvelBox* FBox = nullptr;  // the dialog this one shows, while it is up
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+    String FLocale;
+    TCalDayOfWeek FFirstDayOfWeek = dowLocaleDefault;
 };
 
 // Shows the About box modally and frees it.

@@ -17,7 +17,7 @@ QString TCalendarCellAccessible::text(QAccessible::Text Type) const
 {
     if (Type != QAccessible::Name) return {};
     if (FRow == 0) return FTable->columnDescription(FCol);
-    return SpokenDate(FTable->CellDate(FCol, FRow));
+    return SpokenDate(FTable->CellDate(FCol, FRow), FTable->View()->Locale());
 }
 
 QRect TCalendarCellAccessible::rect() const
@@ -85,7 +85,7 @@ QAccessibleInterface* TCalendarAccessible::Cell(int Col, int Row) const
 QString TCalendarAccessible::text(QAccessible::Text Type) const
 {
     if (Type == QAccessible::Name && !widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-    if (Type == QAccessible::Name || Type == QAccessible::Value) return SpokenDate(Grid().Date());
+    if (Type == QAccessible::Name || Type == QAccessible::Value) return SpokenDate(Grid().Date(), View()->Locale());
     return QAccessibleWidget::text(Type);
 }
 
@@ -118,7 +118,7 @@ QList<QAccessibleInterface*> TCalendarAccessible::selectedCells() const
 QString TCalendarAccessible::columnDescription(int Col) const
 {
     if (Col < 0 || Col >= Cols) return {};
-    return DayName((Grid().StartOfWeek() + Col) % 7);
+    return DayName((Grid().StartOfWeek() + Col) % 7, View()->Locale());
 }
 
 }  // namespace Sorvel::Accessibility

@@ -1,8 +1,11 @@
 #pragma once
-// What a screen reader sees of the calendar grid: a table of 6 weeks by 7 days, each day cell
-// named by its full date, the weekday row as the column headers (named in full), the grid itself
-// named by the current date. Indexes here are the grid's: row 0 is the weekday row. Private to
-// platform/a11y.
+// What a screen reader sees of the calendar grid: a list of days, each named by its full date,
+// that also answers as a table of 6 weeks by 7 days under the weekday row (its column headers,
+// named in full). A list and list items, not a table and cells: a reader reads a table's whole
+// row whenever the focus changes rows, and says a cell's column header before its name, so a
+// move down would be heard as seven dates and a move sideways as the weekday twice. The name of
+// each day says its weekday already; the table interface keeps the weeks for a reader that asks.
+// Indexes here are the grid's: row 0 is the weekday row. Private to platform/a11y.
 #include <QAccessibleWidget>
 #include <QWidget>
 #include <array>
@@ -20,7 +23,7 @@ public:
 
     QString text(QAccessible::Text Type) const override;
     QRect rect() const override;
-    QAccessible::Role role() const override { return FRow == 0 ? QAccessible::ColumnHeader : QAccessible::Cell; }
+    QAccessible::Role role() const override { return FRow == 0 ? QAccessible::ColumnHeader : QAccessible::ListItem; }
     QAccessible::State state() const override;
     // A header is no cell of the table.
     void* interface_cast(QAccessible::InterfaceType Type) override
@@ -51,7 +54,7 @@ public:
     static constexpr int Cols = TCalendarGrid::ColCount;
     static constexpr int Weeks = TCalendarGrid::RowCount - 1;
 
-    explicit TCalendarAccessible(TCalendarView* View) : QAccessibleWidget(View, QAccessible::Table) {}
+    explicit TCalendarAccessible(TCalendarView* View) : QAccessibleWidget(View, QAccessible::List) {}
     ~TCalendarAccessible() override;
 
     TCalendarView* View() const { return static_cast<TCalendarView*>(widget()); }

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -30,6 +31,8 @@ QAccessibleInterface* Factory(const QString&, QObject* Object)
     if (!W) return nullptr;
     if (auto* View = dynamic_cast<TCalendarView*>(W)) return new TCalendarAccessible(View);
     if (auto* Box = qobject_cast<QMessageBox*>(W)) return new TMessageBoxAccessible(Box);
+    if (auto* Label = qobject_cast<QLabel*>(W); Label && qobject_cast<QMessageBox*>(W->parent()))
+        return new TMessageTextAccessible(Label);
     if (!PlainWidget(W)) return nullptr;
     auto* Control = qobject_cast<TWinControl*>(TControl::FindControl(W));
     if (!Control) return nullptr;
@@ -80,7 +83,7 @@ void ReportDate(TCalendarView* View)
         return;
     }
     if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(View->window())))
-        Form->Announce(SpokenDate(View->Grid().Date()));
+        Form->Announce(SpokenDate(View->Grid().Date(), View->Locale()));
 }
 
 // Qt's update handler replaces the delivery to the desktop bus; the filter steps aside for the

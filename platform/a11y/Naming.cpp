@@ -46,9 +46,10 @@ void NameByLabel(TWinControl* Parent, TEdit* Edit)
 }
 }  // namespace
 
-QString SpokenDate(TDateTime Date)
+QString SpokenDate(TDateTime Date, const TLocale& Locale)
 {
     if (Date < 1.0) return {};
+    if (!Locale.Empty()) return QString::fromStdString(Locale.LongDateText(Date));
     int Year = 0, Month = 0, Day = 0;
     DecodeDate(Date, Year, Month, Day);
     return QStringLiteral("%1, %2 %3 %4")
@@ -58,7 +59,11 @@ QString SpokenDate(TDateTime Date)
         .arg(Year);
 }
 
-QString DayName(int DayOfWeek0) { return QLatin1String(LongDayNames[DayOfWeek0]); }
+QString DayName(int DayOfWeek0, const TLocale& Locale)
+{
+    if (!Locale.Empty()) return QString::fromStdString(Locale.DayName(DayOfWeek0, TDayNameForm::Long));
+    return QLatin1String(LongDayNames[DayOfWeek0]);
+}
 
 void NameEditsByLabels(TWinControl* Parent)
 {

@@ -2,14 +2,14 @@
 // The words a screen reader speaks for dates. Private to platform/a11y.
 #include <QString>
 
-#include "sorvel/runtime/SysUtils.h"
+#include "sorvel/forms/Locale.h"
 
 namespace Sorvel::Accessibility {
 
 // "Saturday, 23 May 1992"; empty for a value with no day to speak of. Fixed English, as the
-// grid's own weekday row is.
-QString SpokenDate(TDateTime Date);
-// "Sunday" for 0 up to "Saturday" for 6.
-QString DayName(int DayOfWeek0);
+// grid's own weekday row is, unless a locale is given: then its long date.
+QString SpokenDate(TDateTime Date, const TLocale& Locale = {});
+// "Sunday" for 0 up to "Saturday" for 6, or the locale's name of the day.
+QString DayName(int DayOfWeek0, const TLocale& Locale = {});
 
 }  // namespace Sorvel::Accessibility

@@ -1,6 +1,9 @@
 #include "sorvel/a11y/WindowAccessible.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace Sorvel::Accessibility {
 
@@ -29,6 +32,12 @@ public:
     using TVirtualAccessible::TVirtualAccessible;
 
     QString text(QAccessible::Text Type) const override { return Type == QAccessible::Name ? FText : QString(); }
+    // Reported as the application's own, though its form lists it: a reader speaks the window
+    // and its labels before a notification inside a dialog, and the focus has not left it.
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+    }
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override
@@ -105,8 +114,19 @@ QAccessible::State TMessageBoxAccessible::state() const
 
 QString TMessageBoxAccessible::text(QAccessible::Text Type) const
 {
-    if (Type == QAccessible::Description) return static_cast<QMessageBox*>(widget())->text();
+    // The message is the box's label, which a reader speaks with the alert; as the description
+    // too it would be said twice.
     return QAccessibleWidget::text(Type);
+}
+
+TMessageTextAccessible::TMessageTextAccessible(QLabel* Label) : QAccessibleWidget(Label, QAccessible::StaticText) {}
+
+QString TMessageTextAccessible::text(QAccessible::Text Type) const
+{
+    if (Type != QAccessible::Name) return QAccessibleWidget::text(Type);
+    QString Text = static_cast<QLabel*>(widget())->text();
+    Text.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
+    return Text;
 }
 
 }  // namespace Sorvel::Accessibility

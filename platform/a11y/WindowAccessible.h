@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+class QLabel;
 class QMessageBox;
 
 namespace Sorvel::Accessibility {
@@ -66,13 +67,22 @@ private:
     QAccessible::Id FAnnouncement = 0;
 };
 
-// The error box: an alert, modal while it is open, its message also its description so that
-// a reader that speaks the alert says what went wrong.
+// The error box: an alert, modal while it is open; a reader speaks its message, the label in it.
 class TMessageBoxAccessible final : public QAccessibleWidget {
 public:
     explicit TMessageBoxAccessible(QMessageBox* Box);
 
     QAccessible::State state() const override;
+    QString text(QAccessible::Text Type) const override;
+};
+
+// The error box's message as a reader gets it: without the invisible marks that isolate the
+// quoted text on screen (where they stop a right-to-left override), which a voice would be
+// handed as characters.
+class TMessageTextAccessible final : public QAccessibleWidget {
+public:
+    explicit TMessageTextAccessible(QLabel* Label);
+
     QString text(QAccessible::Text Type) const override;
 };
 

@@ -36,6 +36,20 @@ void TCalendar::SetStartOfWeek(int Value)
     if (Handle()) Handle()->update();
 }
 
+void TCalendar::SetLocale(const String& Value)
+{
+    FLocale = TLocale(Value);
+    if (auto* View = static_cast<TCalendarView*>(Handle())) {
+        View->SetLocale(FLocale);
+        View->update();
+    }
+}
+
+String TCalendar::CellText(int Col, int Row, TDayNameForm Form) const
+{
+    return static_cast<const TCalendarView*>(Handle())->CellText(Col, Row, Form);
+}
+
 void TCalendar::NextMonth() { FGrid.NextMonth(); }
 void TCalendar::PrevMonth() { FGrid.PrevMonth(); }
 void TCalendar::NextYear() { FGrid.NextYear(); }

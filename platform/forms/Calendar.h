@@ -2,6 +2,7 @@
 // The calendar grid control: one month, a row of weekday names, the current day selected.
 #include "sorvel/forms/CalendarGrid.h"
 #include "sorvel/forms/Controls.h"
+#include "sorvel/forms/Locale.h"
 
 namespace Sorvel {
 
@@ -13,6 +14,7 @@ class SORVEL_EXPORT TCalendar : public TWinControl {
     Q_PROPERTY(int Month READ Month WRITE SetMonth STORED false)
     Q_PROPERTY(int Day READ Day WRITE SetDay STORED false)
     Q_PROPERTY(int StartOfWeek READ StartOfWeek WRITE SetStartOfWeek)
+    Q_PROPERTY(String Locale READ Locale WRITE SetLocale)
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
     Q_PROPERTY(TNotifyEvent OnDblClick MEMBER OnDblClick)
 
@@ -36,6 +38,15 @@ public:
     int StartOfWeek() const { return FGrid.StartOfWeek(); }
     void SetStartOfWeek(int Value);
 
+    // The weekday names and digits drawn, and the dates spoken, in this locale (TLocale's
+    // names); empty for the fixed English names. The week's first day stays StartOfWeek's.
+    String Locale() const { return FLocale.Name(); }
+    void SetLocale(const String& Value);
+    const TLocale& DateLocale() const { return FLocale; }
+    // The text of a cell as drawn: TCalendarGrid's, or with a locale its names (of the length
+    // Form gives) and digits.
+    String CellText(int Col, int Row, TDayNameForm Form = TDayNameForm::Short) const;
+
     void NextMonth();
     void PrevMonth();
     void NextYear();
@@ -53,6 +64,7 @@ protected:
 private:
     void Changed();
     TCalendarGrid FGrid;
+    TLocale FLocale;
 };
 
 }  // namespace Sorvel

@@ -44,8 +44,9 @@ void TCalendarView::keyPressEvent(QKeyEvent* Event)
 bool TCalendarView::Key(int Key, bool Ctrl)
 {
     switch (Key) {
-    case Qt::Key_Left: FGrid.MoveCurrent(-1, 0); break;
-    case Qt::Key_Right: FGrid.MoveCurrent(1, 0); break;
+    // Left and right as the user sees them: a right-to-left grid runs its columns from the right.
+    case Qt::Key_Left: FGrid.MoveCurrent(isRightToLeft() ? 1 : -1, 0); break;
+    case Qt::Key_Right: FGrid.MoveCurrent(isRightToLeft() ? -1 : 1, 0); break;
     case Qt::Key_Up: FGrid.MoveCurrent(0, -1); break;
     case Qt::Key_Down: FGrid.MoveCurrent(0, 1); break;
     case Qt::Key_PageUp: Ctrl ? FGrid.PrevYear() : FGrid.PrevMonth(); break;
@@ -75,6 +76,15 @@ void TCalendarView::Pick(QPoint P)
     if (CellAt(P, Col, Row)) FGrid.SelectCell(Col, Row);
 }
 
+String TCalendarView::CellText(int Col, int Row, TDayNameForm Form) const
+{
+    if (FLocale.Empty()) return FGrid.CellText(Col, Row);
+    if (Col < 0 || Col >= TCalendarGrid::ColCount) return {};
+    if (Row == 0) return FLocale.DayName(FGrid.StartOfWeek() + Col, Form);
+    const int Day = FGrid.DayForCell(Col, Row);
+    return Day ? FLocale.NumberText(Day) : String();
+}
+
 void TCalendarView::paintEvent(QPaintEvent*)
 {
     const TCalendarGrid& Grid = FGrid;
@@ -87,8 +97,15 @@ void TCalendarView::paintEvent(QPaintEvent*)
     const QColor LineColor(0xC0, 0xC0, 0xC0);
     const int W = ColWidth(), H = RowHeight();
     const int Right = TCalendarGrid::ColCount * (W + 1) - 1, Bottom = TCalendarGrid::RowCount * (H + 1) - 1;
-    for (int i = 1; i < TCalendarGrid::ColCount; ++i) P.fillRect(i * (W + 1) - 1, 0, 1, Bottom, LineColor);
-    for (int i = 1; i < TCalendarGrid::RowCount; ++i) P.fillRect(0, i * (H + 1) - 1, Right, 1, LineColor);
+    const int Start = isRightToLeft() ? width() - Right : 0;
+    for (int i = 1; i < TCalendarGrid::ColCount; ++i)
+        P.fillRect(CellRect(i, 0).x() + (isRightToLeft() ? W : -1), 0, 1, Bottom, LineColor);
+    for (int i = 1; i < TCalendarGrid::RowCount; ++i) P.fillRect(Start, i * (H + 1) - 1, Right, 1, LineColor);
+
+    // A locale's short weekday names, or its narrow ones where a short one does not fit a cell.
+    TDayNameForm Names = TDayNameForm::Short;
+    for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col)
+        if (fontMetrics().horizontalAdvance(ToQ(CellText(Col, 0, Names))) > W - 2) Names = TDayNameForm::Narrow;
 
     // The control's font colour reaches the palette through FontChanged.
     const QColor TextColor = Pal.color(QPalette::Text);
@@ -113,7 +130,7 @@ void TCalendarView::paintEvent(QPaintEvent*)
                 P.fillRect(R, Pal.color(QPalette::Highlight));
                 Ink = Pal.color(QPalette::HighlightedText);
             }
-            const String Text = Grid.CellText(Col, Row);
+            const String Text = CellText(Col, Row, Names);
             if (Text.empty()) continue;
             P.setPen(Ink);
             P.drawText(R, Qt::AlignCenter, ToQ(Text));

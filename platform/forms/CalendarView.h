@@ -7,6 +7,7 @@
 
 #include "sorvel/forms/CalendarGrid.h"
 #include "sorvel/forms/Guarded.h"
+#include "sorvel/forms/Locale.h"
 
 namespace Sorvel {
 
@@ -19,23 +20,33 @@ public:
     static constexpr int GridLineWidth = 1;
 
     const TCalendarGrid& Grid() const { return FGrid; }
+    // The locale of the names and digits drawn and the dates spoken; none for the grid's English.
+    const TLocale& Locale() const { return FLocale; }
+    void SetLocale(const TLocale& Value) { FLocale = Value; }
+    // The text of a cell: the grid's, or with a locale its names (of the length Form gives) and
+    // digits.
+    String CellText(int Col, int Row, TDayNameForm Form) const;
     // After a double-click, once its press has made the clicked day current.
     std::function<void()> OnDoubleClick;
 
     // Each cell gets an equal share of the control's size after the six grid lines between
-    // them; what the division leaves over stays at the right and bottom edges.
+    // them; what the division leaves over stays at the right and bottom edges. Right to left,
+    // the columns run from the right and the rest stays at the left.
     int ColWidth() const { return std::max(0, (width() - 6 * GridLineWidth) / TCalendarGrid::ColCount); }
     int RowHeight() const { return std::max(0, (height() - 6 * GridLineWidth) / TCalendarGrid::RowCount); }
 
     QRect CellRect(int Col, int Row) const
     {
-        return QRect(Col * (ColWidth() + GridLineWidth), Row * (RowHeight() + GridLineWidth), ColWidth(), RowHeight());
+        const int X = Col * (ColWidth() + GridLineWidth);
+        return QRect(isRightToLeft() ? width() - X - ColWidth() : X, Row * (RowHeight() + GridLineWidth), ColWidth(),
+                     RowHeight());
     }
 
     // False on a grid line and outside the seven columns and rows.
     bool CellAt(QPoint P, int& Col, int& Row) const
     {
         const int W = ColWidth() + GridLineWidth, H = RowHeight() + GridLineWidth;
+        if (isRightToLeft()) P.setX(width() - 1 - P.x());
         if (P.x() < 0 || P.y() < 0 || W <= GridLineWidth || H <= GridLineWidth) return false;
         Col = P.x() / W;
         Row = P.y() / H;
@@ -56,6 +67,7 @@ private:
     bool Key(int Key, bool Ctrl);
 
     TCalendarGrid& FGrid;
+    TLocale FLocale;
 };
 
 }  // namespace Sorvel

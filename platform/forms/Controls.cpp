@@ -336,6 +336,15 @@ void TWinControl::SetTabOrder(int Value)
 
 bool TWinControl::TabStop() const { return Handle() && (Handle()->focusPolicy() & Qt::TabFocus); }
 
+void TWinControl::FlipChildren(bool AllLevels)
+{
+    const int Client = ClientHandle() ? ClientHandle()->width() : Width();
+    for (TControl* Control : FControls) {
+        Control->SetLeft(Client - Control->Left() - Control->Width());
+        if (auto* Child = qobject_cast<TWinControl*>(Control); Child && AllLevels) Child->FlipChildren(true);
+    }
+}
+
 void TWinControl::SetTabStop(bool Value)
 {
     if (!Handle()) return;

@@ -150,6 +150,9 @@ public:
     void SetFocus();
     // The widget that child controls are placed in (the client area).
     virtual QWidget* ClientHandle() const { return Handle(); }
+    // Mirrors the places of the controls this one parents across its client area, as for a
+    // right-to-left reader; AllLevels mirrors within those controls too.
+    void FlipChildren(bool AllLevels);
 
 protected:
     void FontChanged() override;

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -5,6 +6,7 @@
 
 #include "sorvel/forms/FocusReturn.h"
 #include "sorvel/forms/Forms.h"
+#include "sorvel/forms/Locale.h"
 #include "sorvel/forms/MessageText.h"
 #include "sorvel/forms/PaintScope.h"
 #include "sorvel/forms/QtBridge.h"
@@ -17,17 +19,37 @@ String TApplication::ErrorText(const std::exception& E)
     return WithFullStop(Ex ? Ex->Message() : String(E.what()));
 }
 
+namespace {
+// A message of our own (one with no texts inserted) in the language of the form in front: the
+// layers below raise it in English, knowing no locale.
+void Translate(const std::exception& E, String& Text, String& Shown)
+{
+    const auto* Ex = dynamic_cast<const Exception*>(&E);
+    if (!Ex || !Ex->Inserts().empty()) return;
+    const QWidget* Modal =
+        qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeModalWidget() : nullptr;
+    const auto* Form = Modal ? qobject_cast<TForm*>(TControl::FindControl(const_cast<QWidget*>(Modal))) : nullptr;
+    if (!Form) Form = Screen ? Screen->ActiveForm() : nullptr;
+    if (!Form || Form->Locale().empty()) return;
+    Text = Shown = WithFullStop(TLocale(Form->Locale()).Translate("Sorvel::Exception", Ex->Message()));
+}
+}  // namespace
+
 void TApplication::HandleException(const std::exception& E)
 {
-    if (TPaintScope::Painting())
+    if (TPaintScope::Painting()) {
         HandleExceptionLater(E);
-    else
-        Report(ErrorText(E), ShownText(E));
+        return;
+    }
+    String Text = ErrorText(E), Shown = ShownText(E);
+    Translate(E, Text, Shown);
+    Report(Text, Shown);
 }
 
 void TApplication::HandleExceptionLater(const std::exception& E)
 {
-    const String Text = ErrorText(E), Shown = ShownText(E);
+    String Text = ErrorText(E), Shown = ShownText(E);
+    Translate(E, Text, Shown);
     QCoreApplication* App = WindowSystem();
     if (!App) {
         Report(Text, Shown);

@@ -1,4 +1,5 @@
 #include "sorvel/forms/Forms.h"
+#include "sorvel/forms/Locale.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -185,6 +186,13 @@ void TForm::SetMenu(TMainMenu* Value)
 }
 
 String TForm::AccessibleDescription() const { return d->Window ? FromQ(d->Window->accessibleDescription()) : String(); }
+
+void TForm::SetLocale(const String& Value)
+{
+    const TLocale Locale(Value);
+    FLocale = Locale.Name();
+    if (d->Window) d->Window->setLayoutDirection(Locale.RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+}
 
 void TForm::SetAccessibleDescription(const String& Value)
 {

@@ -27,6 +27,7 @@ class SORVEL_EXPORT TForm : public TWinControl {
     Q_PROPERTY(TWinControl* ActiveControl READ ActiveControl WRITE SetActiveControl)
     Q_PROPERTY(TMainMenu* Menu READ Menu WRITE SetMenu)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult STORED false)
+    Q_PROPERTY(String Locale READ Locale WRITE SetLocale)
     Q_PROPERTY(TNotifyEvent OnCreate MEMBER OnCreate)
     Q_PROPERTY(TNotifyEvent OnShow MEMBER OnShow)
 
@@ -59,6 +60,12 @@ public:
     // What a screen reader reads of the window beside its title when the form opens.
     String AccessibleDescription() const;
     void SetAccessibleDescription(const String& Value);
+    // The form's locale (TLocale's names; empty for none): the window reads right to left when
+    // its language does, and a message of our own raised by a handler while the form is the one
+    // in front is shown in its language. The controls' places are left as they are
+    // (FlipChildren mirrors them).
+    String Locale() const { return FLocale; }
+    void SetLocale(const String& Value);
 
     // Width and Height are the outer size: the client area plus a fixed frame (4 pixels a side
     // when sizeable, 3 for a dialog or single frame), a 20-pixel caption and the menu bar. The
@@ -101,6 +108,7 @@ private:
     int FTextHeight = 0;
     TModalResult FModalResult = 0;
     bool FModal = false;
+    String FLocale;
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -53,7 +53,7 @@ TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
                 if (QAccessibleInterface* C = I->child(i)) {
                     if (C->role() == QAccessible::StaticText)
                         Labels.push_back(C->text(QAccessible::Name).toStdString());
-                    if (C->role() != QAccessible::Table) Walk(C);
+                    if (C->role() != QAccessible::List) Walk(C);
                 }
         };
         Walk(Window);

@@ -234,7 +234,8 @@ def main():
     check(not any(role == "notification" for role, name in names), f"an announcement before any change: {names}")
 
     print("grid", flush=True)
-    table = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TABLE)
+    # A list of days for a reader's speech, still a table of weeks through its table interface.
+    table = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_LIST)
     grid = table.queryTable()
     check((grid.nRows, grid.nColumns) == (6, 7), f"table {grid.nRows} x {grid.nColumns}")
     headers = [grid.getColumnHeader(c).name if grid.getColumnHeader(c) else None for c in range(7)]
@@ -328,7 +329,7 @@ def main():
         (w for w in app if w.name == "trycal" and states(w).contains(pyatspi.STATE_SHOWING)), None))
     check(box.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG), f"error box role {box.getRoleName()}")
     check(states(box).contains(pyatspi.STATE_MODAL), "error box not modal")
-    check(box.description == "Invalid argument to date encode.", f"error box described as {box.description!r}")
+    check(box.description == "", f"error box described as {box.description!r}: its message would be said twice")
     texts = [o.name for o in walk(box) if o.getRole() == pyatspi.ROLE_LABEL]
     check("Invalid argument to date encode." in texts, f"error box texts {texts}")
     wait_for("the error box's activation", lambda: states(box).contains(pyatspi.STATE_ACTIVE))

@@ -46,7 +46,9 @@ protected:
 
 TEST_F(CalendarAccessibility, GridIsNamedByTheCurrentDateAndFollowsClicksAndKeys)
 {
-    EXPECT_EQ(Grid->role(), QAccessible::Table);
+    // A list of days to a reader's speech (a table's rows would be read whole), a table of weeks
+    // through its interface.
+    EXPECT_EQ(Grid->role(), QAccessible::List);
     EXPECT_EQ(Name(Grid), "Saturday, 23 May 1992");
     EXPECT_EQ(Grid->text(QAccessible::Value).toStdString(), "Saturday, 23 May 1992");
 
@@ -120,7 +122,7 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
                 EXPECT_EQ(CellIf->rowIndex(), Row);
                 EXPECT_EQ(CellIf->columnIndex(), Col);
                 EXPECT_EQ(Grid->childAt(Cell->rect().center().x(), Cell->rect().center().y()), Cell);
-                EXPECT_EQ(Cell->role(), QAccessible::Cell);
+                EXPECT_EQ(Cell->role(), QAccessible::ListItem);
                 ASSERT_EQ(CellIf->columnHeaderCells().size(), 1);
                 EXPECT_EQ(CellIf->columnHeaderCells().front(), Grid->child(Col));
                 const int Day = Row * 7 + Col - FirstCol + 1;

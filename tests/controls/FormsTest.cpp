@@ -328,11 +328,18 @@ TEST_F(FormDialogTest, ErrorInClickHandlerShowsErrorBoxAndLoopGoesOn)
         auto* Box = qobject_cast<QMessageBox*>(W);
         ASSERT_NE(Box, nullptr);
         Boxes.push_back({Box->windowTitle(), Box->text(), Box->icon(), int(Box->buttons().size())});
-        // A reader finds a modal alert that says what went wrong.
+        // A reader finds a modal alert and its message, once: not repeated as the description,
+        // and without the marks that isolate the quoted text on screen.
         QAccessibleInterface* Alert = QAccessible::queryAccessibleInterface(Box);
         EXPECT_EQ(Alert->role(), QAccessible::AlertMessage);
         EXPECT_TRUE(Alert->state().modal);
-        EXPECT_EQ(Alert->text(QAccessible::Description), Box->text());
+        EXPECT_EQ(Alert->text(QAccessible::Description), "");
+        QString Spoken;
+        for (int i = 0; i < Alert->childCount(); ++i)
+            if (Alert->child(i)->role() == QAccessible::StaticText) Spoken += Alert->child(i)->text(QAccessible::Name);
+        QString Shown = Box->text();
+        Shown.remove(QChar(0x2068)).remove(QChar(0x2069));
+        EXPECT_EQ(Spoken, Shown);
         QAbstractButton* OkButton = Box->button(QMessageBox::Ok);
         ASSERT_NE(OkButton, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Box));

@@ -1,0 +1,152 @@
+#include "sorvel/forms/Locale.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "sorvel/forms/QtBridge.h"
+
+// The translations live in the library's archive, linked only when named here. Qt's resource
+// initialisers are global functions, declared outside any namespace.
+static void InitTranslations() { Q_INIT_RESOURCE(sorvel_translations); }
+
+namespace Sorvel {
+
+namespace {
+// "de_DE.UTF-8" as Qt names it; the codeset says nothing of the language.
+QString Stripped(const String& Name)
+{
+    QString S = ToQ(Name);
+    const qsizetype Dot = S.indexOf('.');
+    if (Dot >= 0) {
+        const qsizetype At = S.indexOf('@', Dot);
+        S = S.left(Dot) + (At >= 0 ? S.mid(At) : QString());
+    }
+    return S;
+}
+
+bool IsC(const QString& Name) { return Name.isEmpty() || Name == "C" || Name == "POSIX"; }
+
+// The locale of Name, or nullptr-like C for none.
+QLocale Resolve(const String& Name)
+{
+    const QString S = Stripped(Name == "system" ? TLocale::SystemName() : Name);
+    if (IsC(S)) return QLocale::c();
+    return QLocale(S);
+}
+
+QLocale Of(const String& Name) { return Name.empty() ? QLocale::c() : QLocale(ToQ(Name)); }
+
+QDate ToQDate(TDateTime Date)
+{
+    int Year = 0, Month = 0, Day = 0;
+    DecodeDate(Date, Year, Month, Day);
+    return Date < 1.0 ? QDate() : QDate(Year, Month, Day);
+}
+
+// Separators about a weekday field: spaces and commas, Latin and Arabic.
+bool Separator(QChar C) { return C.isSpace() || C == ',' || C == QChar(0x060C); }
+
+// The format without its weekday field and the separator that joins it to the rest.
+QString WithoutWeekday(const QString& Format)
+{
+    // Fields outside quotes only: 'dddd' in quotes is literal text.
+    qsizetype Start = -1, End = -1;
+    bool Quoted = false;
+    for (qsizetype i = 0; i < Format.size(); ++i) {
+        if (Format[i] == '\'') {
+            Quoted = !Quoted;
+            continue;
+        }
+        if (Quoted || Format[i] != 'd') continue;
+        qsizetype j = i;
+        while (j < Format.size() && Format[j] == 'd') ++j;
+        if (j - i >= 3) {
+            Start = i;
+            End = j;
+            break;
+        }
+        i = j - 1;
+    }
+    if (Start < 0) return Format;
+    if (Start == 0) {
+        while (End < Format.size() && Separator(Format[End])) ++End;
+    } else {
+        while (Start > 0 && Separator(Format[Start - 1])) --Start;
+    }
+    return (Format.left(Start) + Format.mid(End)).trimmed();
+}
+}  // namespace
+
+TLocale::TLocale(const String& Name)
+{
+    const QLocale L = Resolve(Name);
+    if (L.language() != QLocale::C) FName = FromQ(L.name());
+}
+
+String TLocale::SystemName()
+{
+    for (const char* Variable : {"LC_ALL", "LC_TIME", "LANG"})
+        if (const char* Value = std::getenv(Variable); Value && *Value) return Value;
+    return "C";
+}
+
+bool TLocale::Known(const String& Name)
+{
+    const QString S = Stripped(Name);
+    return Name == "system" || IsC(S) || QLocale(S).language() != QLocale::C;
+}
+
+String TLocale::DateText(TDateTime Date) const
+{
+    const QLocale L = Of(FName);
+    return FromQ(L.toString(ToQDate(Date), WithoutWeekday(L.dateFormat(QLocale::LongFormat))));
+}
+
+String TLocale::LongDateText(TDateTime Date) const
+{
+    return FromQ(Of(FName).toString(ToQDate(Date), QLocale::LongFormat));
+}
+
+String TLocale::DayName(int DayOfWeek0, TDayNameForm Form) const
+{
+    const QLocale::FormatType Type = Form == TDayNameForm::Long    ? QLocale::LongFormat
+                                     : Form == TDayNameForm::Short ? QLocale::ShortFormat
+                                                                   : QLocale::NarrowFormat;
+    // Qt counts from Monday = 1 to Sunday = 7.
+    const int Day = ((DayOfWeek0 % 7) + 7) % 7;
+    return FromQ(Of(FName).standaloneDayName(Day == 0 ? 7 : Day, Type));
+}
+
+int TLocale::FirstDayOfWeek() const { return FName.empty() ? 0 : int(Of(FName).firstDayOfWeek()) % 7; }
+
+String TLocale::NumberText(int Value) const
+{
+    QLocale L = Of(FName);
+    L.setNumberOptions(QLocale::OmitGroupSeparator);
+    return FromQ(L.toString(Value));
+}
+
+bool TLocale::RightToLeft() const { return Of(FName).textDirection() == Qt::RightToLeft; }
+
+String TLocale::Translate(const char* Context, const String& Source) const
+{
+    if (FName.empty()) return Source;
+    // One translator per locale, asked directly: one installed into the application would
+    // retranslate the host's own texts and could not serve two dialogs in two languages.
+    static std::map<String, std::unique_ptr<QTranslator>> Translators;
+    auto [It, New] = Translators.try_emplace(FName);
+    if (New) {
+        InitTranslations();
+        auto Translator = std::make_unique<QTranslator>();
+        if (Translator->load(Of(FName), "sorvel", "_", ":/i18n")) It->second = std::move(Translator);
+    }
+    if (!It->second) return Source;
+    const QString Text = It->second->translate(Context, Source.c_str());
+    return Text.isEmpty() ? Source : FromQ(Text);
+}
+
+}  // namespace Sorvel

@@ -1,0 +1,51 @@
+#pragma once
+// A locale's way of writing dates and numbers, and our own texts in its language: Qt's locale
+// data (CLDR) and the translations compiled into the library.
+#include "sorvel/runtime/SysUtils.h"
+
+namespace Sorvel {
+
+enum class TDayNameForm { Long, Short, Narrow };
+
+// Copies freely: it holds only the name of the locale.
+class SORVEL_EXPORT TLocale {
+public:
+    // No locale: the callers' own fixed English texts.
+    TLocale() = default;
+    // "" for none; "system" for the process's (LC_ALL, else LC_TIME, else LANG); otherwise a name
+    // such as "de_DE", "ar_EG.UTF-8" or "sr_RS@latin". The C and POSIX locales, and a name Qt's
+    // data does not know, give none.
+    explicit TLocale(const String& Name);
+
+    bool Empty() const { return FName.empty(); }
+    // "de_DE"; empty for none.
+    const String& Name() const { return FName; }
+    // The name of the process's locale for dates, as its environment gives it ("C" when unset).
+    static String SystemName();
+    // True when Qt's locale data knows Name (as TLocale(Name) would take it), or for "", "C",
+    // "POSIX" and "system".
+    static bool Known(const String& Name);
+
+    // A date as a native speaker writes it with its day: the locale's long date without the
+    // weekday ("23. Mai 1992", "23 мая 1992 г.", "1992年5月23日").
+    String DateText(TDateTime Date) const;
+    // The long date with its weekday, as a screen reader speaks it ("Samstag, 23. Mai 1992").
+    String LongDateText(TDateTime Date) const;
+    // 0 = Sunday.
+    String DayName(int DayOfWeek0, TDayNameForm Form) const;
+    // 0 = Sunday.
+    int FirstDayOfWeek() const;
+    // In the locale's digits, without grouping.
+    String NumberText(int Value) const;
+    bool RightToLeft() const;
+
+    // Our own text Source (as written in the code or a layout) in the locale's language, from the
+    // library's own translations; Source itself where there is none. Never touches the host
+    // application's translators.
+    String Translate(const char* Context, const String& Source) const;
+
+private:
+    String FName;
+};
+
+}  // namespace Sorvel

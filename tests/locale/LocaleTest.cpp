@@ -1,0 +1,326 @@
+// The calendar in the user's language: what a locale gives the dialog (heading, weekday row,
+// first day, digits, direction), the dialog itself in German and Arabic, our own texts
+// translated, and sorvel-pick's choice of locale and first weekday.
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+
+#include "sorvel/app/SorvelPick.h"
+#include "sorvel/component/Sorvel.h"
+#include "sorvel/component/SorvelDlg.h"
+#include "sorvel/core/Streaming.h"
+#include "sorvel/forms/Locale.h"
+#include "tests/support/TestSupport.h"
+
+using namespace Sorvel;
+
+namespace {
+
+const TDateTime May23 = EncodeDate(1992, 5, 23);  // a Saturday
+
+struct TLocaleCase {
+    const char* Name;
+    const char* Heading;  // 23 May 1992
+    int FirstDay;         // 0 = Sunday
+    const char* FirstColumn;
+    bool RightToLeft;
+    const char* TwentyThree;
+};
+
+// A few strong cases each: the genitive month of Slavic languages, year-first orders, the
+// Hungarian and Finnish punctuation, Saturday-first weeks, Arabic-Indic and Persian digits.
+const TLocaleCase Locales[] = {
+    {"en_US", "May 23, 1992", 0, "Sun", false, "23"},  {"de_DE", "23. Mai 1992", 1, "Mo", false, "23"},
+    {"fr_FR", "23 mai 1992", 1, "lun.", false, "23"},  {"ru_RU", "23 мая 1992 г.", 1, "пн", false, "23"},
+    {"pl_PL", "23 maja 1992", 1, "pon.", false, "23"}, {"cs_CZ", "23. května 1992", 1, "po", false, "23"},
+    {"ja_JP", "1992年5月23日", 0, "日", false, "23"},  {"zh_CN", "1992年5月23日", 0, "周日", false, "23"},
+    {"hu_HU", "1992. május 23.", 1, "H", false, "23"}, {"fi_FI", "23. toukokuuta 1992", 1, "ma", false, "23"},
+    {"ar_EG", "٢٣ مايو ١٩٩٢", 6, "السبت", true, "٢٣"}, {"he_IL", "23 במאי 1992", 0, "יום א׳", true, "23"},
+    {"fa_IR", "۲۳ مهٔ ۱۹۹۲", 6, "شنبه", true, "۲۳"},
+};
+
+TEST(Locale, HeadingWeekdaysFirstDayDigitsAndDirection)
+{
+    for (const TLocaleCase& C : Locales) {
+        const TLocale L(C.Name);
+        EXPECT_EQ(L.Name(), C.Name);
+        EXPECT_EQ(L.DateText(May23), C.Heading) << C.Name;
+        EXPECT_EQ(L.FirstDayOfWeek(), C.FirstDay) << C.Name;
+        EXPECT_EQ(L.DayName(L.FirstDayOfWeek(), TDayNameForm::Short), C.FirstColumn) << C.Name;
+        EXPECT_EQ(L.RightToLeft(), C.RightToLeft) << C.Name;
+        EXPECT_EQ(L.NumberText(23), C.TwentyThree) << C.Name;
+        // The spoken date is the heading with its weekday.
+        EXPECT_NE(L.LongDateText(May23).find(L.DayName(6, TDayNameForm::Long)), String::npos) << C.Name;
+    }
+    EXPECT_EQ(TLocale("de_DE").LongDateText(May23), "Samstag, 23. Mai 1992");
+    EXPECT_EQ(TLocale("ja_JP").LongDateText(May23), "1992年5月23日土曜日");
+    // Years are not grouped, days stand alone.
+    EXPECT_EQ(TLocale("ar_EG").NumberText(1992), "١٩٩٢");
+    EXPECT_EQ(TLocale("de_DE").DateText(EncodeDate(9999, 12, 31)), "31. Dezember 9999");
+    EXPECT_EQ(TLocale("de_DE").DateText(0), "");
+}
+
+TEST(Locale, NamesAndTheProcesssLocale)
+{
+    for (const char* None : {"", "C", "POSIX", "C.UTF-8", "xx_YY"}) EXPECT_TRUE(TLocale(None).Empty()) << None;
+    EXPECT_EQ(TLocale("de_DE.UTF-8").Name(), "de_DE");
+    EXPECT_EQ(TLocale("ar_EG.utf8").Name(), "ar_EG");
+    EXPECT_TRUE(TLocale::Known("de_DE.UTF-8"));
+    EXPECT_TRUE(TLocale::Known("C"));
+    EXPECT_FALSE(TLocale::Known("xx_YY"));
+
+    // LC_ALL, else LC_TIME, else LANG, as the C library takes them.
+    struct TEnv {
+        const char *All, *Time, *Lang, *Expected;
+    };
+    const TEnv Cases[] = {
+        {"de_DE.UTF-8", "ja_JP.UTF-8", "fr_FR.UTF-8", "de_DE"},
+        {nullptr, "ja_JP.UTF-8", "fr_FR.UTF-8", "ja_JP"},
+        {nullptr, nullptr, "fr_FR.UTF-8", "fr_FR"},
+        {"", "", "", ""},
+        {nullptr, nullptr, "C.UTF-8", ""},
+    };
+    const char* const Names[3] = {"LC_ALL", "LC_TIME", "LANG"};
+    std::optional<String> Saved[3];
+    for (int i = 0; i < 3; ++i)
+        if (const char* V = std::getenv(Names[i])) Saved[i] = V;
+    for (const TEnv& E : Cases) {
+        const char* const Values[3] = {E.All, E.Time, E.Lang};
+        for (int i = 0; i < 3; ++i) Values[i] ? setenv(Names[i], Values[i], 1) : unsetenv(Names[i]);
+        EXPECT_EQ(TLocale("system").Name(), E.Expected) << (E.All ? E.All : "-") << (E.Time ? E.Time : "-");
+    }
+    for (int i = 0; i < 3; ++i) Saved[i] ? setenv(Names[i], Saved[i]->c_str(), 1) : unsetenv(Names[i]);
+}
+
+TEST(Locale, OurTextsComeFromTheLibrarysOwnTranslators)
+{
+    EXPECT_EQ(TLocale("de_DE").Translate("TSorvelBox", "Go back 1 month"), "1 Monat zurück");
+    EXPECT_EQ(TLocale("fr_FR").Translate("TSorvelBox", "Go back 1 month"), "Reculer d’un mois");
+    EXPECT_EQ(TLocale("pt_BR").Translate("TSorvelBox", "Today"), "Hoje");
+    EXPECT_EQ(TLocale("zh_CN").Translate("sorvel-pick", "Select a date"), "选择日期");
+    EXPECT_EQ(TLocale("ar_EG").Translate("Sorvel::Exception", "Invalid argument to date encode"),
+              "وسيطة غير صالحة لترميز التاريخ");
+    // A language without ours, and a text without a translation, stay English.
+    EXPECT_EQ(TLocale("fi_FI").Translate("TSorvelBox", "Today"), "Today");
+    EXPECT_EQ(TLocale("de_DE").Translate("TSorvelBox", "Not one of ours"), "Not one of ours");
+    EXPECT_EQ(TLocale().Translate("TSorvelBox", "Today"), "Today");
+    // The host application's translation is left alone.
+    EXPECT_EQ(QCoreApplication::translate("TSorvelBox", "Today").toStdString(), "Today");
+}
+
+// Every language of ours: each translated step button's caption fits the button.
+TEST(Locale, TranslatedCaptionsFitTheirButtons)
+{
+    for (const char* Name :
+         {"de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR", "nl_NL", "pl_PL", "ru_RU", "ja_JP", "zh_CN", "ar_EG", "he_IL"}) {
+        TSorvelBox Box(Application);
+        Box.UseLocale(Name, -1);
+        for (TButton* Button : {Box.PrevMo, Box.NextMo, Box.PrevYr, Box.NextYr, Box.Today}) {
+            const QString Text = QString::fromStdString(Button->Caption());
+            for (const char* English : {"Prev Mo", "Next Mo", "Prev Yr", "Next Yr", "Today"})
+                EXPECT_NE(Button->Caption(), English) << Name;
+            EXPECT_LE(QFontMetrics(Button->Handle()->font()).horizontalAdvance(Text), Button->Width() - 4)
+                << Name << ": " << Button->Caption();
+        }
+    }
+}
+
+class LocaleDialog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetClock([] { return May23 + 0.5; });
+    }
+    void TearDown() override
+    {
+        SetClock(nullptr);
+        Application->OnException = nullptr;
+    }
+
+    // Executes the dialog on 23 May 1992 with Act run inside it; the dialog is then cancelled.
+    void Execute(const String& Locale, std::function<void(TSorvelBox&)> Act, TCalDayOfWeek First = dowLocaleDefault,
+                 int Year = 1992, int Month = 5, int Day = 23)
+    {
+        TSorvelDialog Dialog(nullptr);
+        Dialog.SetLocale(Locale);
+        Dialog.SetFirstDayOfWeek(First);
+        Dialog.SetYear(Year);
+        Dialog.SetMonth(Month);
+        Dialog.SetDay(Day);
+        QTimer::singleShot(0, [Act] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return SorvelBox && SorvelBox->Handle()->isVisible(); }));
+            TSorvelBox* Box = SorvelBox;
+            EXPECT_TRUE(TestSupport::WaitActive(Box));
+            Act(*Box);
+            if (SorvelBox) SorvelBox->SetModalResult(mrCancel);
+        });
+        Dialog.Execute();
+    }
+
+    static String Heading(TSorvelBox& Box) { return Box.Label1->Caption(); }
+    static void Press(TSorvelBox& Box, Qt::Key Key) { QTest::keyClick(Box.Handle()->windowHandle(), Key); }
+
+    // The middle of a cell as the user sees it: columns counted from the window's left edge.
+    static QPoint SeenCell(TSorvelBox& Box, int ColFromLeft, int Row)
+    {
+        QWidget* W = Box.Calendar1->Handle();
+        const int CW = (W->width() - 6) / 7, RH = (W->height() - 6) / 7;
+        return {ColFromLeft * (CW + 1) + CW / 2, Row * (RH + 1) + RH / 2};
+    }
+    static String ColumnHeader(TSorvelBox& Box, int Col)
+    {
+        QAccessibleTableInterface* Table =
+            QAccessible::queryAccessibleInterface(Box.Calendar1->Handle())->tableInterface();
+        return Table->columnDescription(Col).toStdString();
+    }
+};
+
+TEST_F(LocaleDialog, GermanHeadingWeekRowHintsAndSpokenDate)
+{
+    Execute("de_DE", [](TSorvelBox& Box) {
+        EXPECT_EQ(Heading(Box), "23. Mai 1992");
+        EXPECT_EQ(Box.Calendar1->CellText(0, 0), "Mo");
+        EXPECT_EQ(ColumnHeader(Box, 0), "Montag");
+        EXPECT_EQ(Box.PrevMo->Caption(), "‹ Monat");
+        EXPECT_EQ(TestSupport::Spoken(Box.PrevMo), "1 Monat zurück");
+        EXPECT_EQ(TestSupport::Spoken(Box.OKBtn), "Dieses Datum übernehmen");
+        EXPECT_EQ(TestSupport::Spoken(Box.Calendar1, QAccessible::Value), "Samstag, 23. Mai 1992");
+        Press(Box, Qt::Key_Right);  // Saturday is no longer the last column: Sunday follows
+        EXPECT_EQ(Heading(Box), "24. Mai 1992");
+        TestSupport::Click(Box.NextMo);
+        EXPECT_EQ(Heading(Box), "24. Juni 1992");
+    });
+}
+
+TEST_F(LocaleDialog, FirstDayOfWeekOverridesTheLocalesAndTheEnglishDialogs)
+{
+    Execute(
+        "de_DE", [](TSorvelBox& Box) { EXPECT_EQ(ColumnHeader(Box, 0), "Sonntag"); }, dowSunday);
+    Execute(
+        "",
+        [](TSorvelBox& Box) {
+            EXPECT_EQ(Box.Calendar1->CellText(0, 0), "Mon");
+            EXPECT_EQ(Heading(Box), "May 23, 1992");
+        },
+        dowMonday);
+    Execute(
+        "ar_EG", [](TSorvelBox& Box) { EXPECT_EQ(ColumnHeader(Box, 0), "الاثنين"); }, dowMonday);
+}
+
+// The week starts on Saturday: 1 May 1992, a Friday, ends row 1; row 2 runs from Saturday the
+// 2nd at the right to Friday the 8th at the left.
+TEST_F(LocaleDialog, ArabicDialogIsMirroredAndClicksAndKeysLandWhereTheUserSees)
+{
+    Execute("ar_EG", [](TSorvelBox& Box) {
+        EXPECT_TRUE(Box.Handle()->isRightToLeft());
+        EXPECT_EQ(Heading(Box), "٢٣ مايو ١٩٩٢");
+        QWidget* Grid = Box.Calendar1->Handle();
+        QTest::mouseClick(Grid, Qt::LeftButton, {}, SeenCell(Box, 6, 2));
+        EXPECT_EQ(Heading(Box), "٢ مايو ١٩٩٢");
+        QTest::mouseClick(Grid, Qt::LeftButton, {}, SeenCell(Box, 0, 2));
+        EXPECT_EQ(Heading(Box), "٨ مايو ١٩٩٢");
+        QTest::mouseClick(Grid, Qt::LeftButton, {}, SeenCell(Box, 0, 1));
+        EXPECT_EQ(Heading(Box), "١ مايو ١٩٩٢");
+        // From Saturday the 2nd at the right edge: Left goes to Sunday, Right goes nowhere.
+        QTest::mouseClick(Grid, Qt::LeftButton, {}, SeenCell(Box, 6, 2));
+        Press(Box, Qt::Key_Right);
+        EXPECT_EQ(Heading(Box), "٢ مايو ١٩٩٢");
+        Press(Box, Qt::Key_Left);
+        EXPECT_EQ(Heading(Box), "٣ مايو ١٩٩٢");
+        EXPECT_EQ(TestSupport::Spoken(Box.Calendar1, QAccessible::Value), "الأحد، ٣ مايو ١٩٩٢");
+        // The steps back sit at the right, their arrows pointing right; accept comes first.
+        EXPECT_GT(Box.PrevMo->Left(), Box.NextMo->Left());
+        EXPECT_GT(Box.PrevYr->Left(), Box.NextYr->Left());
+        EXPECT_GT(Box.PrevDay->Left(), Box.NextDay->Left());
+        EXPECT_EQ(Box.PrevDay->Glyph(), "nextday.bmp");
+        EXPECT_GT(Box.OKBtn->Left(), Box.CancelBtn->Left());
+        EXPECT_LE(Box.OKBtn->Left() + Box.OKBtn->Width(), Box.ClientWidth());
+        TestSupport::Click(Box.PrevDay);
+        EXPECT_EQ(Heading(Box), "٢ مايو ١٩٩٢");
+    });
+}
+
+TEST_F(LocaleDialog, AStepPastTheRangeIsReportedInTheDialogsLanguage)
+{
+    String Reported;
+    Application->OnException = [&](const String& Text) { Reported = Text; };
+    Execute(
+        "de_DE", [](TSorvelBox& Box) { TestSupport::Click(Box.NextDay); }, dowLocaleDefault, 9999, 12, 31);
+    EXPECT_EQ(Reported, "Ungültiges Argument beim Codieren eines Datums.");
+    Execute(
+        "", [](TSorvelBox& Box) { TestSupport::Click(Box.NextDay); }, dowLocaleDefault, 9999, 12, 31);
+    EXPECT_EQ(Reported, "Invalid argument to date encode.");
+}
+
+TEST(LocaleStored, LocaleAndFirstDayAreWrittenOnlyWhenSet)
+{
+    TSorvelDialog Dialog(nullptr);
+    EXPECT_EQ(WriteComponent(&Dialog).find("Locale"), String::npos);
+    EXPECT_EQ(WriteComponent(&Dialog).find("FirstDayOfWeek"), String::npos);
+    Dialog.SetLocale("system");
+    Dialog.SetFirstDayOfWeek(dowMonday);
+    const String Stored = WriteComponent(&Dialog);
+    EXPECT_NE(Stored.find("\n  Locale = 'system'\n"), String::npos) << Stored;
+    EXPECT_NE(Stored.find("\n  FirstDayOfWeek = dowMonday\n"), String::npos) << Stored;
+    TSorvelDialog Copy(nullptr);
+    ReadComponent(&Copy, Stored);
+    EXPECT_EQ(Copy.Locale(), "system");
+    EXPECT_EQ(Copy.FirstDayOfWeek(), dowMonday);
+}
+
+TEST(LocalePick, LocaleAndFirstWeekdayOptions)
+{
+    using namespace SorvelPick;
+    EXPECT_EQ(ParseArgs({}).Locale, "system");
+    EXPECT_FALSE(ParseArgs({}).FirstWeekday);
+    EXPECT_EQ(ParseArgs({"--locale=ar_EG.UTF-8"}).Locale, "ar_EG.UTF-8");
+    EXPECT_EQ(ParseArgs({"--locale", "C"}).Locale, "C");
+    const std::pair<const char*, int> Days[] = {{"monday", 1}, {"Sunday", 0}, {"sat", 6}, {"1", 1}, {"7", 0}};
+    for (auto [Text, Day] : Days) EXPECT_EQ(ParseArgs({"--first-weekday", Text}).FirstWeekday, Day) << Text;
+    for (const char* Bad :
+         {"--locale=xx_YY", "--locale=", "--first-weekday=0", "--first-weekday=mo", "--first-weekday=8"})
+        EXPECT_THROW(ParseArgs({Bad}), EUsage) << Bad;
+}
+
+TEST(LocalePick, UsageInTheLocalesLanguageWhereTranslated)
+{
+    using SorvelPick::UsageText;
+    EXPECT_EQ(UsageText("de_DE").rfind("Aufruf: sorvel-pick [OPTION...]\n", 0), 0u) << UsageText("de_DE");
+    EXPECT_NE(UsageText("de_DE").find("  --locale=NAME "), String::npos);
+    EXPECT_EQ(UsageText("ja_JP"), UsageText());  // none of ours yet: English
+    EXPECT_EQ(UsageText("C"), UsageText());
+}
+
+// The C library's locale built from its sources, when the machine has not got it.
+String LocalePath(QTemporaryDir& Folder, const char* Name)
+{
+    QProcess P;
+    P.start("localedef", {"-i", QString(Name).section('.', 0, 0), "-f", "UTF-8", Folder.filePath(Name)});
+    if (!P.waitForFinished(60000) || P.exitCode() != 0) return "";
+    return Folder.path().toStdString();
+}
+
+// Where the C library and Qt disagree, sorvel-pick follows the C library as zenity does: C starts
+// the week on Sunday (Qt: Monday); de_DE and ar_EG on Monday and Saturday.
+TEST(LocalePick, FirstWeekdayOfTheCLibrary)
+{
+    std::setlocale(LC_TIME, "C");
+    EXPECT_EQ(SorvelPick::CLibraryFirstWeekday(), 0);
+    QTemporaryDir Folder;
+    const std::pair<const char*, int> Cases[] = {{"de_DE.UTF-8", 1}, {"ar_EG.UTF-8", 6}, {"he_IL.UTF-8", 0}};
+    for (auto [Name, Day] : Cases) {
+        const String Path = LocalePath(Folder, Name);
+        if (Path.empty()) GTEST_SKIP() << "needs localedef and the locale sources (locales in scripts/packages.txt)";
+        setenv("LOCPATH", Path.c_str(), 1);
+        ASSERT_NE(std::setlocale(LC_TIME, Name), nullptr) << Name;
+        EXPECT_EQ(SorvelPick::CLibraryFirstWeekday(), Day) << Name;
+    }
+    std::setlocale(LC_TIME, "C");
+    unsetenv("LOCPATH");
+}
+
+}  // namespace
