@@ -7,10 +7,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh" packages-screenshots.txt
 build=${BUILD_DIR:-$top/build}
 cmake -S "$top" -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target trycal
+cmake --build "$build" -j"$(nproc)" --target trycal sorvel-pick
 out=${1:-$top/docs}
 mkdir -p "$out"
-export TRYCAL="$build/app/trycal" OUT="$out"
+export TRYCAL="$build/app/trycal" PICK="$build/app/sorvel-pick" OUT="$out"
 # No D-Bus session on the virtual display.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
@@ -26,5 +26,13 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   sleep 1
   import -window "$dialog" "$OUT/dialog.png"
   xdotool key Escape 2>/dev/null || true
+  # The same dialog in three languages, from sorvel-pick, which follows the locale it is given.
+  for locale in de_DE ja_JP ar_EG; do
+    QT_QPA_PLATFORM=xcb "$PICK" --locale=$locale --day=23 --month=5 --year=1992 >/dev/null & pid=$!
+    window=$(xdotool search --sync --onlyvisible --pid $pid | head -n1)
+    sleep 1
+    import -window "$window" "$OUT/dialog-${locale%_*}.png"
+    kill $pid
+  done
 '
-echo "Saved $out/main-window.png and $out/dialog.png"
+echo "Saved $out/main-window.png, $out/dialog.png and $out/dialog-{de,ja,ar}.png"
