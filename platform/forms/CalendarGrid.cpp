@@ -6,13 +6,13 @@
 namespace Sorvel {
 
 namespace {
-struct YMD {
+struct TYearMonthDay {
     int Y = 0, M = 0, D = 0;
 };
 
-YMD Split(TDateTime Date)
+TYearMonthDay Split(TDateTime Date)
 {
-    YMD R;
+    TYearMonthDay R;
     DecodeDate(Date, R.Y, R.M, R.D);
     return R;
 }
@@ -38,28 +38,28 @@ void TCalendarGrid::Rebuild(int AYear, int AMonth, int ADay)
 
 void TCalendarGrid::SetYear(int Value)
 {
-    const YMD C = Split(FDate);
+    const TYearMonthDay C = Split(FDate);
     if (Value <= 0 || Value == C.Y) return;
     Rebuild(Value, C.M, C.D);
 }
 
 void TCalendarGrid::SetMonth(int Value)
 {
-    const YMD C = Split(FDate);
+    const TYearMonthDay C = Split(FDate);
     if (Value <= 0 || Value > 12 || Value == C.M) return;
     Rebuild(C.Y, Value, C.D);
 }
 
 void TCalendarGrid::SetDay(int Value)
 {
-    const YMD C = Split(FDate);
+    const TYearMonthDay C = Split(FDate);
     if (Value <= 0 || Value > DaysInMonth(C.Y, C.M) || Value == C.D) return;
     Rebuild(C.Y, C.M, Value);
 }
 
 void TCalendarGrid::NextMonth()
 {
-    const YMD C = Split(FDate);
+    const TYearMonthDay C = Split(FDate);
     const int Y = C.M == 12 ? C.Y + 1 : C.Y;
     const int M = C.M == 12 ? 1 : C.M + 1;
     Rebuild(Y, M, std::min(C.D, DaysInMonth(Y, M)));
@@ -67,7 +67,7 @@ void TCalendarGrid::NextMonth()
 
 void TCalendarGrid::PrevMonth()
 {
-    const YMD C = Split(FDate);
+    const TYearMonthDay C = Split(FDate);
     const int Y = C.M == 1 ? C.Y - 1 : C.Y;
     const int M = C.M == 1 ? 12 : C.M - 1;
     Rebuild(Y, M, std::min(C.D, DaysInMonth(Y, M)));
@@ -99,7 +99,7 @@ const char* TCalendarGrid::ShortDayName(int DayOfWeek)
 
 int TCalendarGrid::FirstColumn() const
 {
-    const YMD C = Split(FDate);
+    const TYearMonthDay C = Split(FDate);
     if (C.D == 0) return -1;  // below 1.0: no month
     // Day 1 of this month by counting back from the date itself, so that even a value past
     // 9999 that EncodeDate refuses still gets its days drawn.
@@ -113,13 +113,13 @@ int TCalendarGrid::DayForCell(int Col, int Row) const
     const int First = FirstColumn();
     if (First < 0) return 0;
     const int Day = (Row - 1) * ColCount + Col - First + 1;
-    const YMD C = Split(FDate);
+    const TYearMonthDay C = Split(FDate);
     return Day >= 1 && Day <= DaysInMonth(C.Y, C.M) ? Day : 0;
 }
 
 bool TCalendarGrid::CellForDay(int Day, int& Col, int& Row) const
 {
-    const YMD C = Split(FDate);
+    const TYearMonthDay C = Split(FDate);
     const int First = FirstColumn();
     if (First < 0 || Day < 1 || Day > DaysInMonth(C.Y, C.M)) return false;
     const int Index = First + Day - 1;

@@ -88,10 +88,11 @@ protected:
     using TUpdates = unsigned;
     // Asks for updates, done at once; but while the control is read from a layout they are
     // held, and done together once it has been read (Loaded): a layout gives the bounds one
-    // value at a time and the font one line at a time, and the widget takes each once. The one
-    // place that knows whether a layout is being read.
+    // value at a time and the font one line at a time, and the widget takes each once.
     void RequestUpdate(TUpdates What);
-    // True while updates are held.
+    // True while updates are held: the one place that knows whether a layout is being read. A
+    // class asks it only where a value read means something else than one set by code (a tab
+    // order read is a rank among the values read, not a position).
     bool UpdatesHeld() const { return ComponentState().Contains(csLoading); }
     // Does the updates asked for. A class with updates of its own does them and passes on the
     // rest, in the order given above.
