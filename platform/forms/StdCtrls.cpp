@@ -224,7 +224,7 @@ void TLabel::Loaded()
 {
     TControl::Loaded();
     // Each label loaded may be a better match than one before it (its size has just been set).
-    if (Parent()) Accessibility::NameEditsByLabels(Parent());
+    if (Parent()) Accessibility::NameByLabels(Parent());
 }
 
 void TLabel::ApplyUpdates(TUpdates What)

@@ -53,7 +53,7 @@ TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
                 if (QAccessibleInterface* C = I->child(i)) {
                     if (C->role() == QAccessible::StaticText)
                         Labels.push_back(C->text(QAccessible::Name).toStdString());
-                    if (C->role() != QAccessible::List) Walk(C);
+                    if (C->role() != QAccessible::Grouping) Walk(C);
                 }
         };
         Walk(Window);
@@ -61,6 +61,12 @@ TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
 
         EXPECT_EQ(Spoken(Box.Calendar1), "Saturday, 23 May 1992");
         EXPECT_EQ(Spoken(Box.Label1), "May 23, 1992");
+        // The heading labels the grid, so a reader does not read it out with the dialog as a
+        // loose text of the window: the date would be heard twice.
+        const auto LabelledBy =
+            QAccessible::queryAccessibleInterface(Box.Calendar1->Handle())->relations(QAccessible::Label);
+        ASSERT_EQ(LabelledBy.size(), 1);
+        EXPECT_EQ(LabelledBy.front().first->object(), Box.Label1->Handle());
         ClickDay(Box, 3);
         EXPECT_EQ(Spoken(Box.Calendar1), "Sunday, 3 May 1992");
         Click(Box.NextDay);

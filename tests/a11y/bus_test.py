@@ -234,9 +234,13 @@ def main():
     check(not any(role == "notification" for role, name in names), f"an announcement before any change: {names}")
 
     print("grid", flush=True)
-    # A list of days for a reader's speech, still a table of weeks through its table interface.
-    table = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_LIST)
+    # A group of days for a reader's speech, labelled by the heading, still a table of weeks through
+    # its table interface.
+    table = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_PANEL and "Table" in pyatspi.listInterfaces(o))
     grid = table.queryTable()
+    labels = [t for r in table.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+              for t in (r.getTarget(i) for i in range(r.getNTargets()))]
+    check([t.name for t in labels] == ["May 23, 1992"], f"grid labelled by {[t.name for t in labels]}")
     check((grid.nRows, grid.nColumns) == (6, 7), f"table {grid.nRows} x {grid.nColumns}")
     headers = [grid.getColumnHeader(c).name if grid.getColumnHeader(c) else None for c in range(7)]
     check(headers == ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"],
