@@ -44,10 +44,10 @@ void TCalendarView::keyPressEvent(QKeyEvent* Event)
 bool TCalendarView::Key(int Key, bool Ctrl)
 {
     switch (Key) {
-    case Qt::Key_Left: FGrid.MoveCurrent(-1, 0); break;
-    case Qt::Key_Right: FGrid.MoveCurrent(1, 0); break;
-    case Qt::Key_Up: FGrid.MoveCurrent(0, -1); break;
-    case Qt::Key_Down: FGrid.MoveCurrent(0, 1); break;
+    case Qt::Key_Left: Move(-1, 0); break;
+    case Qt::Key_Right: Move(1, 0); break;
+    case Qt::Key_Up: Move(0, -1); break;
+    case Qt::Key_Down: Move(0, 1); break;
     case Qt::Key_PageUp: Ctrl ? FGrid.PrevYear() : FGrid.PrevMonth(); break;
     case Qt::Key_PageDown: Ctrl ? FGrid.NextYear() : FGrid.NextMonth(); break;
     case Qt::Key_Home: FGrid.SetDay(1); break;
@@ -55,6 +55,11 @@ bool TCalendarView::Key(int Key, bool Ctrl)
     default: return false;
     }
     return true;
+}
+
+void TCalendarView::Move(int DCol, int DRow)
+{
+    if (!FGrid.MoveCurrent(DCol, DRow) && OnMoveRefused) OnMoveRefused(DCol, DRow);
 }
 
 void TCalendarView::focusInEvent(QFocusEvent* Event)

@@ -21,6 +21,8 @@ public:
     const TCalendarGrid& Grid() const { return FGrid; }
     // After a double-click, once its press has made the clicked day current.
     std::function<void()> OnDoubleClick;
+    // After an arrow key the grid refused, with the step it asked for.
+    std::function<void(int DCol, int DRow)> OnMoveRefused;
 
     // Each cell gets an equal share of the control's size after the six grid lines between
     // them; what the division leaves over stays at the right and bottom edges.
@@ -54,6 +56,7 @@ protected:
 private:
     void Pick(QPoint P);
     bool Key(int Key, bool Ctrl);
+    void Move(int DCol, int DRow);
 
     TCalendarGrid& FGrid;
 };

@@ -261,10 +261,11 @@ def main():
     steps = [
         ("Left", "Friday, 22 May 1992"),
         ("Right", "Saturday, 23 May 1992"),
-        ("Right", None),  # no wrap past the row: nothing changes, nothing is said
+        ("Right", "end of week"),  # no wrap past the row: nothing changes, the edge is said
         ("Next", "Tuesday, 23 June 1992"),
         ("Home", "Monday, 1 June 1992"),
         ("End", "Tuesday, 30 June 1992"),
+        ("Right", "end of month"),
         ("Prior", "Saturday, 30 May 1992"),
         ("ctrl+Next", "Sunday, 30 May 1993"),
         ("ctrl+Prior", "Saturday, 30 May 1992"),
@@ -292,12 +293,8 @@ def main():
         print(f"key {key}", flush=True)
         before = len(reader.spoken)
         press(key)
-        if text is None:
-            pump(0.3)
-            check(len(reader.spoken) == before, f"after {key} the reader said {reader.spoken[before:]}")
-        else:
-            check(reader.hears(text) and reader.spoken[before:] == [text],
-                  f"after {key} the reader said {reader.spoken[before:]}, not just {text!r}")
+        check(reader.hears(text) and reader.spoken[before:] == [text],
+              f"after {key} the reader said {reader.spoken[before:]}, not just {text!r}")
 
     # The announcement stays readable in the tree, and takes no room on the screen.
     notice = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_NOTIFICATION)
