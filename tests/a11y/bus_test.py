@@ -225,11 +225,15 @@ def main():
     names = [(o.getRoleName(), o.name) for o in walk(dialog)]
     for hidden in ("5", "23", "1992", "0"):
         check(("label", hidden) not in names, f"hidden label {hidden!r} in the tree")
-    buttons = sorted(name for role, name in names if role == "push button")
-    expected = sorted(["Go back 1 month", "Go back 1 day", "Go forward 1 day", "Go forward 1 month",
-                       "Go back 1 year", "Go to today", "Go forward 1 year", "Accept this date",
-                       "Cancel date assignment"])
-    check(buttons == expected, f"buttons named {buttons}")
+    # Named by their captions, described by their hints; a picture is named by its hint (its
+    # tooltip, the same words, is its description, which a reader does not say twice).
+    buttons = sorted((o.name, o.description) for o in walk(dialog) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    expected = sorted([("Prev Mo", "Go back 1 month"), ("Go back 1 day", "Go back 1 day"),
+                       ("Go forward 1 day", "Go forward 1 day"), ("Next Mo", "Go forward 1 month"),
+                       ("Prev Yr", "Go back 1 year"), ("Today", "Go to today"), ("Next Yr", "Go forward 1 year"),
+                       ("Accept this date", "Accept this date"),
+                       ("Cancel date assignment", "Cancel date assignment")])
+    check(buttons == expected, f"buttons named and described {buttons}")
     check(("label", "May 23, 1992") in names, "heading not in the tree")
     check(not any(role == "notification" for role, name in names), f"an announcement before any change: {names}")
 
@@ -269,7 +273,7 @@ def main():
         ("Prior", "Saturday, 30 May 1992"),
         ("ctrl+Next", "Sunday, 30 May 1993"),
         ("ctrl+Prior", "Saturday, 30 May 1992"),
-        ("Tab", "Go back 1 month"),
+        ("Tab", "Prev Mo"),
         ("space", "Thursday, 30 April 1992"),
         ("Tab", "Go back 1 day"),
         ("space", "Wednesday, 29 April 1992"),
@@ -280,13 +284,13 @@ def main():
         ("space", "Thursday, 30 April 1992"),  # month, then day
         ("Tab", "Go forward 1 day"),
         ("space", "Friday, 1 May 1992"),
-        ("Tab", "Go forward 1 month"),
+        ("Tab", "Next Mo"),
         ("space", "Monday, 1 June 1992"),
-        ("Tab", "Go back 1 year"),
+        ("Tab", "Prev Yr"),
         ("space", "Saturday, 1 June 1991"),
-        ("Tab", "Go to today"),
+        ("Tab", "Today"),
         ("space", spoken_date(today)),
-        ("Tab", "Go forward 1 year"),
+        ("Tab", "Next Yr"),
         ("space", spoken_date(next_year)),
     ]
     for key, text in steps:
