@@ -209,6 +209,8 @@ def main():
     print("main window", flush=True)
     check(main_window.getRole() == pyatspi.ROLE_FRAME, f"main window role {main_window.getRoleName()}")
     check(not states(main_window).contains(pyatspi.STATE_MODAL), "main window is modal")
+    menu_bar = find(main_window, lambda o: o.getRole() == pyatspi.ROLE_MENU_BAR)
+    check(menu_bar is not None and menu_bar.name == "Main menu", "the menu bar has no name")
     pop_up = wait_for("the Pop Up button", lambda: find(main_window, lambda o: o.name == "Pop Up"))
     wait_for("the Pop Up button's focus", lambda: states(pop_up).contains(pyatspi.STATE_FOCUSED))
 
