@@ -13,10 +13,14 @@ void Install();
 // After the grid's date changed: once the handler that changed it has returned, the focused
 // grid moves the reader's focus to the new day's cell; otherwise the new date is announced.
 void CalendarChanged(TCalendarView* View);
-// An edit box has no caption of its own: a screen reader speaks each edit box in Parent as the
-// label that stands right above it (or else right before it on its line), which Qt finds as the
-// label's buddy. Called again whenever a label may have moved.
-void NameEditsByLabels(TWinControl* Parent);
+// An arrow key the grid refused (the cell it points to is blank or off the grid): nothing moved,
+// so nothing else would be heard; the edge the current day is at is announced instead.
+void CalendarMoveRefused(TCalendarView* View, int DCol, int DRow);
+// An edit box or a calendar grid has no caption of its own: a screen reader names each in Parent
+// by the label that stands right above it (or else right before it on its line), which Qt finds
+// as the label's buddy; the label is then no loose text of the window. Called again whenever a
+// label may have moved.
+void NameByLabels(TWinControl* Parent);
 }  // namespace Accessibility
 
 }  // namespace Sorvel

@@ -69,7 +69,7 @@ TDateTime TCalendarAccessible::CellDate(int Col, int Row) const
 int TCalendarAccessible::CurrentIndex() const
 {
     int Col = 0, Row = 0;
-    return CurrentCell(Col, Row) ? Row * Cols + Col : -1;
+    return CurrentCell(Col, Row) ? IndexOf(Col, Row) : -1;
 }
 
 QAccessibleInterface* TCalendarAccessible::Cell(int Col, int Row) const
@@ -92,14 +92,15 @@ QString TCalendarAccessible::text(QAccessible::Text Type) const
 QAccessibleInterface* TCalendarAccessible::child(int Index) const
 {
     if (Index < 0 || Index >= childCount()) return nullptr;
-    return Cell(Index % Cols, Index / Cols);
+    if (Index >= Weeks * Cols) return Cell(Index - Weeks * Cols, 0);
+    return Cell(Index % Cols, Index / Cols + 1);
 }
 
 int TCalendarAccessible::indexOfChild(const QAccessibleInterface* Child) const
 {
     const auto* C = dynamic_cast<const TCalendarCellAccessible*>(Child);
     if (!C || C->parent() != this) return -1;
-    return C->Row() * Cols + C->Col();
+    return IndexOf(C->Col(), C->Row());
 }
 
 QAccessibleInterface* TCalendarAccessible::childAt(int X, int Y) const

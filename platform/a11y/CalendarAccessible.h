@@ -1,11 +1,14 @@
 #pragma once
-// What a screen reader sees of the calendar grid: a list of days, each named by its full date,
+// What a screen reader sees of the calendar grid: a group of days, each named by its full date,
 // that also answers as a table of 6 weeks by 7 days under the weekday row (its column headers,
-// named in full). A list and list items, not a table and cells: a reader reads a table's whole
-// row whenever the focus changes rows, and says a cell's column header before its name, so a
-// move down would be heard as seven dates and a move sideways as the weekday twice. The name of
-// each day says its weekday already; the table interface keeps the weeks for a reader that asks.
-// Indexes here are the grid's: row 0 is the weekday row. Private to platform/a11y.
+// named in full). List items in a group, not cells in a table or items in a list: a reader reads
+// a table's whole row whenever the focus changes rows and says a cell's column header before its
+// name; it says a list's name and "list with 42 items" whenever the focus enters it; a group
+// whose first child is a list item it passes over. So the days come first among the children and
+// the weekday row after them, and neither the grid's name (its date) nor its label (the heading)
+// is said beside the day. The name of each day says its weekday already; the table interface
+// keeps the weeks for a reader that asks. Rows and columns here are the grid's: row 0 is the
+// weekday row. Private to platform/a11y.
 #include <QAccessibleWidget>
 #include <QWidget>
 #include <array>
@@ -54,7 +57,7 @@ public:
     static constexpr int Cols = TCalendarGrid::ColCount;
     static constexpr int Weeks = TCalendarGrid::RowCount - 1;
 
-    explicit TCalendarAccessible(TCalendarView* View) : QAccessibleWidget(View, QAccessible::List) {}
+    explicit TCalendarAccessible(TCalendarView* View) : QAccessibleWidget(View, QAccessible::Grouping) {}
     ~TCalendarAccessible() override;
 
     TCalendarView* View() const { return static_cast<TCalendarView*>(widget()); }
@@ -64,7 +67,9 @@ public:
     // current date so that it holds for any value the grid draws.
     TDateTime CellDate(int Col, int Row) const;
     bool CurrentCell(int& Col, int& Row) const { return Grid().CellForDay(Grid().Day(), Col, Row); }
-    // The child index of the current day's cell, or -1: the headers come first.
+    // The child index of a cell, and of the current day's (or -1): the days first, the headers
+    // after them.
+    static int IndexOf(int Col, int Row) { return Row ? (Row - 1) * Cols + Col : Weeks * Cols + Col; }
     int CurrentIndex() const;
     QAccessibleInterface* Cell(int Col, int Row) const;
 

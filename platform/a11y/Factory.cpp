@@ -121,4 +121,21 @@ void CalendarChanged(TCalendarView* View)
         if (Guard) ReportDate(Guard);
     });
 }
+
+void CalendarMoveRefused(TCalendarView* View, int DCol, int DRow)
+{
+    if (!QAccessible::isActive() || !View->isVisible()) return;
+    // Short words: the date was heard when the day was reached, and a key held down repeats them.
+    const TCalendarGrid& Grid = View->Grid();
+    const bool First = Grid.Day() == 1, Last = Grid.Day() == DaysInMonth(Grid.Year(), Grid.Month());
+    QString Edge;
+    if (DRow)
+        Edge = DRow < 0 ? QStringLiteral("start of month") : QStringLiteral("end of month");
+    else if (DCol < 0)
+        Edge = First ? QStringLiteral("start of month") : QStringLiteral("start of week");
+    else
+        Edge = Last ? QStringLiteral("end of month") : QStringLiteral("end of week");
+    if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(View->window())))
+        Form->Announce(Edge);
+}
 }  // namespace Sorvel::Accessibility

@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include "sorvel/a11y/Accessibility.h"
+#include "sorvel/forms/Calendar.h"
 #include "sorvel/forms/StdCtrls.h"
 
 namespace Sorvel::Accessibility {
@@ -15,9 +16,9 @@ const char* const LongMonthNames[12] = {"January", "February", "March",     "Apr
 
 QLabel* LabelOf(const TLabel* Label) { return static_cast<QLabel*>(Label->Handle()); }
 
-void NameByLabel(TWinControl* Parent, TEdit* Edit)
+void NameByLabel(TWinControl* Parent, TWinControl* Control)
 {
-    const QRect E(Edit->Left(), Edit->Top(), Edit->Width(), Edit->Height());
+    const QRect E(Control->Left(), Control->Top(), Control->Width(), Control->Height());
     TLabel* Best = nullptr;
     int BestGap = 0;
     bool BestAbove = false;
@@ -30,7 +31,7 @@ void NameByLabel(TWinControl* Parent, TEdit* Edit)
         const bool Above = Columns && L.bottom() < E.top();
         const bool Before = Rows && L.right() < E.left();
         if (!Above && !Before) continue;
-        // Further away than the box is tall, a label belongs to something else.
+        // Further away than the control is tall, a label belongs to something else.
         const int Gap = Above ? E.top() - L.bottom() - 1 : E.left() - L.right() - 1;
         if (Gap > E.height()) continue;
         if (!Best || (Above && !BestAbove) || (Above == BestAbove && Gap < BestGap)) {
@@ -41,8 +42,8 @@ void NameByLabel(TWinControl* Parent, TEdit* Edit)
     }
     for (int i = 0; i < Parent->ControlCount(); ++i)
         if (auto* Label = qobject_cast<TLabel*>(Parent->Controls(i)); Label && Label != Best)
-            if (LabelOf(Label)->buddy() == Edit->Handle()) LabelOf(Label)->setBuddy(nullptr);
-    if (Best) LabelOf(Best)->setBuddy(Edit->Handle());
+            if (LabelOf(Label)->buddy() == Control->Handle()) LabelOf(Label)->setBuddy(nullptr);
+    if (Best) LabelOf(Best)->setBuddy(Control->Handle());
 }
 }  // namespace
 
@@ -65,10 +66,13 @@ QString DayName(int DayOfWeek0, const TLocale& Locale)
     return QLatin1String(LongDayNames[DayOfWeek0]);
 }
 
-void NameEditsByLabels(TWinControl* Parent)
+void NameByLabels(TWinControl* Parent)
 {
-    for (int i = 0; i < Parent->ControlCount(); ++i)
-        if (auto* Edit = qobject_cast<TEdit*>(Parent->Controls(i))) NameByLabel(Parent, Edit);
+    for (int i = 0; i < Parent->ControlCount(); ++i) {
+        TControl* Control = Parent->Controls(i);
+        if (qobject_cast<TEdit*>(Control) || qobject_cast<TCalendar*>(Control))
+            NameByLabel(Parent, static_cast<TWinControl*>(Control));
+    }
 }
 
 }  // namespace Sorvel::Accessibility

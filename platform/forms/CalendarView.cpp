@@ -45,10 +45,10 @@ bool TCalendarView::Key(int Key, bool Ctrl)
 {
     switch (Key) {
     // Left and right as the user sees them: a right-to-left grid runs its columns from the right.
-    case Qt::Key_Left: FGrid.MoveCurrent(isRightToLeft() ? 1 : -1, 0); break;
-    case Qt::Key_Right: FGrid.MoveCurrent(isRightToLeft() ? -1 : 1, 0); break;
-    case Qt::Key_Up: FGrid.MoveCurrent(0, -1); break;
-    case Qt::Key_Down: FGrid.MoveCurrent(0, 1); break;
+    case Qt::Key_Left: Move(isRightToLeft() ? 1 : -1, 0); break;
+    case Qt::Key_Right: Move(isRightToLeft() ? -1 : 1, 0); break;
+    case Qt::Key_Up: Move(0, -1); break;
+    case Qt::Key_Down: Move(0, 1); break;
     case Qt::Key_PageUp: Ctrl ? FGrid.PrevYear() : FGrid.PrevMonth(); break;
     case Qt::Key_PageDown: Ctrl ? FGrid.NextYear() : FGrid.NextMonth(); break;
     case Qt::Key_Home: FGrid.SetDay(1); break;
@@ -56,6 +56,11 @@ bool TCalendarView::Key(int Key, bool Ctrl)
     default: return false;
     }
     return true;
+}
+
+void TCalendarView::Move(int DCol, int DRow)
+{
+    if (!FGrid.MoveCurrent(DCol, DRow) && OnMoveRefused) OnMoveRefused(DCol, DRow);
 }
 
 void TCalendarView::focusInEvent(QFocusEvent* Event)

@@ -28,6 +28,8 @@ public:
     String CellText(int Col, int Row, TDayNameForm Form) const;
     // After a double-click, once its press has made the clicked day current.
     std::function<void()> OnDoubleClick;
+    // After an arrow key the grid refused, with the step it asked for.
+    std::function<void(int DCol, int DRow)> OnMoveRefused;
 
     // Each cell gets an equal share of the control's size after the six grid lines between
     // them; what the division leaves over stays at the right and bottom edges. Right to left,
@@ -65,6 +67,7 @@ protected:
 private:
     void Pick(QPoint P);
     bool Key(int Key, bool Ctrl);
+    void Move(int DCol, int DRow);
 
     TCalendarGrid& FGrid;
     TLocale FLocale;

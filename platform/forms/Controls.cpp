@@ -198,10 +198,12 @@ void TControl::ApplyHint()
     // Only what changes is handed on: each write is announced to the accessibility layer too.
     const QString Hint = ToQ(FHint), Tip = FShowHint ? Hint : QString();
     if (FHandle->toolTip() != Tip) FHandle->setToolTip(Tip);
-    // A button is named by its hint, the words that an abbreviated caption or a picture stand
-    // for, and the name is not said again as its description.
-    const bool Button = qobject_cast<QAbstractButton*>(FHandle.data());
-    const QString Name = Button ? Hint : QString(), Description = Button ? QString() : Hint;
+    // A button is named by its caption, the words a sighted helper reads off it (Qt takes them
+    // when the name is left empty, without the access-key marker), and described by its hint, the
+    // words an abbreviated caption stands for. A picture alone has no words: the hint names it.
+    const auto* Button = qobject_cast<QAbstractButton*>(FHandle.data());
+    const bool Pictured = Button && Button->text().isEmpty();
+    const QString Name = Pictured ? Hint : QString(), Description = Pictured ? QString() : Hint;
     if (Button && FHandle->accessibleName() != Name) FHandle->setAccessibleName(Name);
     if (FHandle->accessibleDescription() != Description) FHandle->setAccessibleDescription(Description);
 }

@@ -1,13 +1,92 @@
 #include "sorvel/forms/Menus.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QShortcutEvent>
+#include <QTimer>
 #include <algorithm>
 
 #include "sorvel/forms/QtBridge.h"
 
 namespace Sorvel {
+
+namespace {
+// Qt's accessibility bridge holds each key press and release from the window system until the
+// screen reader has seen it, then hands a copy back to the program. An access key's chord (Alt+P,
+// Alt+F) fires at once, so the copy of its Alt press comes after what the chord did: it would close
+// the menu the chord opened, and it makes the menu bar take the Alt's release for a lone Alt.
+bool HandedBack(const QEvent* Event) { return !Event->spontaneous() || !QAccessible::isActive(); }
+
+bool IsAlt(const QEvent* Event) { return static_cast<const QKeyEvent*>(Event)->key() == Qt::Key_Alt; }
+
+// Watches the whole program for an Alt that has been part of a chord and is still down, and keeps
+// the late copy of its press from every widget.
+class TAltChord final : public QObject {
+public:
+    static TAltChord* Instance()
+    {
+        static QPointer<TAltChord> Chord;
+        if (!Chord) {
+            Chord = new TAltChord(qApp);
+            qApp->installEventFilter(Chord);
+        }
+        return Chord;
+    }
+
+    bool Held() const { return FHeld; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        switch (Event->type()) {
+        case QEvent::Shortcut:
+            if (static_cast<QShortcutEvent*>(Event)->key()[0].keyboardModifiers() & Qt::AltModifier) FHeld = true;
+            break;
+        case QEvent::KeyPress:
+            if (IsAlt(Event)) return FHeld && !Event->spontaneous();
+            // Any other key: the chord's Alt went up unseen (in another program's window).
+            if (HandedBack(Event)) FHeld = false;
+            break;
+        case QEvent::KeyRelease:
+            // It reaches the window first, then the focused widget and its parents.
+            if (FHeld && IsAlt(Event) && HandedBack(Event)) QTimer::singleShot(0, this, [this] { FHeld = false; });
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    bool FHeld = false;
+};
+
+// Qt's menu bar watches every key event for an Alt pressed and released alone, which puts it in
+// keyboard mode (the focus on the bar). It watches before the accessibility bridge does, so it
+// sees only what the bridge hands back (or a lone Alt would switch keyboard mode on and off), and
+// not the release of an Alt that was part of a chord (or the focus would leave the control the
+// chord clicked for the bar, and a dialog the chord opens would give it back to the bar).
+class TMenuBar final : public QMenuBar {
+public:
+    TMenuBar() { TAltChord::Instance(); }
+
+protected:
+    bool eventFilter(QObject* Object, QEvent* Event) override
+    {
+        const QEvent::Type Type = Event->type();
+        if (Type == QEvent::KeyPress || Type == QEvent::KeyRelease) {
+            if (!HandedBack(Event)) return false;
+            if (Type == QEvent::KeyRelease && IsAlt(Event) && TAltChord::Instance()->Held()) return false;
+        }
+        return QMenuBar::eventFilter(Object, Event);
+    }
+};
+}  // namespace
 
 struct TMainMenu::Private {
     QPointer<QMenuBar> Bar;
@@ -15,7 +94,9 @@ struct TMainMenu::Private {
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<Private>())
 {
-    d->Bar = new QMenuBar;
+    d->Bar = new TMenuBar;
+    // What a screen reader says when the bar has the focus.
+    d->Bar->setAccessibleName(QStringLiteral("Main menu"));
     // The bar of a form window, not the desktop's global menu.
     d->Bar->setNativeMenuBar(false);
     TFont Standard;

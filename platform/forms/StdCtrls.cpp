@@ -224,7 +224,7 @@ void TLabel::Loaded()
 {
     TControl::Loaded();
     // Each label loaded may be a better match than one before it (its size has just been set).
-    if (Parent()) Accessibility::NameEditsByLabels(Parent());
+    if (Parent()) Accessibility::NameByLabels(Parent());
 }
 
 void TLabel::ApplyUpdates(TUpdates What)
@@ -313,6 +313,8 @@ void TButton::SetCaption(const String& Value)
     FCaption = ShortText(Value);
     // Qt takes '&' as the access-key marker too and binds Alt+key to a click.
     if (auto* W = ButtonOf(this)) W->setText(ToQ(FCaption));
+    // With a caption or without one, the hint is its description or its name.
+    RequestUpdate(upHint);
 }
 
 void TButton::SetDefault(bool Value)

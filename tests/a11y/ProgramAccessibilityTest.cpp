@@ -1,6 +1,7 @@
 // The test bed and its calendar dialog as a screen reader speaks them.
 #include <QAccessible>
 #include <functional>
+#include <tuple>
 
 #include "tests/program/ProgramFixture.h"
 
@@ -28,15 +29,23 @@ TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
 {
     EXPECT_TRUE(PopUp([](TSorvelBox& Box) {
         EXPECT_EQ(Spoken(&Box), "Calendar Test Bed");
-        // Every button is spoken as its hint, in words; the captions stay abbreviated.
-        const std::vector<std::pair<TControl*, std::string>> Buttons = {
-            {Box.PrevMo, "Go back 1 month"},          {Box.PrevDay, "Go back 1 day"},
-            {Box.NextDay, "Go forward 1 day"},        {Box.NextMo, "Go forward 1 month"},
-            {Box.PrevYr, "Go back 1 year"},           {Box.Today, "Go to today"},
-            {Box.NextYr, "Go forward 1 year"},        {Box.OKBtn, "Accept this date"},
-            {Box.CancelBtn, "Cancel date assignment"}};
-        EXPECT_EQ(Box.PrevMo->Caption(), "Prev Mo");
-        for (const auto& [Button, Name] : Buttons) EXPECT_EQ(Spoken(Button), Name) << Button->Name();
+        // Every button is spoken as its caption, as a sighted helper reads it, and its hint in
+        // words; a picture's hint is its name (and, shown as its tooltip, its description: the
+        // same words, which a reader does not say twice).
+        const std::vector<std::tuple<TControl*, std::string, std::string>> Buttons = {
+            {Box.PrevMo, "Prev Mo", "Go back 1 month"},
+            {Box.PrevDay, "Go back 1 day", "Go back 1 day"},
+            {Box.NextDay, "Go forward 1 day", "Go forward 1 day"},
+            {Box.NextMo, "Next Mo", "Go forward 1 month"},
+            {Box.PrevYr, "Prev Yr", "Go back 1 year"},
+            {Box.Today, "Today", "Go to today"},
+            {Box.NextYr, "Next Yr", "Go forward 1 year"},
+            {Box.OKBtn, "Accept this date", "Accept this date"},
+            {Box.CancelBtn, "Cancel date assignment", "Cancel date assignment"}};
+        for (const auto& [Button, Name, Description] : Buttons) {
+            EXPECT_EQ(Spoken(Button), Name) << Button->Name();
+            EXPECT_EQ(Spoken(Button, QAccessible::Description), Description) << Button->Name();
+        }
         // No button is left unnamed, whatever the list above names.
         for (int i = 0; i < Box.ComponentCount(); ++i)
             if (auto* Button = qobject_cast<TButton*>(Box.Components(i))) {
@@ -53,7 +62,7 @@ TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
                 if (QAccessibleInterface* C = I->child(i)) {
                     if (C->role() == QAccessible::StaticText)
                         Labels.push_back(C->text(QAccessible::Name).toStdString());
-                    if (C->role() != QAccessible::List) Walk(C);
+                    if (C->role() != QAccessible::Grouping) Walk(C);
                 }
         };
         Walk(Window);
@@ -61,6 +70,12 @@ TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
 
         EXPECT_EQ(Spoken(Box.Calendar1), "Saturday, 23 May 1992");
         EXPECT_EQ(Spoken(Box.Label1), "May 23, 1992");
+        // The heading labels the grid, so a reader does not read it out with the dialog as a
+        // loose text of the window: the date would be heard twice.
+        const auto LabelledBy =
+            QAccessible::queryAccessibleInterface(Box.Calendar1->Handle())->relations(QAccessible::Label);
+        ASSERT_EQ(LabelledBy.size(), 1);
+        EXPECT_EQ(LabelledBy.front().first->object(), Box.Label1->Handle());
         ClickDay(Box, 3);
         EXPECT_EQ(Spoken(Box.Calendar1), "Sunday, 3 May 1992");
         Click(Box.NextDay);

@@ -209,6 +209,8 @@ def main():
     print("main window", flush=True)
     check(main_window.getRole() == pyatspi.ROLE_FRAME, f"main window role {main_window.getRoleName()}")
     check(not states(main_window).contains(pyatspi.STATE_MODAL), "main window is modal")
+    menu_bar = find(main_window, lambda o: o.getRole() == pyatspi.ROLE_MENU_BAR)
+    check(menu_bar is not None and menu_bar.name == "Main menu", "the menu bar has no name")
     pop_up = wait_for("the Pop Up button", lambda: find(main_window, lambda o: o.name == "Pop Up"))
     wait_for("the Pop Up button's focus", lambda: states(pop_up).contains(pyatspi.STATE_FOCUSED))
 
@@ -225,18 +227,26 @@ def main():
     names = [(o.getRoleName(), o.name) for o in walk(dialog)]
     for hidden in ("5", "23", "1992", "0"):
         check(("label", hidden) not in names, f"hidden label {hidden!r} in the tree")
-    buttons = sorted(name for role, name in names if role == "push button")
-    expected = sorted(["Go back 1 month", "Go back 1 day", "Go forward 1 day", "Go forward 1 month",
-                       "Go back 1 year", "Go to today", "Go forward 1 year", "Accept this date",
-                       "Cancel date assignment"])
-    check(buttons == expected, f"buttons named {buttons}")
+    # Named by their captions, described by their hints; a picture is named by its hint (its
+    # tooltip, the same words, is its description, which a reader does not say twice).
+    buttons = sorted((o.name, o.description) for o in walk(dialog) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    expected = sorted([("Prev Mo", "Go back 1 month"), ("Go back 1 day", "Go back 1 day"),
+                       ("Go forward 1 day", "Go forward 1 day"), ("Next Mo", "Go forward 1 month"),
+                       ("Prev Yr", "Go back 1 year"), ("Today", "Go to today"), ("Next Yr", "Go forward 1 year"),
+                       ("Accept this date", "Accept this date"),
+                       ("Cancel date assignment", "Cancel date assignment")])
+    check(buttons == expected, f"buttons named and described {buttons}")
     check(("label", "May 23, 1992") in names, "heading not in the tree")
     check(not any(role == "notification" for role, name in names), f"an announcement before any change: {names}")
 
     print("grid", flush=True)
-    # A list of days for a reader's speech, still a table of weeks through its table interface.
-    table = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_LIST)
+    # A group of days for a reader's speech, labelled by the heading, still a table of weeks through
+    # its table interface.
+    table = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_PANEL and "Table" in pyatspi.listInterfaces(o))
     grid = table.queryTable()
+    labels = [t for r in table.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+              for t in (r.getTarget(i) for i in range(r.getNTargets()))]
+    check([t.name for t in labels] == ["May 23, 1992"], f"grid labelled by {[t.name for t in labels]}")
     check((grid.nRows, grid.nColumns) == (6, 7), f"table {grid.nRows} x {grid.nColumns}")
     headers = [grid.getColumnHeader(c).name if grid.getColumnHeader(c) else None for c in range(7)]
     check(headers == ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"],
@@ -257,14 +267,15 @@ def main():
     steps = [
         ("Left", "Friday, 22 May 1992"),
         ("Right", "Saturday, 23 May 1992"),
-        ("Right", None),  # no wrap past the row: nothing changes, nothing is said
+        ("Right", "end of week"),  # no wrap past the row: nothing changes, the edge is said
         ("Next", "Tuesday, 23 June 1992"),
         ("Home", "Monday, 1 June 1992"),
         ("End", "Tuesday, 30 June 1992"),
+        ("Right", "end of month"),
         ("Prior", "Saturday, 30 May 1992"),
         ("ctrl+Next", "Sunday, 30 May 1993"),
         ("ctrl+Prior", "Saturday, 30 May 1992"),
-        ("Tab", "Go back 1 month"),
+        ("Tab", "Prev Mo"),
         ("space", "Thursday, 30 April 1992"),
         ("Tab", "Go back 1 day"),
         ("space", "Wednesday, 29 April 1992"),
@@ -275,25 +286,21 @@ def main():
         ("space", "Thursday, 30 April 1992"),  # month, then day
         ("Tab", "Go forward 1 day"),
         ("space", "Friday, 1 May 1992"),
-        ("Tab", "Go forward 1 month"),
+        ("Tab", "Next Mo"),
         ("space", "Monday, 1 June 1992"),
-        ("Tab", "Go back 1 year"),
+        ("Tab", "Prev Yr"),
         ("space", "Saturday, 1 June 1991"),
-        ("Tab", "Go to today"),
+        ("Tab", "Today"),
         ("space", spoken_date(today)),
-        ("Tab", "Go forward 1 year"),
+        ("Tab", "Next Yr"),
         ("space", spoken_date(next_year)),
     ]
     for key, text in steps:
         print(f"key {key}", flush=True)
         before = len(reader.spoken)
         press(key)
-        if text is None:
-            pump(0.3)
-            check(len(reader.spoken) == before, f"after {key} the reader said {reader.spoken[before:]}")
-        else:
-            check(reader.hears(text) and reader.spoken[before:] == [text],
-                  f"after {key} the reader said {reader.spoken[before:]}, not just {text!r}")
+        check(reader.hears(text) and reader.spoken[before:] == [text],
+              f"after {key} the reader said {reader.spoken[before:]}, not just {text!r}")
 
     # The announcement stays readable in the tree, and takes no room on the screen.
     notice = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_NOTIFICATION)

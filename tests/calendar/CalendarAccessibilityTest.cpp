@@ -1,5 +1,5 @@
-// The grid as a screen reader sees it: a table of six weeks of named day cells under weekday
-// headers, the grid named by its current date, following clicks and keys.
+// The grid as a screen reader sees it: a group of named days that is a table of six weeks under
+// weekday headers, the grid named by its current date, following clicks and keys.
 #include "tests/calendar/CalendarFixture.h"
 
 #include <QAccessible>
@@ -46,9 +46,9 @@ protected:
 
 TEST_F(CalendarAccessibility, GridIsNamedByTheCurrentDateAndFollowsClicksAndKeys)
 {
-    // A list of days to a reader's speech (a table's rows would be read whole), a table of weeks
-    // through its interface.
-    EXPECT_EQ(Grid->role(), QAccessible::List);
+    // A group of days to a reader's speech (a table's rows would be read whole, a list's name and
+    // size said on entering it), a table of weeks through its interface.
+    EXPECT_EQ(Grid->role(), QAccessible::Grouping);
     EXPECT_EQ(Name(Grid), "Saturday, 23 May 1992");
     EXPECT_EQ(Grid->text(QAccessible::Value).toStdString(), "Saturday, 23 May 1992");
 
@@ -94,13 +94,14 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
         ASSERT_EQ(Table->columnCount(), 7);
         ASSERT_EQ(Grid->childCount(), 7 + 42);
 
-        // The weekday row: the first seven children, headers and not cells of the table.
+        // The weekday row: the last seven children, after the days (a reader passes over a group
+        // whose first child is a day), headers and not cells of the table.
         for (int Col = 0; Col < 7; ++Col) {
-            QAccessibleInterface* Header = Grid->child(Col);
+            QAccessibleInterface* Header = Grid->child(42 + Col);
             ASSERT_NE(Header, nullptr);
             EXPECT_EQ(Header->role(), QAccessible::ColumnHeader);
             EXPECT_EQ(Header->tableCellInterface(), nullptr);
-            EXPECT_EQ(Grid->indexOfChild(Header), Col);
+            EXPECT_EQ(Grid->indexOfChild(Header), 42 + Col);
             EXPECT_EQ(Header->parent(), Grid);
             EXPECT_EQ(Name(Header), QLocale::c().dayName((C.StartOfWeek + Col + 6) % 7 + 1).toStdString());
             EXPECT_EQ(Table->columnDescription(Col).toStdString(), Name(Header));
@@ -114,8 +115,8 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
                 SCOPED_TRACE(testing::Message() << "row " << Row << " col " << Col);
                 QAccessibleInterface* Cell = Table->cellAt(Row, Col);
                 ASSERT_NE(Cell, nullptr);
-                EXPECT_EQ(Grid->child(7 + Row * 7 + Col), Cell);
-                EXPECT_EQ(Grid->indexOfChild(Cell), 7 + Row * 7 + Col);
+                EXPECT_EQ(Grid->child(Row * 7 + Col), Cell);
+                EXPECT_EQ(Grid->indexOfChild(Cell), Row * 7 + Col);
                 EXPECT_EQ(Cell->parent(), Grid);
                 QAccessibleTableCellInterface* CellIf = Cell->tableCellInterface();
                 ASSERT_NE(CellIf, nullptr);
@@ -124,7 +125,7 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
                 EXPECT_EQ(Grid->childAt(Cell->rect().center().x(), Cell->rect().center().y()), Cell);
                 EXPECT_EQ(Cell->role(), QAccessible::ListItem);
                 ASSERT_EQ(CellIf->columnHeaderCells().size(), 1);
-                EXPECT_EQ(CellIf->columnHeaderCells().front(), Grid->child(Col));
+                EXPECT_EQ(CellIf->columnHeaderCells().front(), Grid->child(42 + Col));
                 const int Day = Row * 7 + Col - FirstCol + 1;
                 if (Day < 1 || Day > First.daysInMonth()) {
                     EXPECT_EQ(Name(Cell), "");

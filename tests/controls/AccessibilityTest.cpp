@@ -12,9 +12,10 @@ using TestSupport::Spoken;
 
 using AccessibilityTest = ControlsTest;
 
-// The hint says in words what a caption abbreviates or a picture suggests; it is not said
-// a second time as the description.
-TEST_F(AccessibilityTest, ButtonsAreNamedByTheirHintOrElseTheirCaption)
+// A button is named by its caption, the words a sighted helper reads off it, and described by
+// its hint, the words the caption abbreviates; a picture alone is named by its hint, which is then
+// not said a second time as the description.
+TEST_F(AccessibilityTest, ButtonsAreNamedByTheirCaptionAndDescribedByTheirHint)
 {
     auto* Text = Make<TButton>(8, 8, 80, 25);
     Text->SetCaption("Prev &Mo");
@@ -26,21 +27,26 @@ TEST_F(AccessibilityTest, ButtonsAreNamedByTheirHintOrElseTheirCaption)
     Picture->SetHint("Go back 1 day");  // ShowHint stays off: no tooltip, still the name
     ShowForm();
 
-    EXPECT_EQ(Spoken(Text), "Go back 1 month");
-    EXPECT_EQ(Spoken(Text, QAccessible::Description), "");
+    EXPECT_EQ(Spoken(Text), "Prev Mo");
+    EXPECT_EQ(Spoken(Text, QAccessible::Description), "Go back 1 month");
     EXPECT_EQ(Text->Handle()->property("text").toString().toStdString(), "Prev &Mo") << "the caption stays";
     EXPECT_EQ(Spoken(Ok), "OK");
+    EXPECT_EQ(Spoken(Ok, QAccessible::Description), "");
     EXPECT_TRUE(Picture->Handle()->toolTip().isEmpty());
     EXPECT_EQ(Spoken(Picture), "Go back 1 day");
+    EXPECT_EQ(Spoken(Picture, QAccessible::Description), "");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Picture->Handle())->role(), QAccessible::Button);
 
-    // A caption given later leaves the hint the name; without a hint the caption is spoken.
+    // A caption given later names the button and leaves the hint its description; taken away
+    // again, the hint is the name once more.
     Picture->SetCaption("&Back");
-    EXPECT_EQ(Spoken(Picture), "Go back 1 day");
-    Picture->SetHint("");
     EXPECT_EQ(Spoken(Picture), "Back");
+    EXPECT_EQ(Spoken(Picture, QAccessible::Description), "Go back 1 day");
     Picture->SetHint("Previous day");
+    EXPECT_EQ(Spoken(Picture, QAccessible::Description), "Previous day");
+    Picture->SetCaption("");
     EXPECT_EQ(Spoken(Picture), "Previous day");
+    EXPECT_EQ(Spoken(Picture, QAccessible::Description), "");
 }
 
 TEST_F(AccessibilityTest, LabelsAndFormsAreSpokenAsTheirCaption)

@@ -267,14 +267,12 @@ def trycal_cases(s, env, trycal):
 
     print("the dialog opened by its access key", flush=True)
     said = s.keys("Alt+P", "alt+p")
-    check(any(x.startswith("Calendar Test Bed dialog") for x in said), f"the dialog's title in {said}")
-    heard_once(said, "Saturday, 23 May 1992", "on opening", True)
-    check(len(said) <= 3 and not any("table with" in x for x in said), f"on opening, a week is read: {said}", True)
-    no_heading(said, "on opening", True)
+    # The title and the date, nothing before them (the menu bar took the chord's Alt for a lone
+    # one) and nothing between (the heading as loose text of the window, the grid as a list).
+    check(said == ["Calendar Test Bed dialog.", "Saturday, 23 May 1992."], f"on opening: {said}")
 
     said = s.keys("Right on a Saturday", "Right")
-    check(any("end of week" in x for x in said) and len(dates(said)) <= 1,
-          f"a blocked move is heard: {said}", True)
+    check(said == ["notification end of week."], f"a blocked move is heard: {said}")
     said = s.keys("Left", "Left")
     heard_once(said, "Friday, 22 May 1992", "Left")
     check(" ".join(said).count("Friday") == 1, f"Left: the weekday twice in {said}")
@@ -288,13 +286,12 @@ def trycal_cases(s, env, trycal):
         check(dates(said) == [date], f"{key}: heard {said}, not {date!r} once")
         check(" ".join(said).count(date.split(",")[0]) == 1, f"{key}: the weekday twice in {said}")
     said = s.keys("Left on the first of the month", "Left")
-    check(any("start of month" in x for x in said) and len(dates(said)) <= 1, f"a blocked move is heard: {said}",
-          True)
+    check(said == ["notification start of month."], f"a blocked move is heard: {said}")
 
     print("a step button", flush=True)
     said = s.keys("Tab to a step button", "Tab")
-    check(any("Go back 1 month" in x or "go back 1 month" in x for x in said), f"the step button's hint: {said}")
-    check(any("Prev Mo" in x for x in said), f"the step button's caption: {said}", True)
+    # Its caption, as a sighted helper reads it, then its hint.
+    check(said == ["Prev Mo push button.", "Go back 1 month."], f"the step button's caption and hint: {said}")
     said = s.keys("Space on the step button", "space")
     heard_once(said, "Wednesday, 1 April 1992", "a step")
     check(not any("Calendar Test Bed" in x for x in said), f"a step repeats the dialog's name: {said}")
@@ -302,23 +299,29 @@ def trycal_cases(s, env, trycal):
 
     print("closing, however the dialog was opened", flush=True)
     said = s.keys("Escape (opened by Alt+P)", "Escape")
-    check(any("Pop Up" in x for x in said), f"after Escape the opener is not spoken: {said}", True)
+    check(any("Pop Up" in x for x in said), f"after Escape the opener is not spoken: {said}")
     said = s.keys("Tab after closing", "Tab")
-    check(any("Month" in x for x in said), f"focus was not back on the opener: {said}", True)
+    check(any("Month" in x for x in said), f"focus was not back on the opener: {said}")
     s.focus_pop_up()
     s.keys("Alt+P", "alt+p")
     said = s.keys("then Enter", "Return")
-    check(any("Pop Up" in x for x in said), f"after Enter the opener is not spoken: {said}", True)
+    check(any("Pop Up" in x for x in said), f"after Enter the opener is not spoken: {said}")
     s.focus_pop_up()
     s.keys("Pop Up by Space", "space")
     said = s.keys("Escape (opened by Space)", "Escape")
     check(any("Pop Up" in x for x in said), f"after Escape the opener is not spoken: {said}")
     s.focus_pop_up()
-    s.keys("the File menu", "alt+f")
+    # A lone Alt still reaches the menu bar, once (not on and off again).
+    said = s.keys("Alt alone", "alt")
+    check(said == ["File."], f"a lone Alt does not put the menu bar in keyboard mode: {said}")
+    said = s.keys("Escape from the menu bar", "Escape")
+    check(said == ["Pop Up push button."], f"after the menu bar the focus is not back: {said}")
+    said = s.keys("the File menu", "alt+f")
+    check(any("Test Pop Up" in x for x in said), f"the File menu stays open: {said}")
     said = s.keys("File, Test Pop Up", "t")
-    heard_once(said, "Saturday, 23 May 1992", "opened from the menu", True)
+    heard_once(said, "Saturday, 23 May 1992", "opened from the menu")
     said = s.keys("Escape (opened from the menu)", "Escape")
-    check(any("Pop Up" in x for x in said), f"after Escape the opener is not spoken: {said}", True)
+    check(any("Pop Up" in x for x in said), f"after Escape the opener is not spoken: {said}")
 
     print("the error box", flush=True)
     s.focus_month()
@@ -330,7 +333,7 @@ def trycal_cases(s, env, trycal):
     check(bool(message) and not any(c in x for x in said for c in ISOLATES),
           f"direction marks handed to the voice: {said!r}")
     said = s.keys("Enter on the error box", "Return")
-    check(any("Month" in x for x in said), f"after the error box the box is not spoken: {said}", True)
+    check(any("Month" in x for x in said), f"after the error box the box is not spoken: {said}")
 
     print("a step past the end of the range", flush=True)
     s.focus_month()
@@ -340,12 +343,12 @@ def trycal_cases(s, env, trycal):
     s.keys("Tab", "Tab")
     s.replace_text("9999")
     said = s.keys("Pop Up on 31 December 9999", "alt+p")
-    heard_once(said, "Friday, 31 December 9999", "on opening", True)
+    heard_once(said, "Friday, 31 December 9999", "on opening")
     said = s.keys("Page Down past the end", "Next")
     message = [x for x in said if "Invalid argument to date encode" in x]
     check(len(message) == 1 and message[0].count("Invalid") == 1, f"the error once: {said}")
     said = s.keys("Enter on the error box", "Return")
-    check(len(dates(said)) <= 1, f"after the error box: {said}", True)
+    check(len(dates(said)) <= 1, f"after the error box: {said}")
     s.keys("Escape", "Escape")
 
     program.terminate()
@@ -355,14 +358,13 @@ def trycal_cases(s, env, trycal):
 def pick_cases(s, env, pick):
     print("sorvel-pick", flush=True)
     program = start([pick, "--title=Due date", "--text=Pick the day the work is due", "--day=23", "--month=5",
-                     "--year=1992"], env=env, stdout=subprocess.PIPE, text=True)
+                     "--year=1992", "--date-format=%F"], env=env, stdout=subprocess.PIPE, text=True)
     wait_window(env, "Due date")
     said = s.orca.settle()
     print(f"sorvel-pick opens: {said}", flush=True)
     check(any(x.startswith("Due date dialog") for x in said), f"the title in {said}")
-    check(" ".join(said).count("Pick the day the work is due") == 1, f"the description once in {said}")
-    heard_once(said, "Saturday, 23 May 1992", "on opening", True)
-    no_heading(said, "on opening", True)
+    check(" ".join(said) == "Due date dialog Pick the day the work is due. Saturday, 23 May 1992.",
+          f"on opening, the title, the description and the date once: {said}")
     said = s.keys("Left", "Left")
     heard_once(said, "Friday, 22 May 1992", "Left")
     s.keys("Enter", "Return")
