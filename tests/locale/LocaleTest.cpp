@@ -186,7 +186,9 @@ TEST_F(LocaleDialog, GermanHeadingWeekRowHintsAndSpokenDate)
         EXPECT_EQ(Box.Calendar1->CellText(0, 0), "Mo");
         EXPECT_EQ(ColumnHeader(Box, 0), "Montag");
         EXPECT_EQ(Box.PrevMo->Caption(), "‹ Monat");
-        EXPECT_EQ(TestSupport::Spoken(Box.PrevMo), "1 Monat zurück");
+        // Named by its caption, described by its hint; a button with a picture alone by its hint.
+        EXPECT_EQ(TestSupport::Spoken(Box.PrevMo), "‹ Monat");
+        EXPECT_EQ(TestSupport::Spoken(Box.PrevMo, QAccessible::Description), "1 Monat zurück");
         EXPECT_EQ(TestSupport::Spoken(Box.OKBtn), "Dieses Datum übernehmen");
         EXPECT_EQ(TestSupport::Spoken(Box.Calendar1, QAccessible::Value), "Samstag, 23. Mai 1992");
         Press(Box, Qt::Key_Right);  // Saturday is no longer the last column: Sunday follows
