@@ -140,7 +140,7 @@ TRequest ParseArgs(const std::vector<String>& Args)
         else if (Option == "--name")
             Request.Name = Value();
         else if (Option == "--attach")
-            Number(Option, Value());  // a window of another program: placed by the window manager
+            Request.Attach = unsigned(Number(Option, Value()));  // X ids are 29 bits
         else if (Option == "--window-icon" || Option == "--class" || Option == "--gtk-module")
             Value();  // nothing here to give them to
         else if (Option == "--locale") {
@@ -344,6 +344,9 @@ int Pick(const TRequest& Request, std::ostream& Out)
                            : Request.Title);
     Dialog->SetPrompt(Request.Text);
     if (Request.DayFirst) Dialog->SetDateDisplayOrder(DayMonthYear);
+    // A script's dialog has no window of its own to open over: the middle of the screen.
+    Dialog->SetPosition(poScreenCenter);
+    Dialog->SetOwnerWindowId(Request.Attach);
     // The process's locale starts the week where the C library does, as zenity's calendar.
     const std::optional<int> First = Request.FirstWeekday         ? Request.FirstWeekday
                                      : Request.Locale == "system" ? std::optional<int>(CLibraryFirstWeekday())

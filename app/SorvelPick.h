@@ -38,6 +38,9 @@ struct TRequest {
     std::optional<String> OKLabel, CancelLabel;
     // Each printed, with status 1, when its button is pressed. Only the first one is shown.
     std::vector<String> ExtraButtons;
+    // A window of another program (an X window id, decimal or 0x hex) the dialog is transient
+    // for; 0 for none.
+    uintptr_t Attach = 0;
     // For the window system: given to it as its own options.
     String Display, Name;
 };

@@ -42,7 +42,9 @@ TSorvelDialog::~TSorvelDialog()
     if (FBox) FBox->SetModalResult(mrCancel);
 }
 
-bool TSorvelDialog::Execute()
+bool TSorvelDialog::Execute() { return Execute(nullptr); }
+
+bool TSorvelDialog::Execute(QWidget* Owner)
 {
     StartPlatform();
     // Freed on every way out, so no dialog outlives the call. Another Execute may run inside
@@ -63,6 +65,11 @@ bool TSorvelDialog::Execute()
     // Sunday = 0 for the grid; the enumeration starts on Monday.
     Box->UseLocale(FLocale, FFirstDayOfWeek == dowLocaleDefault ? -1 : (int(FFirstDayOfWeek) + 1) % 7);
     if (!FPrompt.empty()) Box->ShowPrompt(FPrompt);
+    if (FPosition == poOwnerFormCenter || FPosition == poScreenCenter) Box->SetPosition(FPosition);
+    if (Owner)
+        Box->SetPopupParent(Owner);
+    else if (FOwnerWindowId)
+        Box->SetPopupParentWindow(FOwnerWindowId);
 
     TControl* const Buttons[] = {Box->PrevDay, Box->PrevYr, Box->PrevMo,    Box->NextDay, Box->NextMo,
                                  Box->NextYr,  Box->OKBtn,  Box->CancelBtn, Box->Today};

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "sorvel/core/Classes.h"
+#include "sorvel/forms/Graphics.h"
+
+class QWidget;
 
 namespace Sorvel {
 
@@ -44,6 +47,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_OBJECT
     Q_CLASSINFO("Default.DateDisplayOrder", "MonthDayYear")
     Q_CLASSINFO("Default.FirstDayOfWeek", "dowLocaleDefault")
+    Q_CLASSINFO("Default.Position", "poDesigned")
     Q_PROPERTY(Smallint Year MEMBER FYear)
     Q_PROPERTY(Smallint Month MEMBER FMonth)
     Q_PROPERTY(Smallint Day MEMBER FDay)
@@ -55,6 +59,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_PROPERTY(String Prompt READ Prompt WRITE SetPrompt)
     Q_PROPERTY(String Locale READ Locale WRITE SetLocale)
     Q_PROPERTY(Sorvel::SorvelDlg::TCalDayOfWeek FirstDayOfWeek READ FirstDayOfWeek WRITE SetFirstDayOfWeek)
+    Q_PROPERTY(Sorvel::TPosition Position READ Position WRITE SetPosition)
 
 public:
     // With an owner in the form designer, shows the About box.
@@ -65,6 +70,9 @@ public:
     // Shows the dialog modally on Year, Month and Day (or today when they are no date) and
     // puts the picked date back. True when the user accepted a date.
     bool Execute();
+    // The same over Owner's window: the dialog is transient for it (and, with Position
+    // poOwnerFormCenter, centred over it). Execute() opens over the program's active window.
+    bool Execute(QWidget* Owner);
 
     Smallint Year() const { return FYear; }
     void SetYear(Smallint Value) { FYear = Value; }
@@ -96,6 +104,14 @@ public:
     void SetLocale(const String& Value) { FLocale = Value; }
     TCalDayOfWeek FirstDayOfWeek() const { return FFirstDayOfWeek; }
     void SetFirstDayOfWeek(TCalDayOfWeek Value) { FFirstDayOfWeek = Value; }
+    // Where the dialog opens: poDesigned (the default) where its stored layout says,
+    // poOwnerFormCenter centred over its owner window, poScreenCenter centred on the owner's
+    // screen. The other positions open as poDesigned.
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+    // A window of another program (an X window id) the next Execute opens over in place of the
+    // active window; 0 for none.
+    void SetOwnerWindowId(uintptr_t WindowId) { FOwnerWindowId = WindowId; }
 
 private:
     Smallint FYear = 0;
@@ -110,6 +126,8 @@ private:
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
     String FLocale;
     TCalDayOfWeek FFirstDayOfWeek = dowLocaleDefault;
+    TPosition FPosition = poDesigned;
+    uintptr_t FOwnerWindowId = 0;
 };
 
 // Shows the About box modally and frees it.

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QFileInfo>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <cerrno>
@@ -123,10 +122,7 @@ void StartPlatform()
 {
     // Widgets belong to the thread of the application; with none yet, to the main thread, where
     // Qt requires the application to be made.
-    QCoreApplication* Running = QCoreApplication::instance();
-    const bool OnApplicationThread = Running ? QThread::currentThread() == Running->thread() : gettid() == getpid();
-    if (!OnApplicationThread)
-        throw Exception("Forms and dialogs can only be used from the thread that runs the application");
+    CheckApplicationThread();
     if (App) return;
     // The program's own name, as main received it, for the error box's title.
     int Argc = 1;

@@ -1,5 +1,7 @@
 #include "sorvel/forms/Buttons.h"
 
+#include "sorvel/core/Setters.h"
+
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -104,9 +106,11 @@ TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner, new TBitBtnWidget(this)) 
 
 void TBitBtn::SetGlyph(const String& Value)
 {
-    FGlyph.LoadFromResourceName(Value);
-    FGlyphName = Value;
-    Changed();
+    SetterBoundary([&] {
+        FGlyph.LoadFromResourceName(Value);
+        FGlyphName = Value;
+        Changed();
+    });
 }
 
 void TBitBtn::SetNumGlyphs(int Value)

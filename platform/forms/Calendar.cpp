@@ -1,5 +1,7 @@
 #include "sorvel/forms/Calendar.h"
 
+#include "sorvel/core/Setters.h"
+
 #include "sorvel/a11y/Accessibility.h"
 #include "sorvel/forms/CalendarView.h"
 
@@ -26,15 +28,30 @@ void TCalendar::Changed()
     CallEvent(OnChange, this);
 }
 
-void TCalendar::SetCalendarDate(TDateTime Value) { FGrid.SetDate(Value); }
-void TCalendar::SetYear(int Value) { FGrid.SetYear(Value); }
-void TCalendar::SetMonth(int Value) { FGrid.SetMonth(Value); }
-void TCalendar::SetDay(int Value) { FGrid.SetDay(Value); }
+// The grid refuses a date it cannot hold: through the boundary, so that a layout's write reports it.
+void TCalendar::SetCalendarDate(TDateTime Value)
+{
+    SetterBoundary([&] { FGrid.SetDate(Value); });
+}
+void TCalendar::SetYear(int Value)
+{
+    SetterBoundary([&] { FGrid.SetYear(Value); });
+}
+void TCalendar::SetMonth(int Value)
+{
+    SetterBoundary([&] { FGrid.SetMonth(Value); });
+}
+void TCalendar::SetDay(int Value)
+{
+    SetterBoundary([&] { FGrid.SetDay(Value); });
+}
 
 void TCalendar::SetStartOfWeek(int Value)
 {
-    FGrid.SetStartOfWeek(Value);
-    if (Handle()) Handle()->update();
+    SetterBoundary([&] {
+        FGrid.SetStartOfWeek(Value);
+        if (Handle()) Handle()->update();
+    });
 }
 
 void TCalendar::SetLocale(const String& Value)

@@ -123,6 +123,7 @@ void TCalendarView::paintEvent(QPaintEvent*)
             if (R.isEmpty()) continue;
             QColor Ink = TextColor;
             if (Row == 0) {
+                Ink = Pal.color(QPalette::ButtonText);
                 // Fixed cell: button face with a raised bevel.
                 P.fillRect(R, Pal.color(QPalette::Button));
                 P.setPen(Pal.color(QPalette::Light));
@@ -134,6 +135,11 @@ void TCalendarView::paintEvent(QPaintEvent*)
             } else if (Col == CurCol && Row == CurRow) {
                 P.fillRect(R, Pal.color(QPalette::Highlight));
                 Ink = Pal.color(QPalette::HighlightedText);
+                // A palette's own selection pair may read poorly (Qt's default one is 3.5 : 1):
+                // the day then takes black or white, whichever reads better on the highlight.
+                const QColor Back = Pal.color(QPalette::Highlight);
+                if (ContrastRatio(Ink, Back) < ReadableContrast)
+                    Ink = ContrastRatio(Qt::black, Back) >= ContrastRatio(Qt::white, Back) ? Qt::black : Qt::white;
             }
             const String Text = CellText(Col, Row, Names);
             if (Text.empty()) continue;

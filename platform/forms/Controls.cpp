@@ -254,17 +254,26 @@ void TControl::FontChanged()
         FHandle->setFont(ToQFont(Font));
     else if (FHandle->testAttribute(Qt::WA_SetFont))
         FHandle->setFont(QFont());
-    // Only the enabled looks take the colour: disabled text stays grey. The palette is set only
-    // when a colour differs: every palette set on a widget is new to Qt's pixmap cache, which
-    // would then keep the style's drawings of every form ever shown.
+    // Only the enabled looks take the colour: disabled text stays grey. A layout's fixed colour
+    // was chosen for a light palette and is kept under one. Under a dark palette (its window
+    // text lighter than its window), a fixed colour that would not read at 4.5 : 1 on its role's
+    // background gives way to the palette's own text colour of that role. The palette is set
+    // only when a colour differs: every palette set on a widget is new to Qt's pixmap cache,
+    // which would then keep the style's drawings of every form ever shown.
     QPalette Palette = FHandle->palette();
     const QPalette Standard = QGuiApplication::palette();
     const bool System = Font.Color() == clWindowText;
     const QColor Color = ToQColor(Font.Color());
+    const bool Dark = Standard.color(QPalette::WindowText).lightnessF() > Standard.color(QPalette::Window).lightnessF();
+    static constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> TextOn[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button}};
     bool Differs = false;
     for (auto Group : {QPalette::Active, QPalette::Inactive})
-        for (auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            const QColor Wanted = System ? Standard.color(Group, Role) : Color;
+        for (auto [Role, Background] : TextOn) {
+            const bool GivesWay = Dark && ContrastRatio(Color, Standard.color(Group, Background)) < ReadableContrast;
+            const QColor Wanted = System || GivesWay ? Standard.color(Group, Role) : Color;
             if (Palette.color(Group, Role) == Wanted) continue;
             Palette.setColor(Group, Role, Wanted);
             Differs = true;

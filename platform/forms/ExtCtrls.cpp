@@ -1,5 +1,7 @@
 #include "sorvel/forms/ExtCtrls.h"
 
+#include "sorvel/core/Setters.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -105,9 +107,11 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner) { SetHandle(new TImageWidg
 
 void TImage::SetPicture(const String& Value)
 {
-    FBitmap.LoadFromResourceName(Value);
-    FPictureName = Value;
-    Changed();
+    SetterBoundary([&] {
+        FBitmap.LoadFromResourceName(Value);
+        FPictureName = Value;
+        Changed();
+    });
 }
 
 void TImage::SetAutoSize(bool Value)

@@ -25,6 +25,18 @@ struct TForm::Private {
     QPointer<TWinControl> ActiveControl;
     QEventLoop* Loop = nullptr;
     String Caption;
+    QPointer<QWidget> PopupParent;
+    std::unique_ptr<QWindow> Foreign;  // a window of another program
+    QPointer<QWindow> Owner;           // the window the form opened over, while shown
+
+    // The window the form opens over: the one named, else for a modal form the active one.
+    QWindow* OwnerWindow(bool Modal) const
+    {
+        if (Foreign) return Foreign.get();
+        QWidget* W = PopupParent ? PopupParent->window() : Modal ? QApplication::activeWindow() : nullptr;
+        if (!W || W == Window || !W->isVisible()) return nullptr;
+        return W->windowHandle();
+    }
 
     QWidget* Bar() const { return Menu ? Menu->MenuBarHandle() : nullptr; }
     int MenuHeight() const { return Window ? Window->MenuHeight() : 0; }
@@ -151,13 +163,36 @@ void TForm::ApplyGeometry()
     if (d->Window) d->Window->Place(FLeft, FTop, std::max(0, ClientWidth()), std::max(0, ClientHeight()), Fixed);
 }
 
+void TForm::SetPopupParent(QWidget* Window)
+{
+    d->PopupParent = Window;
+    d->Foreign.reset();
+}
+
+void TForm::SetPopupParentWindow(uintptr_t WindowId)
+{
+    d->PopupParent = nullptr;
+    d->Foreign.reset(WindowId ? QWindow::fromWinId(WId(WindowId)) : nullptr);
+}
+
 void TForm::PlaceOnScreen()
 {
-    if (FPosition != poScreenCenter || !d->Window) return;
-    QScreen* Screen = d->Window->screen();
-    if (!Screen) Screen = QGuiApplication::primaryScreen();
-    if (!Screen) return;
-    const QRect Area = Screen->availableGeometry();
+    if (!d->Window) return;
+    d->Owner = d->OwnerWindow(FModal);
+    // Transient for its owner, not for Qt's hidden client leader, so the window system keeps it
+    // above that window.
+    d->Window->winId();
+    if (QWindow* Native = d->Window->windowHandle()) Native->setTransientParent(d->Owner);
+    if (FPosition != poScreenCenter && FPosition != poOwnerFormCenter) return;
+    QRect Area;
+    if (FPosition == poOwnerFormCenter && d->Owner) {
+        Area = d->Owner->frameGeometry();
+    } else {
+        QScreen* Screen = d->Owner ? d->Owner->screen() : d->Window->screen();
+        if (!Screen) Screen = QGuiApplication::primaryScreen();
+        if (!Screen) return;
+        Area = Screen->availableGeometry();
+    }
     SetBounds(Area.x() + (Area.width() - FWidth) / 2, Area.y() + (Area.height() - FHeight) / 2, FWidth, FHeight);
 }
 
@@ -222,13 +257,14 @@ void TForm::Show()
 {
     if (!d->Window) return;
     if (!d->Window->isVisible()) {
-        PlaceOnScreen();
         QPointer<TForm> Self(this);
         // As in the class library, OnShow runs just before the window appears.
         CallEvent(OnShow, this);
         if (!Self || !d->Window) return;
         Screen->SetActiveForm(this);
         if (!Self || !d->Window) return;
+        // Placed once OnShow and the activation have sized it.
+        PlaceOnScreen();
         d->Window->show();
         ShowEmptyTitle(d->Window);
         // A window shown again may still be the window system's focus window (offscreen does

@@ -3,6 +3,7 @@
 #include "sorvel/forms/Controls.h"
 
 class QCoreApplication;
+class QWidget;
 
 namespace Sorvel {
 
@@ -74,6 +75,14 @@ public:
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void SetVisible(bool Value) override;
     QWidget* ClientHandle() const override;
+
+    // The window this form opens over: it is transient for it (WM_TRANSIENT_FOR on X11, the
+    // transient parent on Wayland) and centred over it with poOwnerFormCenter. nullptr (the
+    // default): a modal form opens over the program's active window, another over none.
+    void SetPopupParent(QWidget* Window);
+    // The same for a window of another program, by its window system's id (an X window);
+    // 0 for none.
+    void SetPopupParentWindow(uintptr_t WindowId);
 
     // Fires OnShow each time the form becomes shown.
     void Show();

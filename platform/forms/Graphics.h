@@ -26,7 +26,9 @@ enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 
 Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
 Q_FLAG_NS(TBorderIcons)
 
-enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+// poScreenCenter: centred on the screen of the form's owner window (see TForm::SetPopupParent),
+// or its own; poOwnerFormCenter: centred over its owner window, or as poScreenCenter without one.
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poOwnerFormCenter };
 Q_ENUM_NS(TPosition)
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <cmath>
 
 namespace Sorvel {
 
@@ -55,6 +56,16 @@ QColor ToQColor(TColor Color)
         return Palette.color(QPalette::Active, SystemColorRole(Index));
     }
     return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+}
+
+double ContrastRatio(const QColor& A, const QColor& B)
+{
+    auto Luminance = [](const QColor& C) {
+        auto Linear = [](double V) { return V <= 0.04045 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
+        return 0.2126 * Linear(C.redF()) + 0.7152 * Linear(C.greenF()) + 0.0722 * Linear(C.blueF());
+    };
+    const double La = Luminance(A), Lb = Luminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
 }
 
 QStyle* PlatformStyle()

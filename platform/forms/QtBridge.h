@@ -17,6 +17,10 @@ inline String FromQ(const QString& S) { return S.toStdString(); }
 QFont ToQFont(const TFont& Font);
 // 0x00BBGGRR, or a system colour through the application's palette.
 QColor ToQColor(TColor Color);
+// The contrast ratio of two colours by their relative luminance (WCAG 2): 1 to 21.
+double ContrastRatio(const QColor& A, const QColor& B);
+// The least contrast a text needs against its background to be readable (WCAG AA).
+constexpr double ReadableContrast = 4.5;
 
 // The style the platform's widgets draw with when the application's style is another one (a host
 // program's); nullptr when the application draws with it already.

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -578,10 +579,10 @@ protected:
         Server.waitForFinished();
     }
 
-    // Runs Program with Args, waits until its window has the focus and types Keys into it (none:
-    // waits for it to end by itself).
+    // Runs Program with Args, waits until its window has the focus, runs WhileUp on that window's
+    // id and types Keys into it (none: waits for it to end by itself).
     TRun Run(QStringList Args, const QStringList& Keys, const std::map<QString, QString>& Env = {},
-             const QString& Program = SORVEL_PICK_BIN)
+             const QString& Program = SORVEL_PICK_BIN, const std::function<void(const QString&)>& WhileUp = {})
     {
         // A title of its own, so that no window of an earlier run can be taken for it.
         const QString Title = QStringLiteral("Due date %1").arg(++Runs);
@@ -607,6 +608,7 @@ protected:
         const QString Window =
             Tool({"search", "--sync", "--onlyvisible", "--name", "^" + Title + "$"}).section('\n', 0, 0);
         EXPECT_FALSE(Window.isEmpty()) << "no window came up";
+        if (WhileUp) WhileUp(Window);
         if (!Keys.isEmpty()) {
             // With no window manager sorvel-pick gives its window the focus itself, zenity does
             // not; keys typed before that would go nowhere.
@@ -639,6 +641,45 @@ TEST_F(PickOnX, KeysInTheRealProgramsWindow)
     // The time runs out on the date shown.
     EXPECT_EQ(Run({"--timeout=1", "--day=23", "--month=5", "--year=1992", "--date-format=%F"}, {}),
               (TRun{5, "1992-05-23\n", ""}));
+}
+
+// --attach makes the dialog transient for that window of another program (here the test bed's
+// main window), not for Qt's hidden client leader.
+TEST_F(PickOnX, AttachedDialogIsTransientForTheNamedWindow)
+{
+    QProcessEnvironment E = QProcessEnvironment::systemEnvironment();
+    E.remove("QT_QPA_PLATFORM");
+    E.insert("DISPLAY", Display);
+    E.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    auto Tool = [&](const QString& Name, const QStringList& Args) {
+        QProcess P;
+        P.setProcessEnvironment(E);
+        P.start(Name, Args);
+        P.waitForFinished(10000);
+        return QString::fromUtf8(P.readAllStandardOutput()).trimmed();
+    };
+    QProcess Host;
+    Host.setProcessEnvironment(E);
+    Host.start(TRYCAL_BIN, {});
+    const QString HostWindow =
+        Tool("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Sorvel Test Bed$"}).section('\n', 0, 0);
+    ASSERT_FALSE(HostWindow.isEmpty());
+    QString Transient, Unattached;
+    EXPECT_EQ(Run({"--attach=" + HostWindow, "--date-format=%F", "--day=23", "--month=5", "--year=1992"}, {"Return"},
+                  {}, SORVEL_PICK_BIN,
+                  [&](const QString& W) {
+                      Transient = Tool("xprop", {"-id", W, "WM_TRANSIENT_FOR"});
+                  }),
+              (TRun{0, "1992-05-23\n", ""}));
+    // xprop prints the id in hex.
+    EXPECT_EQ(Transient, QStringLiteral("WM_TRANSIENT_FOR(WINDOW): window id # 0x%1").arg(HostWindow.toULong(), 0, 16));
+    Run({}, {"Escape"}, {}, SORVEL_PICK_BIN, [&](const QString& W) {
+        Unattached = Tool("xprop", {"-id", W, "WM_TRANSIENT_FOR"});
+    });
+    EXPECT_FALSE(Unattached.endsWith(QStringLiteral("0x%1").arg(HostWindow.toULong(), 0, 16)))
+        << Unattached.toStdString();
+    Host.kill();
+    Host.waitForFinished();
 }
 
 // A locale of the C library's own, built from its sources when the machine has not got it.
