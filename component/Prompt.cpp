@@ -329,7 +329,8 @@ void TSorvelBox::ShowPrompt(const String& Markup)
     if (Look.Color) Font->SetColor(*Look.Color);
     PromptLabel->SetCaption(Caption);
     PromptLabel->SetVisible(!Caption.empty());
-    SetAccessibleDescription(PromptText(Markup));
+    // A screen reader reads the prompt as the dialog's text; as the window's description too, it
+    // would be heard twice.
     Arrange();
 }
 

@@ -363,10 +363,9 @@ def pick_cases(s, env, pick):
     said = s.orca.settle()
     print(f"sorvel-pick opens: {said}", flush=True)
     check(any(x.startswith("Due date dialog") for x in said), f"the title in {said}")
-    # The prompt is both the window's description and a label on it since it is shown; Orca reads
-    # the label again as one of the dialog's loose labels.
-    check(" ".join(said) == "Due date dialog Pick the day the work is due. Saturday, 23 May 1992.",
-          f"on opening, the title, the description and the date once: {said}", expected_to_fail=True)
+    # The prompt is read as the dialog's text, once.
+    check(said == ["Due date dialog Pick the day the work is due.", "Saturday, 23 May 1992."],
+          f"on opening, the title, the prompt and the date once: {said}")
     said = s.keys("Left", "Left")
     heard_once(said, "Friday, 22 May 1992", "Left")
     s.keys("Enter", "Return")

@@ -405,12 +405,17 @@ TEST_F(PickDialog, KeysInTheDialogGiveTheLinePrintedAndTheStatus)
     for (const TCase& C : Cases) EXPECT_EQ(Run(C.Args, C.Action), C.Expected) << ::testing::PrintToString(C.Args);
 }
 
-TEST_F(PickDialog, TitleHeadingAndTheDescriptionAScreenReaderReads)
+// The prompt is read once, as the dialog's text: the window carries no description that says it
+// again.
+TEST_F(PickDialog, TitleHeadingAndThePromptAScreenReaderReads)
 {
     auto Seen = [](TSorvelBox& Box) {
-        QAccessibleInterface* I = QAccessible::queryAccessibleInterface(Box.Handle());
+        QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(Box.Handle());
+        QAccessibleInterface* Prompt = QAccessible::queryAccessibleInterface(Box.PromptLabel->Handle());
+        const bool Showing = Box.PromptLabel->Handle()->isVisible();
         return std::vector<String>{Box.Caption(), Box.Label1->Caption(),
-                                   I ? I->text(QAccessible::Description).toStdString() : "<none>"};
+                                   Showing && Prompt ? Prompt->text(QAccessible::Name).toStdString() : "",
+                                   Window ? Window->text(QAccessible::Description).toStdString() : "<none>"};
     };
     std::vector<String> Got;
     Run({"--title", "Due date", "--text=When is the report due?", "--day=23", "--month=5", "--year=1992",
@@ -419,12 +424,12 @@ TEST_F(PickDialog, TitleHeadingAndTheDescriptionAScreenReaderReads)
             Got = Seen(Box);
             Press(Box, Qt::Key_Escape);
         });
-    EXPECT_EQ(Got, (std::vector<String>{"Due date", "23 May 1992", "When is the report due?"}));
+    EXPECT_EQ(Got, (std::vector<String>{"Due date", "23 May 1992", "When is the report due?", ""}));
     Run({}, [&](TSorvelBox& Box) {
         Got = Seen(Box);
         Press(Box, Qt::Key_Escape);
     });
-    EXPECT_EQ(Got, (std::vector<String>{"Select a date", "December 22, 2026", ""}));
+    EXPECT_EQ(Got, (std::vector<String>{"Select a date", "December 22, 2026", "", ""}));
 }
 
 // What a person sees of the dialog: where each control is and what it shows.
@@ -440,7 +445,8 @@ struct TSeen {
 
 TSeen See(TSorvelBox& Box)
 {
-    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(Box.Handle());
+    // The prompt as a screen reader reads it: the label's text.
+    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(Box.PromptLabel->Handle());
     return {Box.ClientWidth(),
             Box.ClientHeight(),
             Box.PromptLabel->Handle()->isVisible(),
@@ -454,7 +460,7 @@ TSeen See(TSorvelBox& Box)
             Box.CancelBtn->Left(),
             Box.CancelBtn->Width(),
             Box.ExtraBtn->Handle()->isVisible(),
-            I ? I->text(QAccessible::Description).toStdString() : "<none>"};
+            I ? I->text(QAccessible::Name).toStdString() : "<none>"};
 }
 
 TEST_F(PickDialog, WithoutOptionsTheDialogIsAsLaidOut)
