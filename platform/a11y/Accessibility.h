@@ -8,8 +8,12 @@ class TCalendarView;
 class TWinControl;
 
 namespace Accessibility {
-// Installs the interfaces and the event filter; later calls do nothing.
+// Installs the interfaces and the event filter, for the platform's own widgets only: a host
+// program's factory and update handler keep working (its handler gets every event after the
+// filter); later calls do nothing.
 void Install();
+// The object name of the error box, which tells it from a message box of the host's.
+constexpr const char* ErrorBoxName = "SorvelErrorBox";
 // After the grid's date changed: once the handler that changed it has returned, the focused
 // grid moves the reader's focus to the new day's cell; otherwise the new date is announced.
 void CalendarChanged(TCalendarView* View);

@@ -25,13 +25,31 @@ bool PlainWidget(const QWidget* W)
     return Meta == &QWidget::staticMetaObject || Meta->superClass() == &QWidget::staticMetaObject;
 }
 
+// The error box is ours; a message box of the host's program keeps Qt's own interfaces.
+bool OurMessageBox(const QObject* Object)
+{
+    return qobject_cast<const QMessageBox*>(Object) && Object->objectName() == QLatin1String(ErrorBoxName);
+}
+
+// The widgets of the platform: controls' widgets, the grid's view, the error box and its parts.
+// Only these are given interfaces of ours and have their events filtered.
+bool Ours(QObject* Object)
+{
+    auto* W = qobject_cast<QWidget*>(Object);
+    if (!W) return false;
+    if (dynamic_cast<TCalendarView*>(W) || TControl::FindControl(W)) return true;
+    for (QObject* O = W; O; O = O->parent())
+        if (OurMessageBox(O)) return true;
+    return false;
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* Object)
 {
     auto* W = qobject_cast<QWidget*>(Object);
     if (!W) return nullptr;
     if (auto* View = dynamic_cast<TCalendarView*>(W)) return new TCalendarAccessible(View);
-    if (auto* Box = qobject_cast<QMessageBox*>(W)) return new TMessageBoxAccessible(Box);
-    if (auto* Label = qobject_cast<QLabel*>(W); Label && qobject_cast<QMessageBox*>(W->parent()))
+    if (OurMessageBox(W)) return new TMessageBoxAccessible(static_cast<QMessageBox*>(W));
+    if (auto* Label = qobject_cast<QLabel*>(W); Label && OurMessageBox(W->parent()))
         return new TMessageTextAccessible(Label);
     if (!PlainWidget(W)) return nullptr;
     auto* Control = qobject_cast<TWinControl*>(TControl::FindControl(W));
@@ -60,7 +78,8 @@ void FocusCurrentCell(QAccessibleEvent* Event)
 {
     if (Event->type() != QAccessible::Focus || Event->child() >= 0) return;
     if (!dynamic_cast<TCalendarView*>(Event->object())) return;
-    auto* Table = static_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(Event->object()));
+    auto* Table = dynamic_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(Event->object()));
+    if (!Table) return;
     const int Index = Table->CurrentIndex();
     if (Index < 0) return;
     Event->setChild(Index);
@@ -71,7 +90,8 @@ void FocusCurrentCell(QAccessibleEvent* Event)
 // the cell is the one the focus is in already, the date is announced.
 void ReportDate(TCalendarView* View)
 {
-    auto* Table = static_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
+    auto* Table = dynamic_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
+    if (!Table) return;
     Table->FReportPending = false;
     if (!QAccessible::isActive() || !View->isVisible()) return;
     const int Index = Table->CurrentIndex();
@@ -86,12 +106,19 @@ void ReportDate(TCalendarView* View)
         Form->Announce(SpokenDate(View->Grid().Date(), View->Locale()));
 }
 
-// Qt's update handler replaces the delivery to the desktop bus; the filter steps aside for the
-// one call that delivers, then puts back whichever handler was installed.
+// The handler the host program had installed before the platform, which gets every event.
+QAccessible::UpdateHandler HostHandler = nullptr;
+
+// Qt's update handler replaces the delivery to the desktop bus. The filter acts on the
+// platform's own widgets only, then hands each event on: to the host's handler when there was
+// one, or else to the bus, stepping aside for the one call that delivers.
 void Filter(QAccessibleEvent* Event)
 {
-    if (Silenced(Event)) return;
-    FocusCurrentCell(Event);
+    if (Ours(Event->object())) {
+        if (Silenced(Event)) return;
+        FocusCurrentCell(Event);
+    }
+    if (HostHandler) return HostHandler(Event);
     const QAccessible::UpdateHandler Current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(Event);
     QAccessible::installUpdateHandler(Current);
@@ -102,7 +129,7 @@ void Install()
 {
     static const bool Installed = [] {
         QAccessible::installFactory(Factory);
-        QAccessible::installUpdateHandler(Filter);
+        HostHandler = QAccessible::installUpdateHandler(Filter);
         return true;
     }();
     (void)Installed;
@@ -114,8 +141,8 @@ void CalendarChanged(TCalendarView* View)
     Send(QAccessibleEvent(View, QAccessible::NameChanged));
     // A step may write the date two or three times (day, month, year): only the date it ends
     // on is reported, once the handler has returned.
-    auto* Table = static_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
-    if (Table->FReportPending) return;
+    auto* Table = dynamic_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
+    if (!Table || Table->FReportPending) return;
     Table->FReportPending = true;
     QTimer::singleShot(0, View, [Guard = QPointer<TCalendarView>(View)] {
         if (Guard) ReportDate(Guard);

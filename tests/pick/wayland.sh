@@ -55,9 +55,17 @@ sys.exit(0 if focused(json.load(sys.stdin)) else 1)' "Wayland $1"; then up=1; br
         sleep 0.1
     done
     [ "$up" = 1 ] || { echo "FAIL: $1: no focused window"; failed=1; kill "$pid"; wait "$pid"; return; }
-    sleep 0.3
-    # shellcheck disable=SC2086
-    run WAYLAND_DISPLAY=wayland-1 wtype -s 300 $2
+    # The keyboard focus reaches the window a moment after sway marks it focused, and the
+    # compositor may drop the first key wtype sends as it takes wtype's keymap: a lone Ctrl goes
+    # first, which the dialog ignores, and keys that found no window are sent once more.
+    sleep 1
+    local tries=0
+    while kill -0 "$pid" 2>/dev/null && [ $tries -lt 2 ]; do
+        # shellcheck disable=SC2086
+        run WAYLAND_DISPLAY=wayland-1 wtype -s 300 -k Control_L $2
+        tries=$((tries + 1))
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    done
     wait "$pid"
     local status=$?
     if [ "$status" = "$3" ] && [ "$(cat "$work/out")" = "$4" ] && [ ! -s "$work/err" ]; then
