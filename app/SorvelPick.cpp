@@ -318,7 +318,8 @@ public:
             if (Wake.wait_for(Lock, Stop, std::chrono::seconds(Seconds), [] { return false; })) return;
             if (Stop.stop_requested()) return;
             Expired = true;
-            // Ends every event loop; the modal one returns as cancelled.
+            // Ends every event loop (handed to the application's thread); the modal one returns
+            // as cancelled.
             Application->Terminate();
         });
     }

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <cerrno>
@@ -144,6 +145,12 @@ void TApplication::Run()
 
 void TApplication::Terminate()
 {
+    // From another thread (a program's own clock), the request goes to the application's thread.
+    if (App && QThread::currentThread() != App->thread()) {
+        QMetaObject::invokeMethod(
+            App, [] { Application->Terminate(); }, Qt::QueuedConnection);
+        return;
+    }
     FTerminated = true;
     // Ends every running event loop, modal ones included.
     if (App) QCoreApplication::exit(0);

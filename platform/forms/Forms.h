@@ -148,7 +148,8 @@ public:
     // Frees the forms, then the window system. Run does it at its end; a program that never
     // calls Run (the test main) calls it before main returns, while Qt's own statics still live.
     void Shutdown();
-    // Ends Run, and any modal loop, once control returns to the message loop.
+    // Ends Run, and any modal loop, once control returns to the message loop. The one call that
+    // any thread may make: from another, the request is handed to the application's thread.
     void Terminate();
     bool Terminated() const { return FTerminated; }
     void ProcessMessages();
