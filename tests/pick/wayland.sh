@@ -29,7 +29,12 @@ runtime=$work/runtime
 mkdir -m 700 "$runtime" && chown "$owner" "$runtime"
 printf 'output HEADLESS-1 resolution 1024x768\n' >"$work/sway.conf"
 chmod 644 "$work/sway.conf"
-run() { "${as[@]}" env -i PATH="$PATH" XDG_RUNTIME_DIR="$runtime" HOME="$work" "$@"; }
+# In the sanitizer build the program keeps its options, without leak detection: Qt's Wayland
+# plugin leaves libwayland-client's queues and a plugin unloaded before the report at exit.
+sanitizer=()
+[ -n "${ASAN_OPTIONS:-}" ] && sanitizer=(ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0")
+[ -n "${UBSAN_OPTIONS:-}" ] && sanitizer+=(UBSAN_OPTIONS="$UBSAN_OPTIONS")
+run() { "${as[@]}" env -i PATH="$PATH" XDG_RUNTIME_DIR="$runtime" HOME="$work" "${sanitizer[@]}" "$@"; }
 run WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway.conf" \
     >"$work/sway.log" 2>&1 &
 sway_pid=$!
