@@ -34,24 +34,10 @@ String Lower(String S)
     return S;
 }
 
-void AppendUtf8(String& Out, unsigned long Code)
+void AppendCodePoint(String& Out, unsigned long Code)
 {
     if (Code == 0 || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return;
-    if (Code < 0x80) {
-        Out += char(Code);
-    } else if (Code < 0x800) {
-        Out += char(0xC0 | (Code >> 6));
-        Out += char(0x80 | (Code & 0x3F));
-    } else if (Code < 0x10000) {
-        Out += char(0xE0 | (Code >> 12));
-        Out += char(0x80 | ((Code >> 6) & 0x3F));
-        Out += char(0x80 | (Code & 0x3F));
-    } else {
-        Out += char(0xF0 | (Code >> 18));
-        Out += char(0x80 | ((Code >> 12) & 0x3F));
-        Out += char(0x80 | ((Code >> 6) & 0x3F));
-        Out += char(0x80 | (Code & 0x3F));
-    }
+    AppendUtf8(Out, uint32_t(Code));
 }
 
 // The entity at Text[i] ('&'), its length put in Length; nullopt when it is none.
@@ -71,7 +57,7 @@ std::optional<String> Entity(const String& Text, size_t i, size_t& Length)
     if (Digits.empty() || Digits.find_first_not_of(Hex ? "0123456789abcdefABCDEF" : "0123456789") != String::npos)
         return std::nullopt;
     String Out;
-    AppendUtf8(Out, std::stoul(Digits, nullptr, Hex ? 16 : 10));
+    AppendCodePoint(Out, std::stoul(Digits, nullptr, Hex ? 16 : 10));
     return Out;
 }
 

@@ -10,25 +10,6 @@ namespace {
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 bool IsHexDigit(char C) { return IsDigit(C) || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f'); }
 
-void AppendUtf8(String& S, uint32_t Code)
-{
-    if (Code < 0x80) {
-        S += char(Code);
-    } else if (Code < 0x800) {
-        S += char(0xC0 | (Code >> 6));
-        S += char(0x80 | (Code & 0x3F));
-    } else if (Code < 0x10000) {
-        S += char(0xE0 | (Code >> 12));
-        S += char(0x80 | ((Code >> 6) & 0x3F));
-        S += char(0x80 | (Code & 0x3F));
-    } else {
-        S += char(0xF0 | (Code >> 18));
-        S += char(0x80 | ((Code >> 12) & 0x3F));
-        S += char(0x80 | ((Code >> 6) & 0x3F));
-        S += char(0x80 | (Code & 0x3F));
-    }
-}
-
 class TLexer {
 public:
     explicit TLexer(const String& Text) : FText(Text)

@@ -223,6 +223,25 @@ bool SameText(const String& A, const String& B)
            std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) { return AsciiLower(X) == AsciiLower(Y); });
 }
 
+void AppendUtf8(String& S, uint32_t Code)
+{
+    if (Code < 0x80) {
+        S += char(Code);
+    } else if (Code < 0x800) {
+        S += char(0xC0 | (Code >> 6));
+        S += char(0x80 | (Code & 0x3F));
+    } else if (Code < 0x10000) {
+        S += char(0xE0 | (Code >> 12));
+        S += char(0x80 | ((Code >> 6) & 0x3F));
+        S += char(0x80 | (Code & 0x3F));
+    } else {
+        S += char(0xF0 | (Code >> 18));
+        S += char(0x80 | ((Code >> 12) & 0x3F));
+        S += char(0x80 | ((Code >> 6) & 0x3F));
+        S += char(0x80 | (Code & 0x3F));
+    }
+}
+
 String ShortText(const String& S, size_t MaxLength)
 {
     size_t Chars = 0;

@@ -67,6 +67,8 @@ SORVEL_EXPORT bool SameText(const String& A, const String& B);
 
 // A text property holds at most 255 characters (UTF-8 code points); the rest is dropped.
 constexpr size_t MaxTextLength = 255;
+// Appends the UTF-8 encoding of the code point Code.
+SORVEL_EXPORT void AppendUtf8(String& S, uint32_t Code);
 SORVEL_EXPORT String ShortText(const String& S, size_t MaxLength = MaxTextLength);
 
 // A count of days in the proleptic Gregorian calendar: 1.0 is 1 January of year 1, one day
