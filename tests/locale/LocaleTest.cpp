@@ -297,15 +297,6 @@ TEST(LocalePick, UsageInTheLocalesLanguageWhereTranslated)
     EXPECT_EQ(UsageText("C"), UsageText());
 }
 
-// The C library's locale built from its sources, when the machine has not got it.
-String LocalePath(QTemporaryDir& Folder, const char* Name)
-{
-    QProcess P;
-    P.start("localedef", {"-i", QString(Name).section('.', 0, 0), "-f", "UTF-8", Folder.filePath(Name)});
-    if (!P.waitForFinished(60000) || P.exitCode() != 0) return "";
-    return Folder.path().toStdString();
-}
-
 // Where the C library and Qt disagree, sorvel-pick follows the C library as zenity does: C starts
 // the week on Sunday (Qt: Monday); de_DE and ar_EG on Monday and Saturday.
 TEST(LocalePick, FirstWeekdayOfTheCLibrary)
@@ -315,7 +306,7 @@ TEST(LocalePick, FirstWeekdayOfTheCLibrary)
     QTemporaryDir Folder;
     const std::pair<const char*, int> Cases[] = {{"de_DE.UTF-8", 1}, {"ar_EG.UTF-8", 6}, {"he_IL.UTF-8", 0}};
     for (auto [Name, Day] : Cases) {
-        const String Path = LocalePath(Folder, Name);
+        const String Path = TestSupport::LocalePath(Folder, Name);
         if (Path.empty()) GTEST_SKIP() << "needs localedef and the locale sources (locales in scripts/packages.txt)";
         setenv("LOCPATH", Path.c_str(), 1);
         ASSERT_NE(std::setlocale(LC_TIME, Name), nullptr) << Name;

@@ -688,22 +688,13 @@ TEST_F(PickOnX, AttachedDialogIsTransientForTheNamedWindow)
     Host.waitForFinished();
 }
 
-// A locale of the C library's own, built from its sources when the machine has not got it.
-String LocalePath(QTemporaryDir& Folder, const char* Name)
-{
-    QProcess P;
-    P.start("localedef", {"-i", QString(Name).section('.', 0, 0), "-f", "UTF-8", Folder.filePath(Name)});
-    if (!P.waitForFinished(60000) || P.exitCode() != 0) return "";
-    return Folder.path().toStdString();
-}
-
 // Scripts' command lines (zenity needs --calendar; sorvel-pick takes it), each with Enter under two locales and with
 // Esc, through sorvel-pick and, where it is installed, through zenity: the same status and the same bytes out. Where it
 // is not, the bytes zenity 3.44 gave.
 TEST_F(PickOnX, ScriptsCommandLinesBehaveAsUnderZenity)
 {
     QTemporaryDir Folder;
-    const String German = LocalePath(Folder, "de_DE.UTF-8");
+    const String German = TestSupport::LocalePath(Folder, "de_DE.UTF-8");
     if (German.empty()) GTEST_SKIP() << "needs localedef and the locale sources (locales in scripts/packages.txt)";
     const bool Zenity = !QStandardPaths::findExecutable("zenity").isEmpty();
     struct TCase {

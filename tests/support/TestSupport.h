@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -19,6 +21,16 @@
 using namespace Sorvel;
 
 namespace TestSupport {
+
+// A locale of the C library's own (Name, as "de_DE.UTF-8") built from its sources into Folder,
+// for LOCPATH, when the machine has not got it; empty when it cannot be built.
+inline String LocalePath(QTemporaryDir& Folder, const char* Name)
+{
+    QProcess P;
+    P.start("localedef", {"-i", QString(Name).section('.', 0, 0), "-f", "UTF-8", Folder.filePath(Name)});
+    if (!P.waitForFinished(60000) || P.exitCode() != 0) return "";
+    return Folder.path().toStdString();
+}
 
 // Waits until the form's window is shown and active, so that focus and keys work.
 inline bool WaitActive(TForm* Form)
