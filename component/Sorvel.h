@@ -72,6 +72,9 @@ public:
     // StartOfWeek (0 = Sunday) or, for -1, on the locale's first day. Called once, before the
     // dialog shows.
     void UseLocale(const String& Name, int StartOfWeek);
+    // Adds the column of week numbers before the grid, the dialog growing by it. Called once,
+    // before UseLocale.
+    void ShowWeekNumbers();
 
     Q_INVOKABLE void PrevDayClick(TObject* Sender);
     Q_INVOKABLE void FormCreate(TObject* Sender);
