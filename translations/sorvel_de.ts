@@ -208,5 +208,31 @@ die keine Option sind, werden übergangen. Bei einem Datum, das es nicht gibt,
         <source>the time ran out; the date shown is printed</source>
         <translation>die Zeit ist abgelaufen; das gezeigte Datum wird ausgegeben</translation>
     </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>der früheste Tag, der gewählt werden kann, etwa 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>der späteste Tag, der gewählt werden kann, etwa 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>Wochentage, die nicht gewählt werden können, etwa 6,7 (die
+Zahlen von %u: 1 Montag bis 7 Sonntag) oder saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>markiert einen Tag, mit der Notiz als Kurzinfo; wiederholbar</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>eine Spalte mit Kalenderwochen nach ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>der heutige Tag umrandet, welcher Tag auch gewählt ist</translation>
+    </message>
 </context>
 </TS>

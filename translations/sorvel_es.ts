@@ -211,5 +211,31 @@ calendario se abre en el día de hoy.</translation>
         <source>the time ran out; the date shown is printed</source>
         <translation>se agotó el tiempo; se imprime la fecha mostrada</translation>
     </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>el primer día que se puede elegir, p. ej. 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>el último día que se puede elegir, p. ej. 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>días de la semana que no se pueden elegir, p. ej. 6,7 (números
+de %u: 1 lunes a 7 domingo) o saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>marca un día, con su nota como información emergente; repetible</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>una columna de números de semana ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>el día de hoy recuadrado, sea cual sea el día elegido</translation>
+    </message>
 </context>
 </TS>

@@ -210,5 +210,31 @@ le calendrier s’ouvre sur aujourd’hui.</translation>
         <source>the time ran out; the date shown is printed</source>
         <translation>le délai est écoulé ; la date affichée est écrite</translation>
     </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>le premier jour pouvant être choisi, par exemple 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>le dernier jour pouvant être choisi, par exemple 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>jours de la semaine qui ne peuvent pas être choisis, par ex. 6,7
+(numéros de %u : 1 lundi à 7 dimanche) ou saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>marque un jour, avec sa note en infobulle ; peut être répété</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>une colonne de numéros de semaine ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>le jour d'aujourd'hui encadré, quel que soit le jour choisi</translation>
+    </message>
 </context>
 </TS>

@@ -205,5 +205,31 @@ option are ignored. A date that does not exist opens on today.</source>
         <source>the time ran out; the date shown is printed</source>
         <translation>время истекло; выводится показанная дата</translation>
     </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>самый ранний день, который можно выбрать, например 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>самый поздний день, который можно выбрать, например 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>дни недели, которые нельзя выбрать, например 6,7 (номера %u:
+от 1 понедельник до 7 воскресенье) или saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>отмечает день, заметка во всплывающей подсказке; можно повторять</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>столбец номеров недель по ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>сегодняшний день обведён рамкой, какой бы день ни был выбран</translation>
+    </message>
 </context>
 </TS>
