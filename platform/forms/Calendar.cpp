@@ -22,7 +22,7 @@ TCalendar::~TCalendar() = default;
 void TCalendar::Changed()
 {
     if (auto* View = static_cast<TCalendarView*>(Handle())) {
-        View->update();
+        View->DateChanged();
         Accessibility::CalendarChanged(View);
     }
     CallEvent(OnChange, this);
@@ -50,7 +50,7 @@ void TCalendar::SetStartOfWeek(int Value)
 {
     SetterBoundary([&] {
         FGrid.SetStartOfWeek(Value);
-        if (Handle()) Handle()->update();
+        if (Handle()) static_cast<TCalendarView*>(Handle())->DateChanged();
     });
 }
 
