@@ -12,6 +12,7 @@ TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
     auto* View = new TCalendarView(FGrid);
     View->OnDoubleClick = [this] { CallEvent(OnDblClick, this); };
     View->OnMoveRefused = [View](int DCol, int DRow) { Accessibility::CalendarMoveRefused(View, DCol, DRow); };
+    View->OnFocusLeft = [View] { Accessibility::CalendarFocusLeft(View); };
     SetHandle(View);
     SetTabStop(true);
     FGrid.OnChange = [this] { Changed(); };

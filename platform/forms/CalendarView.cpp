@@ -151,7 +151,11 @@ void TCalendarView::Move(int DCol, int DRow)
 // The focus frame is drawn in the current cell only; QWidget's own handlers would repaint it all.
 void TCalendarView::focusInEvent(QFocusEvent*) { UpdateCurrentCell(); }
 
-void TCalendarView::focusOutEvent(QFocusEvent*) { UpdateCurrentCell(); }
+void TCalendarView::focusOutEvent(QFocusEvent*)
+{
+    UpdateCurrentCell();
+    if (OnFocusLeft) OnFocusLeft();
+}
 
 void TCalendarView::UpdateCurrentCell()
 {

@@ -30,6 +30,8 @@ public:
     std::function<void()> OnDoubleClick;
     // After an arrow key the grid refused, with the step it asked for.
     std::function<void(int DCol, int DRow)> OnMoveRefused;
+    // After the focus has left the grid.
+    std::function<void()> OnFocusLeft;
     // The grid's date or its week start has changed: within the month only the cells of the old
     // and the new day are drawn again, otherwise the whole grid.
     void DateChanged();
