@@ -114,7 +114,10 @@ void TCalendar::ClearMarks()
 void TCalendar::SetShowWeekNumbers(bool Value)
 {
     FShowWeekNumbers = Value;
-    if (Handle()) Handle()->update();
+    if (auto* View = static_cast<TCalendarView*>(Handle())) {
+        View->SetShowWeekNumbers(Value);
+        View->update();
+    }
 }
 
 int TCalendar::WeekColumnWidth(int GridWidth)
@@ -161,7 +164,14 @@ void TCalendar::Notify(const String& Text)
     if (!View || !View->isVisible()) return;
     int Col = 0, Row = 0;
     const QRect Cell = FGrid.CellForDay(FGrid.Day(), Col, Row) ? View->CellRect(Col, Row) : View->rect();
-    QToolTip::showText(View->mapToGlobal(Cell.bottomLeft()), ToQ(Text), View, Cell, 4000);
+    const auto Show = [View, Cell, Text] {
+        QToolTip::showText(View->mapToGlobal(Cell.bottomLeft()), ToQ(Text), View, Cell, 4000);
+    };
+    if (View->Pressed())
+        View->AfterRelease(Show);
+    else
+        Show();
+    Accessibility::CalendarNotice(View, ToQ(Text));
 }
 
 void TCalendar::FontChanged()

@@ -43,12 +43,15 @@ TEST_F(ProgramTest, LimitsHoldAgainstTheMouseTheKeysTheStepsAndToday)
     const TLimitCase Cases[] = {
         {"opens on the nearest limit", {"8", "1", "2001"}, [](TSorvelBox&) {}, "August 10, 2001", ""},
         {"opens on today within", {"0", "0", "0"}, [](TSorvelBox&) {}, "August 15, 2001", ""},
+        {"a click before", {"8", "12", "2001"}, [](TSorvelBox& B) { ClickDay(B, 9); }, "August 12, 2001", Earliest},
         {"a click within", {"8", "12", "2001"}, [](TSorvelBox& B) { ClickDay(B, 10); }, "August 10, 2001", ""},
         {"left onto the limit", {"8", "11", "2001"}, Key(Qt::Key_Left), "August 10, 2001", ""},
         {"left from the limit", {"8", "10", "2001"}, Key(Qt::Key_Left), "August 10, 2001", Earliest},
         {"up across", {"8", "14", "2001"}, Key(Qt::Key_Up), "August 10, 2001", Earliest},
+        {"Home", {"8", "20", "2001"}, Key(Qt::Key_Home), "August 10, 2001", Earliest},
         {"Page Down", {"8", "20", "2001"}, Key(Qt::Key_PageDown), "September 5, 2001", Latest},
         {"Ctrl+Page Up", {"9", "1", "2001"}, Key(Qt::Key_PageUp, Qt::ControlModifier), "August 10, 2001", Earliest},
+        {"End", {"9", "1", "2001"}, Key(Qt::Key_End), "September 5, 2001", Latest},
         {"down from the limit", {"9", "5", "2001"}, Key(Qt::Key_Down), "September 5, 2001", Latest},
         {"previous day from the limit", {"8", "10", "2001"}, Button("PrevDay"), "August 10, 2001", Earliest},
         {"next day onto the limit", {"9", "4", "2001"}, Button("NextDay"), "September 5, 2001", ""},
@@ -81,6 +84,7 @@ TEST_F(ProgramTest, TodayOutsideTheLimitsChangesNothingAndSaysSo)
     Form->SorvelDialog1->SetMinDate("2001-09-01");
     TypeDate("9", "3", "2001");
     EXPECT_TRUE(PopUp([&](TSorvelBox& Box) {
+        EXPECT_TRUE(GridFocused(Box));
         Click(Box.Today);
         EXPECT_EQ(Heading(Box), "September 3, 2001");
         EXPECT_EQ(Told(), "Today is outside the dates that can be picked");
