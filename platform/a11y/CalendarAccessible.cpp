@@ -59,7 +59,7 @@ QList<QAccessibleInterface*> TCalendarCellAccessible::columnHeaderCells() const
 
 QList<QAccessibleInterface*> TCalendarCellAccessible::rowHeaderCells() const
 {
-    if (FRow == 0 || FCol < 0 || !FTable->View()->ShowWeekNumbers()) return {};
+    if (FRow == 0 || FCol < 0 || FTable->rowDescription(FRow - 1).isEmpty()) return {};
     return {FTable->Cell(-1, FRow)};
 }
 
