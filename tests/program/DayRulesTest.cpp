@@ -144,6 +144,41 @@ TEST_F(ProgramTest, TheProgramsRuleMakesDaysUnavailable)
     Hide();
 }
 
+// A rule that fails is reported once, however often the grid asks it, and its day is not taken.
+TEST_F(ProgramTest, ARuleThatThrowsIsShownOnceAndItsDayNotTaken)
+{
+    TSorvelDialog* Dialog = Form->SorvelDialog1;
+    Dialog->OnDayAvailable = [](int, int, int, bool&) { throw Exception("the booking service does not answer"); };
+    int Boxes = 0;
+    String Seen;
+    // Whatever loop runs when an error box comes up, this reads it and clicks its OK.
+    QTimer Closer;
+    QObject::connect(&Closer, &QTimer::timeout, [&] {
+        QMessageBox* Box = ErrorBox();
+        if (!Box || !Box->isVisible()) return;
+        ++Boxes;
+        Seen = Readable(Box->text());
+        Box->button(QMessageBox::Ok)->click();
+    });
+    Closer.start(20);
+    auto Ran = WhenDialogUp([&](TSorvelBox& Box) {
+        for (int Round = 0; Round < 3; ++Round) {
+            Box.Calendar1->Handle()->repaint();
+            QTest::qWait(60);
+        }
+        EXPECT_TRUE(GridFocused(Box));
+        Press(&Box, Qt::Key_Return);
+        EXPECT_EQ(Box.ModalResult(), 0);
+        ClickCancel(Box);
+    });
+    EXPECT_FALSE(Dialog->Execute());
+    EXPECT_TRUE(*Ran);
+    EXPECT_EQ(Boxes, 1);
+    EXPECT_EQ(Seen, "the booking service does not answer.");
+    Dialog->OnDayAvailable = nullptr;
+    Hide();
+}
+
 TEST_F(ProgramTest, LimitsThatAreNoDatesOrCrossAreClearErrors)
 {
     TSorvelDialog* Dialog = Form->SorvelDialog1;
