@@ -83,7 +83,8 @@ String HeadingFor(int Year, int Month, int Day)
 void PressToEnd(TSorvelBox& Box, Qt::Key Key)
 {
     Press(&Box, Key);
-    QTest::qWaitFor([&] { return Box.ModalResult() != 0; }, 2000);
+    // The cycle's own checks report a key that never ended the dialog.
+    (void)QTest::qWaitFor([&] { return Box.ModalResult() != 0; }, 2000);
 }
 
 // Ends the dialog the cycle's way.
