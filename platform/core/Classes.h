@@ -101,7 +101,13 @@ template <class... T> void RegisterClasses() { (RegisterClass(T::staticMetaObjec
 // nullptr when unknown.
 SORVEL_EXPORT const QMetaObject* FindClass(const String& ClassName);
 // Creates a registered class through its virtual constructor. Throws Exception when unknown.
-SORVEL_EXPORT TComponent* CreateComponent(const String& ClassName, TComponent* AOwner);
+// Parent is the component the new one is to be placed in (the reader's enclosing object): its
+// constructor may take it (TakeCreationParent) to make its window-system parts inside the
+// parent's from the start instead of moving them there when it is placed.
+SORVEL_EXPORT TComponent* CreateComponent(const String& ClassName, TComponent* AOwner, TComponent* Parent = nullptr);
+// The Parent of the CreateComponent whose constructor is running, for the first part of it that
+// asks; nullptr afterwards, and outside CreateComponent.
+SORVEL_EXPORT TComponent* TakeCreationParent();
 
 }  // namespace Sorvel
 

@@ -76,7 +76,7 @@ private:
         if (!FindClass(Node.ClassName)) throw EReadError(Node.Line, "unknown class " + Node.ClassName);
         if (!Node.Name.empty() && FRoot->FindComponent(Node.Name))
             throw EReadError(Node.Line, "a component named " + Node.Name + " already exists");
-        TComponent* C = CreateComponent(Node.ClassName, FRoot);
+        TComponent* C = CreateComponent(Node.ClassName, FRoot, Enclosing);
         FCreated.push_back({C, Node.Line});
         C->SetLoading(true);
         C->SetName(Node.Name);
