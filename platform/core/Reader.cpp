@@ -176,7 +176,7 @@ private:
                 FReferences.push_back({Target, Prop, P.Name, V.Text, V.Line});
             return;
         }
-        WriteProperty(Target, Prop, VariantFromValue(Prop, P.Name, V));
+        AssignValue(Target, Prop, P.Name, V);
     }
 
     // References are bound once every object exists, so they may point forward.
