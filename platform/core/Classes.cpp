@@ -135,7 +135,7 @@ void Report(const std::exception& E)
 
 void SetExceptionHandler(TExceptionHandler Handler) { ExceptionHandler = Handler; }
 
-void SafeCall(const std::function<void()>& Fn)
+void SafeCall(TCallRef Fn)
 {
     try {
         Fn();

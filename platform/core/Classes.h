@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "sorvel/runtime/SysUtils.h"
@@ -76,8 +78,26 @@ protected:
     TComponentState FComponentState;
 };
 
+// What SafeCall calls: a reference to any callable, not a copy of it. Every event a platform
+// widget gets passes through SafeCall, and a std::function would allocate for each.
+class TCallRef {
+public:
+    template <class F>
+    requires std::is_invocable_v<F&> &&(!std::is_same_v<std::remove_cvref_t<F>, TCallRef>)
+        TCallRef(F&& Fn)  // NOLINT(google-explicit-constructor): lambdas are passed as they are
+        : FObject(const_cast<void*>(static_cast<const void*>(std::addressof(Fn)))),
+          FCall([](void* Object) { (*static_cast<std::remove_reference_t<F>*>(Object))(); })
+    {
+    }
+    void operator()() const { FCall(FObject); }
+
+private:
+    void* FObject;
+    void (*FCall)(void*);
+};
+
 // Calls Fn; an exception goes to the exception handler. Every entry point from Qt uses it.
-SORVEL_EXPORT void SafeCall(const std::function<void()>& Fn);
+SORVEL_EXPORT void SafeCall(TCallRef Fn);
 // What SafeCall hands an exception to: the application installs its error box. With none
 // installed the message goes to stderr.
 using TExceptionHandler = void (*)(const std::exception& E);
