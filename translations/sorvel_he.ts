@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>Prev Mo</source>
-        <translation>‹ חודש</translation>
+        <translation>&#x200f;‹ חודש</translation>
     </message>
     <message>
         <source>Next Mo</source>
-        <translation>חודש ›</translation>
+        <translation>חודש ›&#x200f;</translation>
     </message>
     <message>
         <source>Prev Yr</source>
-        <translation>‹ שנה</translation>
+        <translation>&#x200f;‹ שנה</translation>
     </message>
     <message>
         <source>Next Yr</source>
-        <translation>שנה ›</translation>
+        <translation>שנה ›&#x200f;</translation>
     </message>
     <message>
         <source>Today</source>
