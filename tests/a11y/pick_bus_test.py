@@ -25,9 +25,9 @@ CASES = [
         "current": "Samstag, 23. Mai 1992",
         "headers": ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"],
         # A button with a caption is described by its hint; a picture is named by it.
-        "buttons": [("‹ Monat", "1 Monat zurück"), ("1 Tag zurück", ""), ("1 Tag vor", ""),
-                    ("Monat ›", "1 Monat vor"), ("‹ Jahr", "1 Jahr zurück"), ("Heute", "Zum heutigen Tag"),
-                    ("Jahr ›", "1 Jahr vor"), ("Dieses Datum übernehmen", ""), ("Datumswahl abbrechen", "")],
+        "buttons": [("‹ Monat", "1 Monat zurück"), ("1 Tag zurück", ""), ("1 Tag vorwärts", ""),
+                    ("Monat ›", "1 Monat vorwärts"), ("‹ Jahr", "1 Jahr zurück"), ("Heute", "Zum heutigen Tag"),
+                    ("Jahr ›", "1 Jahr vorwärts"), ("Dieses Datum übernehmen", ""), ("Datumswahl abbrechen", "")],
         "left": "Freitag, 22. Mai 1992",
         "printed": "Freitag\n",
     },
