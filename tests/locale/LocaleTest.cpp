@@ -302,7 +302,7 @@ TChevron SeenChevron(TButton* Button)
             }
     }
     const int Seen1 = Score[1] > Score[0];
-    EXPECT_GT(Score[Seen1], Score[!Seen1] + 0.2) << Button->Name() << ": ‹ " << Score[0] << ", › " << Score[1];
+    EXPECT_GT(Score[Seen1], 1.4 * Score[!Seen1]) << Button->Name() << ": ‹ " << Score[0] << ", › " << Score[1];
     return {AtRight[Seen1], bool(Seen1)};
 }
 }  // namespace
