@@ -300,7 +300,8 @@ namespace {
 // its description, a message of its own (context "sorvel-pick"). A description runs on over
 // lines broken with \n (in each language where it needs), each indented to its column, so that
 // lines of up to 56 columns keep the options' rows within 80; a left column of more than one
-// line (a group of options) puts the description below it.
+// line (a group of options), or one wider than the column (see Table), puts the description
+// below it.
 struct TUsageRow {
     const char* Left;
     const char* Help;

@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>היום</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 אינו זמין: יש לבחור יום אחר</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>היום נמצא מחוץ לטווח התאריכים שאפשר לבחור</translation>
+    </message>
 </context>
 <context>
     <name>Sorvel::Exception</name>
@@ -213,8 +221,8 @@ option are ignored. A date that does not exist opens on today.</source>
     <message>
         <source>days of the week that cannot be picked, as 6,7 (%u's
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
-        <translation>ימי השבוע שאי אפשר לבחור, למשל 6,7 (המספרים של %u:
-1 שני עד 7 ראשון) או saturday,sunday</translation>
+        <translation>ימי השבוע שאי אפשר לבחור, למשל 6,7 (המספרים של %u: 1 שני
+עד 7 ראשון) או saturday,sunday</translation>
     </message>
     <message>
         <source>marks a day, its note as the day's tooltip; repeatable</source>
@@ -227,6 +235,29 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     <message>
         <source>today's day outlined, whatever day is selected</source>
         <translation>היום של היום מוקף במסגרת, לא משנה איזה יום נבחר</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>התאריך המוקדם ביותר שאפשר לבחור</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>התאריך המאוחר ביותר שאפשר לבחור</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>היום</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>לא זמין</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>שבוע %1</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>今日</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 は選択できません。別の日を選んでください</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>今日は選択できる期間の外です</translation>
+    </message>
 </context>
 <context>
     <name>Sorvel::Exception</name>
@@ -228,6 +236,29 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     <message>
         <source>today's day outlined, whatever day is selected</source>
         <translation>選択中の日にかかわらず、今日の日を枠で囲む</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>選択できる最初の日付です</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>選択できる最後の日付です</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>選択不可</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>第%1週</translation>
     </message>
 </context>
 </TS>

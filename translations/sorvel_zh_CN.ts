@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>今天</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 不可用：请选择其他日期</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>今天不在可选择的日期范围内</translation>
+    </message>
 </context>
 <context>
     <name>Sorvel::Exception</name>
@@ -226,6 +234,29 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     <message>
         <source>today's day outlined, whatever day is selected</source>
         <translation>无论选中哪天，今天都带边框</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>可选择的最早日期</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>可选择的最晚日期</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>第 %1 周</translation>
     </message>
 </context>
 </TS>

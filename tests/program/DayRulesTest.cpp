@@ -1,5 +1,6 @@
 // Limits and unavailable days in the dialog, worked as a person would: the mouse, the keys, the
 // step buttons, Today and the ways of accepting.
+#include <QAccessible>
 #include <QToolTip>
 
 #include "tests/program/ProgramFixture.h"
@@ -20,6 +21,14 @@ void Hide() { QToolTip::hideText(); }
 bool GridFocused(TSorvelBox& Box)
 {
     return QTest::qWaitFor([&] { return QApplication::focusWidget() == Box.Calendar1->Handle(); }, 2000);
+}
+
+// Enter on the grid's day leaves the dialog open.
+void EnterIsRefused(TSorvelBox& Box)
+{
+    EXPECT_TRUE(GridFocused(Box));
+    Press(&Box, Qt::Key_Return);
+    EXPECT_EQ(Box.ModalResult(), 0);
 }
 
 struct TLimitCase {
@@ -130,9 +139,7 @@ TEST_F(ProgramTest, TheProgramsRuleMakesDaysUnavailable)
     Dialog->SetMonth(8);
     Dialog->SetDay(22);
     auto Ran = WhenDialogUp([](TSorvelBox& Box) {
-        EXPECT_TRUE(GridFocused(Box));
-        Press(&Box, Qt::Key_Return);
-        EXPECT_EQ(Box.ModalResult(), 0);
+        EnterIsRefused(Box);
         ClickCancel(Box);
     });
     EXPECT_FALSE(Dialog->Execute());
@@ -166,9 +173,7 @@ TEST_F(ProgramTest, ARuleThatThrowsIsShownOnceAndItsDayNotTaken)
             Box.Calendar1->Handle()->repaint();
             QTest::qWait(60);
         }
-        EXPECT_TRUE(GridFocused(Box));
-        Press(&Box, Qt::Key_Return);
-        EXPECT_EQ(Box.ModalResult(), 0);
+        EnterIsRefused(Box);
         ClickCancel(Box);
     });
     EXPECT_FALSE(Dialog->Execute());
@@ -176,6 +181,39 @@ TEST_F(ProgramTest, ARuleThatThrowsIsShownOnceAndItsDayNotTaken)
     EXPECT_EQ(Boxes, 1);
     EXPECT_EQ(Seen, "the booking service does not answer.");
     Dialog->OnDayAvailable = nullptr;
+    Hide();
+}
+
+// In German the messages, and the words a screen reader hears after a date, are German.
+TEST_F(ProgramTest, MessagesAndSpokenWordsAreInTheDialogsLanguage)
+{
+    TSorvelDialog* Dialog = Form->SorvelDialog1;
+    Dialog->SetLocale("de_DE");
+    Dialog->SetMinDate("2001-08-10");
+    Dialog->SetUnavailableWeekdays(wdSaturday | wdSunday);
+    Dialog->SetShowWeekNumbers(true);
+    Dialog->SetMarkToday(true);
+    TypeDate("8", "11", "2001");
+    EXPECT_TRUE(PopUp([&](TSorvelBox& Box) {
+        EXPECT_TRUE(GridFocused(Box));
+        Hide();
+        Click(Box.OKBtn);
+        EXPECT_EQ(Told(), "Samstag, 11. August 2001 ist nicht verfügbar: Bitte einen anderen Tag wählen");
+        Box.Calendar1->SetFocus();  // the click took it to the button
+        EXPECT_TRUE(GridFocused(Box));
+        Press(&Box, Qt::Key_Left);
+        Press(&Box, Qt::Key_Left);
+        EXPECT_EQ(Told(), "Frühestes wählbares Datum");
+        QAccessibleInterface* Grid = QAccessible::queryAccessibleInterface(Box.Calendar1->Handle());
+        ASSERT_NE(Grid, nullptr);
+        QAccessibleTableInterface* Table = Grid->tableInterface();
+        // Monday first: Wednesday 15 August is in row 3, column 2; Sunday the 12th ends row 2.
+        EXPECT_EQ(Table->cellAt(2, 2)->text(QAccessible::Name).toStdString(), "Mittwoch, 15. August 2001, heute");
+        EXPECT_EQ(Table->cellAt(1, 6)->text(QAccessible::Name).toStdString(),
+                  "Sonntag, 12. August 2001, nicht verfügbar");
+        EXPECT_EQ(Table->rowDescription(2).toStdString(), "Woche 33");
+        ClickCancel(Box);
+    }));
     Hide();
 }
 
