@@ -134,8 +134,9 @@ void TCalendar::SetMarkToday(bool Value)
 
 void TCalendar::FollowToday()
 {
+    const TDateTime Was = FGrid.Today();
     FGrid.SetToday(FMarkToday ? Date() : 0);
-    if (Handle()) Handle()->update();
+    if (Handle() && FGrid.Today() != Was) Handle()->update();
     if (!FMarkToday) {
         if (FTodayTimer) FTodayTimer->stop();
         return;
