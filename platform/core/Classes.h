@@ -14,7 +14,8 @@ namespace Sorvel {
 using TObject = QObject;
 class TComponent;
 
-enum TComponentStateItem { csLoading = 1, csDesigning = 2 };
+// csDestroying: the component is freeing what it owns.
+enum TComponentStateItem { csLoading = 1, csDesigning = 2, csDestroying = 4 };
 
 class SORVEL_EXPORT TComponentState {
 public:

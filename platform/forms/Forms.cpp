@@ -60,6 +60,7 @@ TForm::~TForm()
     if (d->Loop) d->Loop->exit();
     // The controls go first, while this is still a form they can unregister from: those it owns,
     // then those owned elsewhere that it parents.
+    FComponentState.Include(csDestroying);
     while (TComponent* C = Components(0)) delete C;
     FreeControls();
     // A menu owned elsewhere keeps its bar.
