@@ -62,7 +62,8 @@ sys.exit(0 if focused(json.load(sys.stdin)) else 1)' "Wayland $1"; then up=1; br
     [ "$up" = 1 ] || { echo "FAIL: $1: no focused window"; failed=1; kill "$pid"; wait "$pid"; return; }
     # The keyboard focus reaches the window a moment after sway marks it focused, and the
     # compositor may drop the first key wtype sends as it takes wtype's keymap: a lone Ctrl goes
-    # first, which the dialog ignores, and keys that found no window are sent again (up to four times: a loaded machine may take seconds to hand the focus over).
+    # first, which the dialog ignores, and keys that found no window are sent again, up to four
+    # times (a loaded machine may take seconds to hand the focus over).
     sleep 1
     local tries=0
     while kill -0 "$pid" 2>/dev/null && [ $tries -lt 4 ]; do
