@@ -261,5 +261,21 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <source>Week %1</source>
         <translation>الأسبوع %1</translation>
     </message>
+    <message>
+        <source>start of month</source>
+        <translation>بداية الشهر</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>نهاية الشهر</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>بداية الأسبوع</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>نهاية الأسبوع</translation>
+    </message>
 </context>
 </TS>

@@ -266,5 +266,21 @@ saturday,sunday</translation>
         <source>Week %1</source>
         <translation>Woche %1</translation>
     </message>
+    <message>
+        <source>start of month</source>
+        <translation>Monatsanfang</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>Monatsende</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>Anfang der Woche</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>Ende der Woche</translation>
+    </message>
 </context>
 </TS>

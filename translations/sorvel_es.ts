@@ -269,5 +269,21 @@ repetible</translation>
         <source>Week %1</source>
         <translation>Semana %1</translation>
     </message>
+    <message>
+        <source>start of month</source>
+        <translation>inicio del mes</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>fin del mes</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>inicio de la semana</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>fin de la semana</translation>
+    </message>
 </context>
 </TS>

@@ -269,5 +269,21 @@ choisi</translation>
         <source>Week %1</source>
         <translation>Semaine %1</translation>
     </message>
+    <message>
+        <source>start of month</source>
+        <translation>début du mois</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>fin du mois</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>début de la semaine</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>fin de la semaine</translation>
+    </message>
 </context>
 </TS>

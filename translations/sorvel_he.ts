@@ -259,5 +259,21 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <source>Week %1</source>
         <translation>שבוע %1</translation>
     </message>
+    <message>
+        <source>start of month</source>
+        <translation>תחילת החודש</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>סוף החודש</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>תחילת השבוע</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>סוף השבוע</translation>
+    </message>
 </context>
 </TS>

@@ -270,5 +270,21 @@ selezionato</translation>
         <source>Week %1</source>
         <translation>Settimana %1</translation>
     </message>
+    <message>
+        <source>start of month</source>
+        <translation>inizio del mese</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>fine del mese</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>inizio della settimana</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>fine della settimana</translation>
+    </message>
 </context>
 </TS>

@@ -260,5 +260,21 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <source>Week %1</source>
         <translation>第%1週</translation>
     </message>
+    <message>
+        <source>start of month</source>
+        <translation>月の初め</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>月の終わり</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>週の初め</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>週の終わり</translation>
+    </message>
 </context>
 </TS>

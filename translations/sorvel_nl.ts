@@ -266,5 +266,21 @@ herhaalbaar</translation>
         <source>Week %1</source>
         <translation>Week %1</translation>
     </message>
+    <message>
+        <source>start of month</source>
+        <translation>begin van de maand</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>einde van de maand</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>begin van de week</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>einde van de week</translation>
+    </message>
 </context>
 </TS>

@@ -266,5 +266,21 @@ dnia</translation>
         <source>Week %1</source>
         <translation>Tydzień %1</translation>
     </message>
+    <message>
+        <source>start of month</source>
+        <translation>początek miesiąca</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>koniec miesiąca</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>początek tygodnia</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>koniec tygodnia</translation>
+    </message>
 </context>
 </TS>

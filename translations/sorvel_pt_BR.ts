@@ -263,5 +263,21 @@ saturday,sunday</translation>
         <source>Week %1</source>
         <translation>Semana %1</translation>
     </message>
+    <message>
+        <source>start of month</source>
+        <translation>início do mês</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>fim do mês</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>início da semana</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>fim da semana</translation>
+    </message>
 </context>
 </TS>

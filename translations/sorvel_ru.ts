@@ -265,5 +265,21 @@ saturday,sunday</translation>
         <source>Week %1</source>
         <translation>Неделя %1</translation>
     </message>
+    <message>
+        <source>start of month</source>
+        <translation>начало месяца</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>конец месяца</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>начало недели</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>конец недели</translation>
+    </message>
 </context>
 </TS>

@@ -258,5 +258,21 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <source>Week %1</source>
         <translation>第 %1 周</translation>
     </message>
+    <message>
+        <source>start of month</source>
+        <translation>月初</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>月末</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>一周之初</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>一周之末</translation>
+    </message>
 </context>
 </TS>

@@ -193,14 +193,14 @@ void CalendarMoveRefused(TCalendarView* View, int DCol, int DRow)
     // Short words: the date was heard when the day was reached, and a key held down repeats them.
     const TCalendarGrid& Grid = View->Grid();
     const bool First = Grid.Day() == 1, Last = Grid.Day() == DaysInMonth(Grid.Year(), Grid.Month());
-    QString Edge;
+    const char* Edge = nullptr;
     if (DRow)
-        Edge = DRow < 0 ? QStringLiteral("start of month") : QStringLiteral("end of month");
+        Edge = DRow < 0 ? "start of month" : "end of month";
     else if (DCol < 0)
-        Edge = First ? QStringLiteral("start of month") : QStringLiteral("start of week");
+        Edge = First ? "start of month" : "start of week";
     else
-        Edge = Last ? QStringLiteral("end of month") : QStringLiteral("end of week");
+        Edge = Last ? "end of month" : "end of week";
     if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(View->window())))
-        Form->Announce(Edge);
+        Form->Announce(QString::fromStdString(View->Locale().Translate("TCalendar", Edge)));
 }
 }  // namespace Sorvel::Accessibility

@@ -137,7 +137,7 @@ class Reader:
         return False
 
 
-KEYSYMS = {"Return": 0xFF0D, "Escape": 0xFF1B, "Left": 0xFF51, "Right": 0xFF53, "Prior": 0xFF55,
+KEYSYMS = {"Return": 0xFF0D, "Escape": 0xFF1B, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Prior": 0xFF55,
            "Next": 0xFF56, "Home": 0xFF50, "End": 0xFF57, "Tab": 0xFF09, "space": 0x20}
 MODIFIER_KEYCODES = {"ctrl": 37, "shift": 50}  # Control_L, Shift_L in the X server's default keymap
 

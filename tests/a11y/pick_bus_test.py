@@ -15,8 +15,9 @@ from desktop_bus import (build_locale, check, fail, failures, find, press, Reade
 import pyatspi
 
 # The dialog opened on Saturday 23 May 1992. Left moves to the day the user sees on the left:
-# the day before in German, the day after in the mirrored Arabic grid. The weekday printed is the
-# C library's name for it, from the locale built here.
+# the day before in German, the day after in the mirrored Arabic grid. Home and Up then reach the
+# month's edge, which is said; Enter prints the 1st's weekday in the C library's name for it, from
+# the locale built here.
 CASES = [
     {
         "locale": "de_DE.UTF-8",
@@ -29,6 +30,7 @@ CASES = [
                     ("Monat ›", "1 Monat vorwärts"), ("‹ Jahr", "1 Jahr zurück"), ("Heute", "Zum heutigen Tag"),
                     ("Jahr ›", "1 Jahr vorwärts"), ("Dieses Datum übernehmen", ""), ("Datumswahl abbrechen", "")],
         "left": "Freitag, 22. Mai 1992",
+        "edge": "Monatsanfang",
         "printed": "Freitag\n",
     },
     {
@@ -43,7 +45,8 @@ CASES = [
                     ("\u200f‹ سنة", "الرجوع سنة واحدة"), ("اليوم", "الانتقال إلى اليوم"),
                     ("سنة ›\u200f", "التقدم سنة واحدة"), ("قبول هذا التاريخ", ""), ("إلغاء اختيار التاريخ", "")],
         "left": "الأحد، ٢٤ مايو ١٩٩٢",
-        "printed": "الأحد\n",
+        "edge": "بداية الشهر",
+        "printed": "الجمعة\n",
     },
 ]
 
@@ -90,6 +93,11 @@ def pick_case(desktop, reader, pick, locales, case):
     before = len(reader.spoken)
     press("Left")
     check(reader.hears(case["left"]), f"{name}: after Left the reader said {reader.spoken[before:]}")
+    # Up from the 1st (a Friday, in the first row of both grids) is refused, and the edge said.
+    press("Home")
+    before = len(reader.spoken)
+    press("Up")
+    check(reader.hears(case["edge"]), f"{name}: Up from the 1st said {reader.spoken[before:]}")
     press("Return")
     try:
         out, _ = program.communicate(timeout=10)
