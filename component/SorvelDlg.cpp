@@ -64,6 +64,7 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     Box->SetCaption(FCaption);
     // Sunday = 0 for the grid; the enumeration starts on Monday.
     Box->UseLocale(FLocale, FFirstDayOfWeek == dowLocaleDefault ? -1 : (int(FFirstDayOfWeek) + 1) % 7);
+    if (FAllowTyping) Box->AllowTyping();
     if (!FPrompt.empty()) Box->ShowPrompt(FPrompt);
     if (FPosition == poOwnerFormCenter || FPosition == poScreenCenter) Box->SetPosition(FPosition);
     if (Owner)

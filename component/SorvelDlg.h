@@ -48,6 +48,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_CLASSINFO("Default.DateDisplayOrder", "MonthDayYear")
     Q_CLASSINFO("Default.FirstDayOfWeek", "dowLocaleDefault")
     Q_CLASSINFO("Default.Position", "poDesigned")
+    Q_CLASSINFO("Default.AllowTyping", "False")
     Q_PROPERTY(Smallint Year MEMBER FYear)
     Q_PROPERTY(Smallint Month MEMBER FMonth)
     Q_PROPERTY(Smallint Day MEMBER FDay)
@@ -60,6 +61,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_PROPERTY(String Locale READ Locale WRITE SetLocale)
     Q_PROPERTY(Sorvel::SorvelDlg::TCalDayOfWeek FirstDayOfWeek READ FirstDayOfWeek WRITE SetFirstDayOfWeek)
     Q_PROPERTY(Sorvel::TPosition Position READ Position WRITE SetPosition)
+    Q_PROPERTY(bool AllowTyping READ AllowTyping WRITE SetAllowTyping)
 
 public:
     // With an owner in the form designer, shows the About box.
@@ -109,6 +111,10 @@ public:
     // screen. The other positions open as poDesigned.
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition Value) { FPosition = Value; }
+    // Typing a digit or a letter into the grid opens an entry over the heading that reads a date
+    // (ISO 8601, the locale's short date, or the English dialog's order) and goes there on Enter.
+    bool AllowTyping() const { return FAllowTyping; }
+    void SetAllowTyping(bool Value) { FAllowTyping = Value; }
     // A window of another program (an X window id) the next Execute opens over in place of the
     // active window; 0 for none.
     void SetOwnerWindowId(uintptr_t WindowId) { FOwnerWindowId = WindowId; }
@@ -128,6 +134,7 @@ private:
     TCalDayOfWeek FFirstDayOfWeek = dowLocaleDefault;
     TPosition FPosition = poDesigned;
     uintptr_t FOwnerWindowId = 0;
+    bool FAllowTyping = false;
 };
 
 // Shows the About box modally and frees it.

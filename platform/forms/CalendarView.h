@@ -30,6 +30,8 @@ public:
     std::function<void()> OnDoubleClick;
     // After an arrow key the grid refused, with the step it asked for.
     std::function<void(int DCol, int DRow)> OnMoveRefused;
+    // A digit or a letter typed into the grid, which no key of the grid takes; true when taken.
+    std::function<bool(const String& Text)> OnTyped;
 
     // Each cell gets an equal share of the control's size after the six grid lines between
     // them; what the division leaves over stays at the right and bottom edges. Right to left,
@@ -67,6 +69,7 @@ protected:
 private:
     void Pick(QPoint P);
     bool Key(int Key, bool Ctrl);
+    bool Typed(const QKeyEvent* Event);
     void Move(int DCol, int DRow);
 
     TCalendarGrid& FGrid;
