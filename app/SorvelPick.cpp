@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -255,43 +256,100 @@ String FormatDate(const String& Format, int Year, int Month, int Day)
     throw Exception("the date format comes to more than 1 MiB");
 }
 
+namespace {
+// A row of the usage text: its left column as typed on the command line, never translated, and
+// its description, a message of its own (context "sorvel-pick"). A description runs on over
+// lines broken with \n, each indented to its column; a left column too wide for the column, or
+// of more than one line, puts the description on the line below it.
+struct TUsageRow {
+    const char* Left;
+    const char* Help;
+};
+
+// An option added to the program gets one row here, and its description one message in each
+// translations/*.ts.
+const TUsageRow Options[] = {
+    {"--title=TEXT", "the window's title (default \"Select a date\")"},
+    {"--text=TEXT", "the prompt above the calendar; \\n and \\t are expanded, and\n"
+                    "<b>, <i>, <u>, <big>, <small>, <span ...> drawn"},
+    {"--day=D", "the day the calendar opens on (default today's)"},
+    {"--month=M", "the month, 1 to 12 (default this month)"},
+    {"--year=Y", "the year, 1 to 9999 (default this year)"},
+    {"--date-format=FORMAT", "how the date is printed, by strftime's rules (default %x,\n"
+                             "the locale's date; %F for 2026-12-22)"},
+    {"--locale=NAME", "the calendar's language and way of writing dates (de_DE,\n"
+                      "ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)"},
+    {"--first-weekday=DAY", "the first column of the week: monday to sunday, or 1 to 7\n"
+                            "(default the locale's)"},
+    {"--day-first", "the heading reads day, month, year (no locale only)"},
+    {"--width=W", "the window's width, at least the dialog's own"},
+    {"--height=H", "the window's height, at least the dialog's own"},
+    {"--timeout=N", "after N seconds, print the date shown and exit with 5"},
+    {"--ok-label=TEXT", "the accept button's text, beside its check mark"},
+    {"--cancel-label=TEXT", "the cancel button's text, beside its cross"},
+    {"--extra-button=TEXT", "one more button: prints its text, exit status 1"},
+    {"--attach=WINDOW", "the window (an X id) the dialog is made transient for"},
+    {"--display=DISPLAY", "the X display to use"},
+    {"--name=NAME", "the program's name for the window manager"},
+    {"--calendar, --modal, --window-icon=FILE, --class=CLASS,\n--gtk-module=MODULES, --g-fatal-warnings",
+     "accepted, for scripts written for zenity, and ignored"},
+    {"-h, --help", "print this help and exit"},
+    {"--version", "print the version and exit"},
+};
+
+const TUsageRow Statuses[] = {
+    {"0", "a date was picked and printed"},
+    {"1", "cancelled, or the extra button pressed (its text printed)"},
+    {"2", "bad usage, no display, or the date could not be written"},
+    {"3", "the display was lost while the dialog was open"},
+    {"5", "the time ran out; the date shown is printed"},
+};
+
+std::vector<String> Lines(const String& Text)
+{
+    std::vector<String> Out;
+    for (size_t From = 0;;) {
+        const size_t To = Text.find('\n', From);
+        Out.push_back(Text.substr(From, To - From));
+        if (To == String::npos) return Out;
+        From = To + 1;
+    }
+}
+
+// The rows indented by two, the descriptions in one column two beyond the widest one-line left
+// column.
+String Table(std::span<const TUsageRow> Rows, const TLocale& Locale)
+{
+    size_t Width = 0;
+    for (const TUsageRow& Row : Rows)
+        if (!std::strchr(Row.Left, '\n')) Width = std::max(Width, std::strlen(Row.Left));
+    const String Indent(2 + Width + 2, ' ');
+    String Out;
+    for (const TUsageRow& Row : Rows) {
+        const std::vector<String> Left = Lines(Row.Left);
+        for (size_t i = 0; i + 1 < Left.size(); ++i) Out += "  " + Left[i] + "\n";
+        const bool Beside = Left.size() == 1;
+        Out += Beside ? "  " + Left.back() + String(Width + 2 - Left.back().size(), ' ') : "  " + Left.back() + "\n";
+        bool First = Beside;
+        for (const String& Line : Lines(Locale.Translate("sorvel-pick", Row.Help))) {
+            Out += (First ? "" : Indent) + Line + "\n";
+            First = false;
+        }
+    }
+    return Out;
+}
+}  // namespace
+
 String UsageText(const String& Locale)
 {
-    const String English = "Usage: sorvel-pick [OPTION...]\n"
-                           "Shows a calendar and prints the date picked.\n"
-                           "\n"
-                           "  --title=TEXT          the window's title (default \"Select a date\")\n"
-                           "  --text=TEXT           the prompt above the calendar; \\n and \\t are expanded, and\n"
-                           "                        <b>, <i>, <u>, <big>, <small>, <span ...> drawn\n"
-                           "  --day=D               the day the calendar opens on (default today's)\n"
-                           "  --month=M             the month, 1 to 12 (default this month)\n"
-                           "  --year=Y              the year, 1 to 9999 (default this year)\n"
-                           "  --date-format=FORMAT  how the date is printed, by strftime's rules (default %x,\n"
-                           "                        the locale's date; %F for 2026-12-22)\n"
-                           "  --locale=NAME         the calendar's language and way of writing dates (de_DE,\n"
-                           "                        ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)\n"
-                           "  --first-weekday=DAY   the first column of the week: monday to sunday, or 1 to 7\n"
-                           "                        (default the locale's)\n"
-                           "  --day-first           the heading reads day, month, year (no locale only)\n"
-                           "  --width=W, --height=H the window's size, at least the dialog's own\n"
-                           "  --timeout=N           after N seconds, print the date shown and exit with 5\n"
-                           "  --ok-label=TEXT       the accept button's text, beside its check mark\n"
-                           "  --cancel-label=TEXT   the cancel button's text, beside its cross\n"
-                           "  --extra-button=TEXT   one more button: prints its text, exit status 1\n"
-                           "  --display=DISPLAY     the X display to use\n"
-                           "  --name=NAME           the program's name for the window manager\n"
-                           "  --calendar, --modal, --window-icon=FILE, --attach=WINDOW, --class=CLASS,\n"
-                           "  --gtk-module=MODULES, --g-fatal-warnings\n"
-                           "                        accepted, for scripts written for zenity, and ignored\n"
-                           "  --help                print this help and exit\n"
-                           "  --version             print the version and exit\n"
-                           "\n"
-                           "Each option also takes its value as the next argument (--day 23); words that are no\n"
-                           "option are ignored. A date that does not exist opens on today.\n"
-                           "\n"
-                           "Exit status: 0 a date was picked and printed, 1 cancelled (or the extra button),\n"
-                           "2 bad usage, no display or the date not written, 5 the time ran out.\n";
-    return TLocale(Locale).Translate("sorvel-pick", English);
+    const TLocale In(Locale);
+    auto Tr = [&](const char* English) { return In.Translate("sorvel-pick", English); };
+    return Tr("Usage: sorvel-pick [OPTION...]\n"
+              "Shows a calendar and prints the date picked.") +
+           "\n\n" + Table(Options, In) + "\n" +
+           Tr("Each option also takes its value as the next argument (--day 23); words that are no\n"
+              "option are ignored. A date that does not exist opens on today.") +
+           "\n\n" + Tr("Exit status:") + "\n" + Table(Statuses, In);
 }
 
 int CLibraryFirstWeekday()

@@ -75,41 +75,134 @@
     </message>
     <message>
         <source>Usage: sorvel-pick [OPTION...]
-Shows a calendar and prints the date picked.
-
-  --title=TEXT          the window's title (default "Select a date")
-  --text=TEXT           the prompt above the calendar; \n and \t are expanded, and
-                        &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn
-  --day=D               the day the calendar opens on (default today's)
-  --month=M             the month, 1 to 12 (default this month)
-  --year=Y              the year, 1 to 9999 (default this year)
-  --date-format=FORMAT  how the date is printed, by strftime's rules (default %x,
-                        the locale's date; %F for 2026-12-22)
-  --locale=NAME         the calendar's language and way of writing dates (de_DE,
-                        ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)
-  --first-weekday=DAY   the first column of the week: monday to sunday, or 1 to 7
-                        (default the locale's)
-  --day-first           the heading reads day, month, year (no locale only)
-  --width=W, --height=H the window's size, at least the dialog's own
-  --timeout=N           after N seconds, print the date shown and exit with 5
-  --ok-label=TEXT       the accept button's text, beside its check mark
-  --cancel-label=TEXT   the cancel button's text, beside its cross
-  --extra-button=TEXT   one more button: prints its text, exit status 1
-  --display=DISPLAY     the X display to use
-  --name=NAME           the program's name for the window manager
-  --calendar, --modal, --window-icon=FILE, --attach=WINDOW, --class=CLASS,
-  --gtk-module=MODULES, --g-fatal-warnings
-                        accepted, for scripts written for zenity, and ignored
-  --help                print this help and exit
-  --version             print the version and exit
-
-Each option also takes its value as the next argument (--day 23); words that are no
-option are ignored. A date that does not exist opens on today.
-
-Exit status: 0 a date was picked and printed, 1 cancelled (or the extra button),
-2 bad usage, no display or the date not written, 5 the time ran out.
-</source>
-        <translation type="unfinished"></translation>
+Shows a calendar and prints the date picked.</source>
+        <translation>الاستخدام: sorvel-pick [خيار...]
+يعرض تقويمًا ويطبع التاريخ المختار.</translation>
+    </message>
+    <message>
+        <source>the window's title (default "Select a date")</source>
+        <translation>عنوان النافذة (الافتراضي «اختر تاريخًا»)</translation>
+    </message>
+    <message>
+        <source>the prompt above the calendar; \n and \t are expanded, and
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn</source>
+        <translation>النص الإرشادي فوق التقويم؛ تُفَكّ \n و\t، وتُرسم
+&lt;b&gt;، &lt;i&gt;، &lt;u&gt;، &lt;big&gt;، &lt;small&gt;، &lt;span ...&gt;</translation>
+    </message>
+    <message>
+        <source>the day the calendar opens on (default today's)</source>
+        <translation>اليوم الذي يُفتح عليه التقويم (الافتراضي اليوم الحالي)</translation>
+    </message>
+    <message>
+        <source>the month, 1 to 12 (default this month)</source>
+        <translation>الشهر، من 1 إلى 12 (الافتراضي الشهر الحالي)</translation>
+    </message>
+    <message>
+        <source>the year, 1 to 9999 (default this year)</source>
+        <translation>السنة، من 1 إلى 9999 (الافتراضي السنة الحالية)</translation>
+    </message>
+    <message>
+        <source>how the date is printed, by strftime's rules (default %x,
+the locale's date; %F for 2026-12-22)</source>
+        <translation>طريقة طباعة التاريخ وفق قواعد strftime (الافتراضي %x،
+أي تاريخ الإعدادات المحلية؛ و‎%F يعطي 2026-12-22)</translation>
+    </message>
+    <message>
+        <source>the calendar's language and way of writing dates (de_DE,
+ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
+        <translation>لغة التقويم وطريقة كتابة التواريخ (de_DE، ar_EG، ...؛
+الافتراضي الإعدادات المحلية من LC_ALL أو LC_TIME
+أو LANG)</translation>
+    </message>
+    <message>
+        <source>the first column of the week: monday to sunday, or 1 to 7
+(default the locale's)</source>
+        <translation>العمود الأول في الأسبوع: من monday إلى sunday،
+أو من 1 إلى 7 (الافتراضي أول أيام الأسبوع في
+الإعدادات المحلية)</translation>
+    </message>
+    <message>
+        <source>the heading reads day, month, year (no locale only)</source>
+        <translation>يأتي العنوان بترتيب اليوم فالشهر فالسنة (دون إعدادات
+محلية فقط)</translation>
+    </message>
+    <message>
+        <source>the window's width, at least the dialog's own</source>
+        <translation>عرض النافذة، ولا يقل عن عرض مربع الحوار نفسه</translation>
+    </message>
+    <message>
+        <source>the window's height, at least the dialog's own</source>
+        <translation>ارتفاع النافذة، ولا يقل عن ارتفاع مربع الحوار نفسه</translation>
+    </message>
+    <message>
+        <source>after N seconds, print the date shown and exit with 5</source>
+        <translation>بعد N ثانية، يطبع التاريخ المعروض ويخرج بالحالة 5</translation>
+    </message>
+    <message>
+        <source>the accept button's text, beside its check mark</source>
+        <translation>نص زر القبول، بجانب علامة الصح</translation>
+    </message>
+    <message>
+        <source>the cancel button's text, beside its cross</source>
+        <translation>نص زر الإلغاء، بجانب علامة ×</translation>
+    </message>
+    <message>
+        <source>one more button: prints its text, exit status 1</source>
+        <translation>زر إضافي: يطبع نصه، وحالة الخروج 1</translation>
+    </message>
+    <message>
+        <source>the window (an X id) the dialog is made transient for</source>
+        <translation>النافذة (معرّف X) التي يتبعها مربع الحوار ويبقى فوقها</translation>
+    </message>
+    <message>
+        <source>the X display to use</source>
+        <translation>شاشة X المراد استخدامها</translation>
+    </message>
+    <message>
+        <source>the program's name for the window manager</source>
+        <translation>اسم البرنامج لدى مدير النوافذ</translation>
+    </message>
+    <message>
+        <source>accepted, for scripts written for zenity, and ignored</source>
+        <translation>مقبولة من أجل السكربتات المكتوبة لـ zenity، ومُتجاهَلة</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>يطبع هذه المساعدة ويخرج</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>يطبع الإصدار ويخرج</translation>
+    </message>
+    <message>
+        <source>Each option also takes its value as the next argument (--day 23); words that are no
+option are ignored. A date that does not exist opens on today.</source>
+        <translation>يأخذ كل خيار قيمته أيضًا من الوسيطة التالية (--day 23)؛ وتُتجاهَل الكلمات التي
+ليست خيارات. وإذا كان التاريخ غير موجود فُتح التقويم على اليوم الحالي.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>حالة الخروج:</translation>
+    </message>
+    <message>
+        <source>a date was picked and printed</source>
+        <translation>اختير تاريخ وطُبع</translation>
+    </message>
+    <message>
+        <source>cancelled, or the extra button pressed (its text printed)</source>
+        <translation>أُلغي، أو ضُغط الزر الإضافي (ويُطبع نصه)</translation>
+    </message>
+    <message>
+        <source>bad usage, no display, or the date could not be written</source>
+        <translation>استخدام خاطئ، أو لا توجد شاشة، أو تعذرت كتابة التاريخ</translation>
+    </message>
+    <message>
+        <source>the display was lost while the dialog was open</source>
+        <translation>انقطع الاتصال بالشاشة ومربع الحوار مفتوح</translation>
+    </message>
+    <message>
+        <source>the time ran out; the date shown is printed</source>
+        <translation>انتهى الوقت؛ ويُطبع التاريخ المعروض</translation>
     </message>
 </context>
 </TS>

@@ -75,41 +75,140 @@
     </message>
     <message>
         <source>Usage: sorvel-pick [OPTION...]
-Shows a calendar and prints the date picked.
-
-  --title=TEXT          the window's title (default "Select a date")
-  --text=TEXT           the prompt above the calendar; \n and \t are expanded, and
-                        &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn
-  --day=D               the day the calendar opens on (default today's)
-  --month=M             the month, 1 to 12 (default this month)
-  --year=Y              the year, 1 to 9999 (default this year)
-  --date-format=FORMAT  how the date is printed, by strftime's rules (default %x,
-                        the locale's date; %F for 2026-12-22)
-  --locale=NAME         the calendar's language and way of writing dates (de_DE,
-                        ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)
-  --first-weekday=DAY   the first column of the week: monday to sunday, or 1 to 7
-                        (default the locale's)
-  --day-first           the heading reads day, month, year (no locale only)
-  --width=W, --height=H the window's size, at least the dialog's own
-  --timeout=N           after N seconds, print the date shown and exit with 5
-  --ok-label=TEXT       the accept button's text, beside its check mark
-  --cancel-label=TEXT   the cancel button's text, beside its cross
-  --extra-button=TEXT   one more button: prints its text, exit status 1
-  --display=DISPLAY     the X display to use
-  --name=NAME           the program's name for the window manager
-  --calendar, --modal, --window-icon=FILE, --attach=WINDOW, --class=CLASS,
-  --gtk-module=MODULES, --g-fatal-warnings
-                        accepted, for scripts written for zenity, and ignored
-  --help                print this help and exit
-  --version             print the version and exit
-
-Each option also takes its value as the next argument (--day 23); words that are no
-option are ignored. A date that does not exist opens on today.
-
-Exit status: 0 a date was picked and printed, 1 cancelled (or the extra button),
-2 bad usage, no display or the date not written, 5 the time ran out.
-</source>
-        <translation type="unfinished"></translation>
+Shows a calendar and prints the date picked.</source>
+        <translation>Utilisation : sorvel-pick [OPTION...]
+Affiche un calendrier et écrit la date choisie.</translation>
+    </message>
+    <message>
+        <source>the window's title (default "Select a date")</source>
+        <translation>le titre de la fenêtre (par défaut « Choisir une date »)</translation>
+    </message>
+    <message>
+        <source>the prompt above the calendar; \n and \t are expanded, and
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn</source>
+        <translation>le texte au-dessus du calendrier ; \n et \t sont
+interprétés, et &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;,
+&lt;span ...&gt; rendus</translation>
+    </message>
+    <message>
+        <source>the day the calendar opens on (default today's)</source>
+        <translation>le jour sur lequel s’ouvre le calendrier (par défaut
+aujourd’hui)</translation>
+    </message>
+    <message>
+        <source>the month, 1 to 12 (default this month)</source>
+        <translation>le mois, de 1 à 12 (par défaut le mois en cours)</translation>
+    </message>
+    <message>
+        <source>the year, 1 to 9999 (default this year)</source>
+        <translation>l’année, de 1 à 9999 (par défaut l’année en cours)</translation>
+    </message>
+    <message>
+        <source>how the date is printed, by strftime's rules (default %x,
+the locale's date; %F for 2026-12-22)</source>
+        <translation>la façon d’écrire la date, selon les règles de strftime
+(par défaut %x, la date de la locale ; %F pour
+2026-12-22)</translation>
+    </message>
+    <message>
+        <source>the calendar's language and way of writing dates (de_DE,
+ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
+        <translation>la langue du calendrier et sa façon d’écrire les dates
+(de_DE, ar_EG, ... ; par défaut la locale de LC_ALL,
+LC_TIME ou LANG)</translation>
+    </message>
+    <message>
+        <source>the first column of the week: monday to sunday, or 1 to 7
+(default the locale's)</source>
+        <translation>la première colonne de la semaine : de monday à sunday,
+ou de 1 à 7 (par défaut celle de la locale)</translation>
+    </message>
+    <message>
+        <source>the heading reads day, month, year (no locale only)</source>
+        <translation>l’en-tête dans l’ordre jour, mois, année (sans locale
+seulement)</translation>
+    </message>
+    <message>
+        <source>the window's width, at least the dialog's own</source>
+        <translation>la largeur de la fenêtre, au moins celle du dialogue</translation>
+    </message>
+    <message>
+        <source>the window's height, at least the dialog's own</source>
+        <translation>la hauteur de la fenêtre, au moins celle du dialogue</translation>
+    </message>
+    <message>
+        <source>after N seconds, print the date shown and exit with 5</source>
+        <translation>après N secondes, écrire la date affichée et sortir avec
+le code 5</translation>
+    </message>
+    <message>
+        <source>the accept button's text, beside its check mark</source>
+        <translation>le texte du bouton d’acceptation, à côté de sa coche</translation>
+    </message>
+    <message>
+        <source>the cancel button's text, beside its cross</source>
+        <translation>le texte du bouton d’annulation, à côté de sa croix</translation>
+    </message>
+    <message>
+        <source>one more button: prints its text, exit status 1</source>
+        <translation>un bouton de plus : écrit son texte, code de sortie 1</translation>
+    </message>
+    <message>
+        <source>the window (an X id) the dialog is made transient for</source>
+        <translation>la fenêtre (un identifiant X) à laquelle le dialogue est
+rattaché, et qu’il garde au-dessous de lui</translation>
+    </message>
+    <message>
+        <source>the X display to use</source>
+        <translation>l’affichage X à utiliser</translation>
+    </message>
+    <message>
+        <source>the program's name for the window manager</source>
+        <translation>le nom du programme pour le gestionnaire de fenêtres</translation>
+    </message>
+    <message>
+        <source>accepted, for scripts written for zenity, and ignored</source>
+        <translation>acceptées pour les scripts écrits pour zenity, et
+ignorées</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Each option also takes its value as the next argument (--day 23); words that are no
+option are ignored. A date that does not exist opens on today.</source>
+        <translation>Chaque option accepte aussi sa valeur comme argument suivant (--day 23) ; les
+mots qui ne sont pas des options sont ignorés. Pour une date qui n’existe pas,
+le calendrier s’ouvre sur aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Code de sortie :</translation>
+    </message>
+    <message>
+        <source>a date was picked and printed</source>
+        <translation>une date a été choisie et écrite</translation>
+    </message>
+    <message>
+        <source>cancelled, or the extra button pressed (its text printed)</source>
+        <translation>annulé, ou bouton supplémentaire pressé (son texte est écrit)</translation>
+    </message>
+    <message>
+        <source>bad usage, no display, or the date could not be written</source>
+        <translation>mauvaise utilisation, pas d’affichage, ou la date n’a pu être écrite</translation>
+    </message>
+    <message>
+        <source>the display was lost while the dialog was open</source>
+        <translation>la connexion à l’affichage a été perdue pendant le dialogue</translation>
+    </message>
+    <message>
+        <source>the time ran out; the date shown is printed</source>
+        <translation>le délai est écoulé ; la date affichée est écrite</translation>
     </message>
 </context>
 </TS>

@@ -75,41 +75,132 @@
     </message>
     <message>
         <source>Usage: sorvel-pick [OPTION...]
-Shows a calendar and prints the date picked.
-
-  --title=TEXT          the window's title (default "Select a date")
-  --text=TEXT           the prompt above the calendar; \n and \t are expanded, and
-                        &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn
-  --day=D               the day the calendar opens on (default today's)
-  --month=M             the month, 1 to 12 (default this month)
-  --year=Y              the year, 1 to 9999 (default this year)
-  --date-format=FORMAT  how the date is printed, by strftime's rules (default %x,
-                        the locale's date; %F for 2026-12-22)
-  --locale=NAME         the calendar's language and way of writing dates (de_DE,
-                        ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)
-  --first-weekday=DAY   the first column of the week: monday to sunday, or 1 to 7
-                        (default the locale's)
-  --day-first           the heading reads day, month, year (no locale only)
-  --width=W, --height=H the window's size, at least the dialog's own
-  --timeout=N           after N seconds, print the date shown and exit with 5
-  --ok-label=TEXT       the accept button's text, beside its check mark
-  --cancel-label=TEXT   the cancel button's text, beside its cross
-  --extra-button=TEXT   one more button: prints its text, exit status 1
-  --display=DISPLAY     the X display to use
-  --name=NAME           the program's name for the window manager
-  --calendar, --modal, --window-icon=FILE, --attach=WINDOW, --class=CLASS,
-  --gtk-module=MODULES, --g-fatal-warnings
-                        accepted, for scripts written for zenity, and ignored
-  --help                print this help and exit
-  --version             print the version and exit
-
-Each option also takes its value as the next argument (--day 23); words that are no
-option are ignored. A date that does not exist opens on today.
-
-Exit status: 0 a date was picked and printed, 1 cancelled (or the extra button),
-2 bad usage, no display or the date not written, 5 the time ran out.
-</source>
-        <translation type="unfinished"></translation>
+Shows a calendar and prints the date picked.</source>
+        <translation>שימוש: sorvel-pick [אפשרות...]
+מציג לוח שנה ומדפיס את התאריך שנבחר.</translation>
+    </message>
+    <message>
+        <source>the window's title (default "Select a date")</source>
+        <translation>כותרת החלון (ברירת מחדל: ״בחירת תאריך״)</translation>
+    </message>
+    <message>
+        <source>the prompt above the calendar; \n and \t are expanded, and
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn</source>
+        <translation>ההנחיה מעל לוח השנה; \n ו־\t מורחבים, ו־
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; מוצגים</translation>
+    </message>
+    <message>
+        <source>the day the calendar opens on (default today's)</source>
+        <translation>היום שבו נפתח לוח השנה (ברירת מחדל: היום)</translation>
+    </message>
+    <message>
+        <source>the month, 1 to 12 (default this month)</source>
+        <translation>החודש, 1 עד 12 (ברירת מחדל: החודש הנוכחי)</translation>
+    </message>
+    <message>
+        <source>the year, 1 to 9999 (default this year)</source>
+        <translation>השנה, 1 עד 9999 (ברירת מחדל: השנה הנוכחית)</translation>
+    </message>
+    <message>
+        <source>how the date is printed, by strftime's rules (default %x,
+the locale's date; %F for 2026-12-22)</source>
+        <translation>אופן הדפסת התאריך, לפי הכללים של strftime (ברירת מחדל:
+%x, התאריך לפי הגדרות האזור; %F עבור 2026-12-22)</translation>
+    </message>
+    <message>
+        <source>the calendar's language and way of writing dates (de_DE,
+ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
+        <translation>השפה של לוח השנה ואופן כתיבת התאריכים (de_DE,
+ar_EG, ...; ברירת מחדל: הגדרות האזור מ־LC_ALL, LC_TIME
+או LANG)</translation>
+    </message>
+    <message>
+        <source>the first column of the week: monday to sunday, or 1 to 7
+(default the locale's)</source>
+        <translation>העמודה הראשונה בשבוע: monday עד sunday, או 1 עד 7
+(ברירת מחדל: לפי הגדרות האזור)</translation>
+    </message>
+    <message>
+        <source>the heading reads day, month, year (no locale only)</source>
+        <translation>הכותרת בסדר יום, חודש, שנה (רק בלי הגדרות אזור)</translation>
+    </message>
+    <message>
+        <source>the window's width, at least the dialog's own</source>
+        <translation>רוחב החלון, לפחות הרוחב של תיבת הדו־שיח</translation>
+    </message>
+    <message>
+        <source>the window's height, at least the dialog's own</source>
+        <translation>גובה החלון, לפחות הגובה של תיבת הדו־שיח</translation>
+    </message>
+    <message>
+        <source>after N seconds, print the date shown and exit with 5</source>
+        <translation>אחרי N שניות, מדפיס את התאריך המוצג ויוצא עם 5</translation>
+    </message>
+    <message>
+        <source>the accept button's text, beside its check mark</source>
+        <translation>הטקסט של כפתור האישור, לצד סימן הווי</translation>
+    </message>
+    <message>
+        <source>the cancel button's text, beside its cross</source>
+        <translation>הטקסט של כפתור הביטול, לצד האיקס</translation>
+    </message>
+    <message>
+        <source>one more button: prints its text, exit status 1</source>
+        <translation>כפתור נוסף: מדפיס את הטקסט שלו, מצב יציאה 1</translation>
+    </message>
+    <message>
+        <source>the window (an X id) the dialog is made transient for</source>
+        <translation>החלון (מזהה X) שתיבת הדו־שיח כפופה לו ונשארת מעליו</translation>
+    </message>
+    <message>
+        <source>the X display to use</source>
+        <translation>תצוגת X לשימוש</translation>
+    </message>
+    <message>
+        <source>the program's name for the window manager</source>
+        <translation>שם התוכנית עבור מנהל החלונות</translation>
+    </message>
+    <message>
+        <source>accepted, for scripts written for zenity, and ignored</source>
+        <translation>מתקבלות לטובת סקריפטים שנכתבו עבור zenity, ומתעלמים מהן</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>מדפיס עזרה זו ויוצא</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>מדפיס את הגרסה ויוצא</translation>
+    </message>
+    <message>
+        <source>Each option also takes its value as the next argument (--day 23); words that are no
+option are ignored. A date that does not exist opens on today.</source>
+        <translation>כל אפשרות מקבלת את ערכה גם כארגומנט הבא (--day 23); מילים שאינן אפשרויות
+אינן נלקחות בחשבון. תאריך שאינו קיים פותח את לוח השנה על היום.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>מצב יציאה:</translation>
+    </message>
+    <message>
+        <source>a date was picked and printed</source>
+        <translation>נבחר תאריך והודפס</translation>
+    </message>
+    <message>
+        <source>cancelled, or the extra button pressed (its text printed)</source>
+        <translation>בוטל, או שנלחץ הכפתור הנוסף (הטקסט שלו מודפס)</translation>
+    </message>
+    <message>
+        <source>bad usage, no display, or the date could not be written</source>
+        <translation>שימוש שגוי, אין תצוגה, או שלא ניתן היה לכתוב את התאריך</translation>
+    </message>
+    <message>
+        <source>the display was lost while the dialog was open</source>
+        <translation>החיבור לתצוגה אבד בזמן שתיבת הדו־שיח הייתה פתוחה</translation>
+    </message>
+    <message>
+        <source>the time ran out; the date shown is printed</source>
+        <translation>הזמן תם; התאריך המוצג מודפס</translation>
     </message>
 </context>
 </TS>

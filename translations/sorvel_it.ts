@@ -75,41 +75,140 @@
     </message>
     <message>
         <source>Usage: sorvel-pick [OPTION...]
-Shows a calendar and prints the date picked.
-
-  --title=TEXT          the window's title (default "Select a date")
-  --text=TEXT           the prompt above the calendar; \n and \t are expanded, and
-                        &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn
-  --day=D               the day the calendar opens on (default today's)
-  --month=M             the month, 1 to 12 (default this month)
-  --year=Y              the year, 1 to 9999 (default this year)
-  --date-format=FORMAT  how the date is printed, by strftime's rules (default %x,
-                        the locale's date; %F for 2026-12-22)
-  --locale=NAME         the calendar's language and way of writing dates (de_DE,
-                        ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)
-  --first-weekday=DAY   the first column of the week: monday to sunday, or 1 to 7
-                        (default the locale's)
-  --day-first           the heading reads day, month, year (no locale only)
-  --width=W, --height=H the window's size, at least the dialog's own
-  --timeout=N           after N seconds, print the date shown and exit with 5
-  --ok-label=TEXT       the accept button's text, beside its check mark
-  --cancel-label=TEXT   the cancel button's text, beside its cross
-  --extra-button=TEXT   one more button: prints its text, exit status 1
-  --display=DISPLAY     the X display to use
-  --name=NAME           the program's name for the window manager
-  --calendar, --modal, --window-icon=FILE, --attach=WINDOW, --class=CLASS,
-  --gtk-module=MODULES, --g-fatal-warnings
-                        accepted, for scripts written for zenity, and ignored
-  --help                print this help and exit
-  --version             print the version and exit
-
-Each option also takes its value as the next argument (--day 23); words that are no
-option are ignored. A date that does not exist opens on today.
-
-Exit status: 0 a date was picked and printed, 1 cancelled (or the extra button),
-2 bad usage, no display or the date not written, 5 the time ran out.
-</source>
-        <translation type="unfinished"></translation>
+Shows a calendar and prints the date picked.</source>
+        <translation>Uso: sorvel-pick [OPZIONE...]
+Mostra un calendario e stampa la data scelta.</translation>
+    </message>
+    <message>
+        <source>the window's title (default "Select a date")</source>
+        <translation>il titolo della finestra (predefinito «Seleziona una
+data»)</translation>
+    </message>
+    <message>
+        <source>the prompt above the calendar; \n and \t are expanded, and
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn</source>
+        <translation>il testo sopra il calendario; \n e \t vengono espansi, e
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; resi</translation>
+    </message>
+    <message>
+        <source>the day the calendar opens on (default today's)</source>
+        <translation>il giorno su cui si apre il calendario (predefinito:
+oggi)</translation>
+    </message>
+    <message>
+        <source>the month, 1 to 12 (default this month)</source>
+        <translation>il mese, da 1 a 12 (predefinito il mese corrente)</translation>
+    </message>
+    <message>
+        <source>the year, 1 to 9999 (default this year)</source>
+        <translation>l'anno, da 1 a 9999 (predefinito l'anno corrente)</translation>
+    </message>
+    <message>
+        <source>how the date is printed, by strftime's rules (default %x,
+the locale's date; %F for 2026-12-22)</source>
+        <translation>come viene stampata la data, secondo le regole di
+strftime (predefinito %x, la data della localizzazione;
+%F per 2026-12-22)</translation>
+    </message>
+    <message>
+        <source>the calendar's language and way of writing dates (de_DE,
+ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
+        <translation>la lingua del calendario e il modo di scrivere le date
+(de_DE, ar_EG, ...; predefinita la localizzazione di
+LC_ALL, LC_TIME o LANG)</translation>
+    </message>
+    <message>
+        <source>the first column of the week: monday to sunday, or 1 to 7
+(default the locale's)</source>
+        <translation>la prima colonna della settimana: da monday a sunday,
+o da 1 a 7 (predefinita quella della localizzazione)</translation>
+    </message>
+    <message>
+        <source>the heading reads day, month, year (no locale only)</source>
+        <translation>l'intestazione riporta giorno, mese, anno (solo senza
+localizzazione)</translation>
+    </message>
+    <message>
+        <source>the window's width, at least the dialog's own</source>
+        <translation>la larghezza della finestra, almeno quella del dialogo</translation>
+    </message>
+    <message>
+        <source>the window's height, at least the dialog's own</source>
+        <translation>l'altezza della finestra, almeno quella del dialogo</translation>
+    </message>
+    <message>
+        <source>after N seconds, print the date shown and exit with 5</source>
+        <translation>dopo N secondi, stampare la data mostrata e uscire con 5</translation>
+    </message>
+    <message>
+        <source>the accept button's text, beside its check mark</source>
+        <translation>il testo del pulsante di accettazione, accanto al
+segno di spunta</translation>
+    </message>
+    <message>
+        <source>the cancel button's text, beside its cross</source>
+        <translation>il testo del pulsante di annullamento, accanto alla
+croce</translation>
+    </message>
+    <message>
+        <source>one more button: prints its text, exit status 1</source>
+        <translation>un pulsante in più: ne stampa il testo, uscita con 1</translation>
+    </message>
+    <message>
+        <source>the window (an X id) the dialog is made transient for</source>
+        <translation>la finestra (un id X) da cui dipende il dialogo, che le
+resta sopra</translation>
+    </message>
+    <message>
+        <source>the X display to use</source>
+        <translation>il display X da usare</translation>
+    </message>
+    <message>
+        <source>the program's name for the window manager</source>
+        <translation>il nome del programma per il gestore delle finestre</translation>
+    </message>
+    <message>
+        <source>accepted, for scripts written for zenity, and ignored</source>
+        <translation>accettate, per gli script scritti per zenity, e ignorate</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>stampare questo aiuto e uscire</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>stampare la versione e uscire</translation>
+    </message>
+    <message>
+        <source>Each option also takes its value as the next argument (--day 23); words that are no
+option are ignored. A date that does not exist opens on today.</source>
+        <translation>Ogni opzione accetta il valore anche come argomento successivo (--day 23); le
+parole che non sono opzioni vengono ignorate. Con una data che non esiste il
+calendario si apre su oggi.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Stato di uscita:</translation>
+    </message>
+    <message>
+        <source>a date was picked and printed</source>
+        <translation>è stata scelta e stampata una data</translation>
+    </message>
+    <message>
+        <source>cancelled, or the extra button pressed (its text printed)</source>
+        <translation>annullato, o premuto il pulsante in più (se ne stampa il testo)</translation>
+    </message>
+    <message>
+        <source>bad usage, no display, or the date could not be written</source>
+        <translation>uso errato, nessun display, o non è stato possibile scrivere la data</translation>
+    </message>
+    <message>
+        <source>the display was lost while the dialog was open</source>
+        <translation>la connessione al display si è persa con il dialogo aperto</translation>
+    </message>
+    <message>
+        <source>the time ran out; the date shown is printed</source>
+        <translation>il tempo è scaduto; viene stampata la data mostrata</translation>
     </message>
 </context>
 </TS>

@@ -75,41 +75,133 @@
     </message>
     <message>
         <source>Usage: sorvel-pick [OPTION...]
-Shows a calendar and prints the date picked.
-
-  --title=TEXT          the window's title (default "Select a date")
-  --text=TEXT           the prompt above the calendar; \n and \t are expanded, and
-                        &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn
-  --day=D               the day the calendar opens on (default today's)
-  --month=M             the month, 1 to 12 (default this month)
-  --year=Y              the year, 1 to 9999 (default this year)
-  --date-format=FORMAT  how the date is printed, by strftime's rules (default %x,
-                        the locale's date; %F for 2026-12-22)
-  --locale=NAME         the calendar's language and way of writing dates (de_DE,
-                        ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)
-  --first-weekday=DAY   the first column of the week: monday to sunday, or 1 to 7
-                        (default the locale's)
-  --day-first           the heading reads day, month, year (no locale only)
-  --width=W, --height=H the window's size, at least the dialog's own
-  --timeout=N           after N seconds, print the date shown and exit with 5
-  --ok-label=TEXT       the accept button's text, beside its check mark
-  --cancel-label=TEXT   the cancel button's text, beside its cross
-  --extra-button=TEXT   one more button: prints its text, exit status 1
-  --display=DISPLAY     the X display to use
-  --name=NAME           the program's name for the window manager
-  --calendar, --modal, --window-icon=FILE, --attach=WINDOW, --class=CLASS,
-  --gtk-module=MODULES, --g-fatal-warnings
-                        accepted, for scripts written for zenity, and ignored
-  --help                print this help and exit
-  --version             print the version and exit
-
-Each option also takes its value as the next argument (--day 23); words that are no
-option are ignored. A date that does not exist opens on today.
-
-Exit status: 0 a date was picked and printed, 1 cancelled (or the extra button),
-2 bad usage, no display or the date not written, 5 the time ran out.
-</source>
-        <translation type="unfinished"></translation>
+Shows a calendar and prints the date picked.</source>
+        <translation>使い方: sorvel-pick [オプション...]
+カレンダーを表示し、選んだ日付を出力します。</translation>
+    </message>
+    <message>
+        <source>the window's title (default "Select a date")</source>
+        <translation>ウィンドウのタイトル (既定値は「日付の選択」)</translation>
+    </message>
+    <message>
+        <source>the prompt above the calendar; \n and \t are expanded, and
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn</source>
+        <translation>カレンダーの上に出す案内文。\n と \t を展開し、
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; を描画</translation>
+    </message>
+    <message>
+        <source>the day the calendar opens on (default today's)</source>
+        <translation>カレンダーを開いたときの日 (既定値は今日)</translation>
+    </message>
+    <message>
+        <source>the month, 1 to 12 (default this month)</source>
+        <translation>月、1～12 (既定値は今月)</translation>
+    </message>
+    <message>
+        <source>the year, 1 to 9999 (default this year)</source>
+        <translation>年、1～9999 (既定値は今年)</translation>
+    </message>
+    <message>
+        <source>how the date is printed, by strftime's rules (default %x,
+the locale's date; %F for 2026-12-22)</source>
+        <translation>日付の出力形式。strftime の規則に従う (既定値は
+%x でロケールの日付、%F なら 2026-12-22)</translation>
+    </message>
+    <message>
+        <source>the calendar's language and way of writing dates (de_DE,
+ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
+        <translation>カレンダーの言語と日付の書き方 (de_DE、ar_EG など。
+既定値は LC_ALL、LC_TIME、LANG のロケール)</translation>
+    </message>
+    <message>
+        <source>the first column of the week: monday to sunday, or 1 to 7
+(default the locale's)</source>
+        <translation>週の最初の列: monday～sunday、または 1～7
+(既定値はロケールに従う)</translation>
+    </message>
+    <message>
+        <source>the heading reads day, month, year (no locale only)</source>
+        <translation>見出しを日、月、年の順にする (ロケールなしの場合のみ)</translation>
+    </message>
+    <message>
+        <source>the window's width, at least the dialog's own</source>
+        <translation>ウィンドウの幅 (ダイアログ自体の幅以上)</translation>
+    </message>
+    <message>
+        <source>the window's height, at least the dialog's own</source>
+        <translation>ウィンドウの高さ (ダイアログ自体の高さ以上)</translation>
+    </message>
+    <message>
+        <source>after N seconds, print the date shown and exit with 5</source>
+        <translation>N 秒後に表示中の日付を出力し、状態 5 で終了する</translation>
+    </message>
+    <message>
+        <source>the accept button's text, beside its check mark</source>
+        <translation>決定ボタンのチェックマークの横の文字</translation>
+    </message>
+    <message>
+        <source>the cancel button's text, beside its cross</source>
+        <translation>取り消しボタンの × 印の横の文字</translation>
+    </message>
+    <message>
+        <source>one more button: prints its text, exit status 1</source>
+        <translation>ボタンを 1 つ追加: その文字を出力し、終了状態は 1</translation>
+    </message>
+    <message>
+        <source>the window (an X id) the dialog is made transient for</source>
+        <translation>ダイアログを従属させ、その上に表示するウィンドウ
+(X のウィンドウ ID)</translation>
+    </message>
+    <message>
+        <source>the X display to use</source>
+        <translation>使用する X ディスプレイ</translation>
+    </message>
+    <message>
+        <source>the program's name for the window manager</source>
+        <translation>ウィンドウマネージャー向けのプログラム名</translation>
+    </message>
+    <message>
+        <source>accepted, for scripts written for zenity, and ignored</source>
+        <translation>zenity 向けのスクリプトのために受け付けるが、
+無視する</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>このヘルプを表示して終了する</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>バージョンを表示して終了する</translation>
+    </message>
+    <message>
+        <source>Each option also takes its value as the next argument (--day 23); words that are no
+option are ignored. A date that does not exist opens on today.</source>
+        <translation>各オプションは値を次の引数としても受け取ります (--day 23)。
+オプションでない語は無視します。存在しない日付の場合は今日で開きます。</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>終了状態:</translation>
+    </message>
+    <message>
+        <source>a date was picked and printed</source>
+        <translation>日付が選ばれ、出力された</translation>
+    </message>
+    <message>
+        <source>cancelled, or the extra button pressed (its text printed)</source>
+        <translation>取り消された、または追加のボタンが押された (その文字を出力)</translation>
+    </message>
+    <message>
+        <source>bad usage, no display, or the date could not be written</source>
+        <translation>使い方の誤り、ディスプレイがない、または日付を書き込めなかった</translation>
+    </message>
+    <message>
+        <source>the display was lost while the dialog was open</source>
+        <translation>ダイアログを開いている間にディスプレイとの接続が切れた</translation>
+    </message>
+    <message>
+        <source>the time ran out; the date shown is printed</source>
+        <translation>時間切れ。表示中の日付を出力</translation>
     </message>
 </context>
 </TS>

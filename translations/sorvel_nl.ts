@@ -75,41 +75,137 @@
     </message>
     <message>
         <source>Usage: sorvel-pick [OPTION...]
-Shows a calendar and prints the date picked.
-
-  --title=TEXT          the window's title (default "Select a date")
-  --text=TEXT           the prompt above the calendar; \n and \t are expanded, and
-                        &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn
-  --day=D               the day the calendar opens on (default today's)
-  --month=M             the month, 1 to 12 (default this month)
-  --year=Y              the year, 1 to 9999 (default this year)
-  --date-format=FORMAT  how the date is printed, by strftime's rules (default %x,
-                        the locale's date; %F for 2026-12-22)
-  --locale=NAME         the calendar's language and way of writing dates (de_DE,
-                        ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)
-  --first-weekday=DAY   the first column of the week: monday to sunday, or 1 to 7
-                        (default the locale's)
-  --day-first           the heading reads day, month, year (no locale only)
-  --width=W, --height=H the window's size, at least the dialog's own
-  --timeout=N           after N seconds, print the date shown and exit with 5
-  --ok-label=TEXT       the accept button's text, beside its check mark
-  --cancel-label=TEXT   the cancel button's text, beside its cross
-  --extra-button=TEXT   one more button: prints its text, exit status 1
-  --display=DISPLAY     the X display to use
-  --name=NAME           the program's name for the window manager
-  --calendar, --modal, --window-icon=FILE, --attach=WINDOW, --class=CLASS,
-  --gtk-module=MODULES, --g-fatal-warnings
-                        accepted, for scripts written for zenity, and ignored
-  --help                print this help and exit
-  --version             print the version and exit
-
-Each option also takes its value as the next argument (--day 23); words that are no
-option are ignored. A date that does not exist opens on today.
-
-Exit status: 0 a date was picked and printed, 1 cancelled (or the extra button),
-2 bad usage, no display or the date not written, 5 the time ran out.
-</source>
-        <translation type="unfinished"></translation>
+Shows a calendar and prints the date picked.</source>
+        <translation>Gebruik: sorvel-pick [OPTIE...]
+Toont een kalender en drukt de gekozen datum af.</translation>
+    </message>
+    <message>
+        <source>the window's title (default "Select a date")</source>
+        <translation>de titel van het venster (standaard “Kies een datum”)</translation>
+    </message>
+    <message>
+        <source>the prompt above the calendar; \n and \t are expanded, and
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn</source>
+        <translation>de tekst boven de kalender; \n en \t worden vervangen,
+en &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; weergegeven</translation>
+    </message>
+    <message>
+        <source>the day the calendar opens on (default today's)</source>
+        <translation>de dag waarop de kalender opent (standaard vandaag)</translation>
+    </message>
+    <message>
+        <source>the month, 1 to 12 (default this month)</source>
+        <translation>de maand, 1 tot en met 12 (standaard deze maand)</translation>
+    </message>
+    <message>
+        <source>the year, 1 to 9999 (default this year)</source>
+        <translation>het jaar, 1 tot en met 9999 (standaard dit jaar)</translation>
+    </message>
+    <message>
+        <source>how the date is printed, by strftime's rules (default %x,
+the locale's date; %F for 2026-12-22)</source>
+        <translation>hoe de datum wordt afgedrukt, volgens strftime
+(standaard %x, de datum van de locale; %F voor
+2026-12-22)</translation>
+    </message>
+    <message>
+        <source>the calendar's language and way of writing dates (de_DE,
+ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
+        <translation>de taal van de kalender en de schrijfwijze van data
+(de_DE, ar_EG, ...; standaard de locale van LC_ALL,
+LC_TIME of LANG)</translation>
+    </message>
+    <message>
+        <source>the first column of the week: monday to sunday, or 1 to 7
+(default the locale's)</source>
+        <translation>de eerste kolom van de week: monday tot en met sunday,
+of 1 tot en met 7 (standaard die van de locale)</translation>
+    </message>
+    <message>
+        <source>the heading reads day, month, year (no locale only)</source>
+        <translation>de kop leest dag, maand, jaar (alleen zonder locale)</translation>
+    </message>
+    <message>
+        <source>the window's width, at least the dialog's own</source>
+        <translation>de breedte van het venster, minstens die van de dialoog</translation>
+    </message>
+    <message>
+        <source>the window's height, at least the dialog's own</source>
+        <translation>de hoogte van het venster, minstens die van de dialoog</translation>
+    </message>
+    <message>
+        <source>after N seconds, print the date shown and exit with 5</source>
+        <translation>na N seconden de getoonde datum afdrukken en afsluiten
+met status 5</translation>
+    </message>
+    <message>
+        <source>the accept button's text, beside its check mark</source>
+        <translation>de tekst van de accepteerknop, naast het vinkje</translation>
+    </message>
+    <message>
+        <source>the cancel button's text, beside its cross</source>
+        <translation>de tekst van de annuleerknop, naast het kruisje</translation>
+    </message>
+    <message>
+        <source>one more button: prints its text, exit status 1</source>
+        <translation>nog een knop: drukt de tekst ervan af, afsluitstatus 1</translation>
+    </message>
+    <message>
+        <source>the window (an X id) the dialog is made transient for</source>
+        <translation>het venster (een X-id) waar de dialoog bij hoort en
+boven blijft</translation>
+    </message>
+    <message>
+        <source>the X display to use</source>
+        <translation>het te gebruiken X-display</translation>
+    </message>
+    <message>
+        <source>the program's name for the window manager</source>
+        <translation>de naam van het programma voor de vensterbeheerder</translation>
+    </message>
+    <message>
+        <source>accepted, for scripts written for zenity, and ignored</source>
+        <translation>geaccepteerd, voor scripts geschreven voor zenity, en
+genegeerd</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>deze hulp afdrukken en afsluiten</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>de versie afdrukken en afsluiten</translation>
+    </message>
+    <message>
+        <source>Each option also takes its value as the next argument (--day 23); words that are no
+option are ignored. A date that does not exist opens on today.</source>
+        <translation>Elke optie neemt haar waarde ook als volgend argument (--day 23); woorden die
+geen optie zijn, worden genegeerd. Bij een datum die niet bestaat, opent de
+kalender op vandaag.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Afsluitstatus:</translation>
+    </message>
+    <message>
+        <source>a date was picked and printed</source>
+        <translation>er is een datum gekozen en afgedrukt</translation>
+    </message>
+    <message>
+        <source>cancelled, or the extra button pressed (its text printed)</source>
+        <translation>geannuleerd, of de extra knop ingedrukt (de tekst ervan afgedrukt)</translation>
+    </message>
+    <message>
+        <source>bad usage, no display, or the date could not be written</source>
+        <translation>verkeerd gebruik, geen display, of de datum kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the display was lost while the dialog was open</source>
+        <translation>de verbinding met het display viel weg terwijl de dialoog open was</translation>
+    </message>
+    <message>
+        <source>the time ran out; the date shown is printed</source>
+        <translation>de tijd is verstreken; de getoonde datum wordt afgedrukt</translation>
     </message>
 </context>
 </TS>

@@ -75,41 +75,138 @@
     </message>
     <message>
         <source>Usage: sorvel-pick [OPTION...]
-Shows a calendar and prints the date picked.
-
-  --title=TEXT          the window's title (default "Select a date")
-  --text=TEXT           the prompt above the calendar; \n and \t are expanded, and
-                        &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn
-  --day=D               the day the calendar opens on (default today's)
-  --month=M             the month, 1 to 12 (default this month)
-  --year=Y              the year, 1 to 9999 (default this year)
-  --date-format=FORMAT  how the date is printed, by strftime's rules (default %x,
-                        the locale's date; %F for 2026-12-22)
-  --locale=NAME         the calendar's language and way of writing dates (de_DE,
-                        ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)
-  --first-weekday=DAY   the first column of the week: monday to sunday, or 1 to 7
-                        (default the locale's)
-  --day-first           the heading reads day, month, year (no locale only)
-  --width=W, --height=H the window's size, at least the dialog's own
-  --timeout=N           after N seconds, print the date shown and exit with 5
-  --ok-label=TEXT       the accept button's text, beside its check mark
-  --cancel-label=TEXT   the cancel button's text, beside its cross
-  --extra-button=TEXT   one more button: prints its text, exit status 1
-  --display=DISPLAY     the X display to use
-  --name=NAME           the program's name for the window manager
-  --calendar, --modal, --window-icon=FILE, --attach=WINDOW, --class=CLASS,
-  --gtk-module=MODULES, --g-fatal-warnings
-                        accepted, for scripts written for zenity, and ignored
-  --help                print this help and exit
-  --version             print the version and exit
-
-Each option also takes its value as the next argument (--day 23); words that are no
-option are ignored. A date that does not exist opens on today.
-
-Exit status: 0 a date was picked and printed, 1 cancelled (or the extra button),
-2 bad usage, no display or the date not written, 5 the time ran out.
-</source>
-        <translation type="unfinished"></translation>
+Shows a calendar and prints the date picked.</source>
+        <translation>Użycie: sorvel-pick [OPCJA...]
+Pokazuje kalendarz i wypisuje wybraną datę.</translation>
+    </message>
+    <message>
+        <source>the window's title (default "Select a date")</source>
+        <translation>tytuł okna (domyślnie „Wybierz datę”)</translation>
+    </message>
+    <message>
+        <source>the prompt above the calendar; \n and \t are expanded, and
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn</source>
+        <translation>tekst nad kalendarzem; \n i \t są rozwijane, a znaczniki
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; stosowane</translation>
+    </message>
+    <message>
+        <source>the day the calendar opens on (default today's)</source>
+        <translation>dzień, na którym otwiera się kalendarz (domyślnie
+dzisiejszy)</translation>
+    </message>
+    <message>
+        <source>the month, 1 to 12 (default this month)</source>
+        <translation>miesiąc, od 1 do 12 (domyślnie bieżący)</translation>
+    </message>
+    <message>
+        <source>the year, 1 to 9999 (default this year)</source>
+        <translation>rok, od 1 do 9999 (domyślnie bieżący)</translation>
+    </message>
+    <message>
+        <source>how the date is printed, by strftime's rules (default %x,
+the locale's date; %F for 2026-12-22)</source>
+        <translation>sposób wypisania daty, według reguł strftime (domyślnie
+%x, data według ustawień regionalnych; %F dla
+2026-12-22)</translation>
+    </message>
+    <message>
+        <source>the calendar's language and way of writing dates (de_DE,
+ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
+        <translation>język kalendarza i sposób zapisu dat (de_DE, ar_EG, ...;
+domyślnie ustawienia regionalne z LC_ALL, LC_TIME lub
+LANG)</translation>
+    </message>
+    <message>
+        <source>the first column of the week: monday to sunday, or 1 to 7
+(default the locale's)</source>
+        <translation>pierwsza kolumna tygodnia: od monday do sunday lub od 1
+do 7 (domyślnie według ustawień regionalnych)</translation>
+    </message>
+    <message>
+        <source>the heading reads day, month, year (no locale only)</source>
+        <translation>nagłówek w kolejności dzień, miesiąc, rok (tylko bez
+ustawień regionalnych)</translation>
+    </message>
+    <message>
+        <source>the window's width, at least the dialog's own</source>
+        <translation>szerokość okna, co najmniej taka jak okna dialogowego</translation>
+    </message>
+    <message>
+        <source>the window's height, at least the dialog's own</source>
+        <translation>wysokość okna, co najmniej taka jak okna dialogowego</translation>
+    </message>
+    <message>
+        <source>after N seconds, print the date shown and exit with 5</source>
+        <translation>po N sekundach wypisuje pokazaną datę i kończy z kodem 5</translation>
+    </message>
+    <message>
+        <source>the accept button's text, beside its check mark</source>
+        <translation>tekst przycisku akceptacji, obok znacznika wyboru</translation>
+    </message>
+    <message>
+        <source>the cancel button's text, beside its cross</source>
+        <translation>tekst przycisku anulowania, obok krzyżyka</translation>
+    </message>
+    <message>
+        <source>one more button: prints its text, exit status 1</source>
+        <translation>dodatkowy przycisk: wypisuje swój tekst, kod wyjścia 1</translation>
+    </message>
+    <message>
+        <source>the window (an X id) the dialog is made transient for</source>
+        <translation>okno (identyfikator X), któremu podlega okno dialogowe
+i nad którym pozostaje</translation>
+    </message>
+    <message>
+        <source>the X display to use</source>
+        <translation>ekran X, którego należy użyć</translation>
+    </message>
+    <message>
+        <source>the program's name for the window manager</source>
+        <translation>nazwa programu dla menedżera okien</translation>
+    </message>
+    <message>
+        <source>accepted, for scripts written for zenity, and ignored</source>
+        <translation>przyjmowane (dla skryptów pisanych pod zenity)
+i pomijane</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>wyświetla tę pomoc i kończy działanie</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>wyświetla wersję i kończy działanie</translation>
+    </message>
+    <message>
+        <source>Each option also takes its value as the next argument (--day 23); words that are no
+option are ignored. A date that does not exist opens on today.</source>
+        <translation>Każda opcja przyjmuje wartość także jako następny argument (--day 23); słowa,
+które nie są opcjami, są pomijane. Dla daty, która nie istnieje, kalendarz
+otwiera się na dniu dzisiejszym.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Kod wyjścia:</translation>
+    </message>
+    <message>
+        <source>a date was picked and printed</source>
+        <translation>wybrano i wypisano datę</translation>
+    </message>
+    <message>
+        <source>cancelled, or the extra button pressed (its text printed)</source>
+        <translation>anulowano albo naciśnięto dodatkowy przycisk (wypisano jego tekst)</translation>
+    </message>
+    <message>
+        <source>bad usage, no display, or the date could not be written</source>
+        <translation>błędne użycie, brak ekranu albo nie udało się zapisać daty</translation>
+    </message>
+    <message>
+        <source>the display was lost while the dialog was open</source>
+        <translation>utracono połączenie z ekranem przy otwartym oknie dialogowym</translation>
+    </message>
+    <message>
+        <source>the time ran out; the date shown is printed</source>
+        <translation>upłynął czas; wypisano pokazaną datę</translation>
     </message>
 </context>
 </TS>

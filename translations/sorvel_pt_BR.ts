@@ -75,41 +75,135 @@
     </message>
     <message>
         <source>Usage: sorvel-pick [OPTION...]
-Shows a calendar and prints the date picked.
-
-  --title=TEXT          the window's title (default "Select a date")
-  --text=TEXT           the prompt above the calendar; \n and \t are expanded, and
-                        &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn
-  --day=D               the day the calendar opens on (default today's)
-  --month=M             the month, 1 to 12 (default this month)
-  --year=Y              the year, 1 to 9999 (default this year)
-  --date-format=FORMAT  how the date is printed, by strftime's rules (default %x,
-                        the locale's date; %F for 2026-12-22)
-  --locale=NAME         the calendar's language and way of writing dates (de_DE,
-                        ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)
-  --first-weekday=DAY   the first column of the week: monday to sunday, or 1 to 7
-                        (default the locale's)
-  --day-first           the heading reads day, month, year (no locale only)
-  --width=W, --height=H the window's size, at least the dialog's own
-  --timeout=N           after N seconds, print the date shown and exit with 5
-  --ok-label=TEXT       the accept button's text, beside its check mark
-  --cancel-label=TEXT   the cancel button's text, beside its cross
-  --extra-button=TEXT   one more button: prints its text, exit status 1
-  --display=DISPLAY     the X display to use
-  --name=NAME           the program's name for the window manager
-  --calendar, --modal, --window-icon=FILE, --attach=WINDOW, --class=CLASS,
-  --gtk-module=MODULES, --g-fatal-warnings
-                        accepted, for scripts written for zenity, and ignored
-  --help                print this help and exit
-  --version             print the version and exit
-
-Each option also takes its value as the next argument (--day 23); words that are no
-option are ignored. A date that does not exist opens on today.
-
-Exit status: 0 a date was picked and printed, 1 cancelled (or the extra button),
-2 bad usage, no display or the date not written, 5 the time ran out.
-</source>
-        <translation type="unfinished"></translation>
+Shows a calendar and prints the date picked.</source>
+        <translation>Uso: sorvel-pick [OPÇÃO...]
+Mostra um calendário e imprime a data escolhida.</translation>
+    </message>
+    <message>
+        <source>the window's title (default "Select a date")</source>
+        <translation>o título da janela (padrão: “Selecione uma data”)</translation>
+    </message>
+    <message>
+        <source>the prompt above the calendar; \n and \t are expanded, and
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn</source>
+        <translation>o texto acima do calendário; \n e \t são expandidos, e
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; desenhados</translation>
+    </message>
+    <message>
+        <source>the day the calendar opens on (default today's)</source>
+        <translation>o dia em que o calendário abre (padrão: hoje)</translation>
+    </message>
+    <message>
+        <source>the month, 1 to 12 (default this month)</source>
+        <translation>o mês, de 1 a 12 (padrão: o mês atual)</translation>
+    </message>
+    <message>
+        <source>the year, 1 to 9999 (default this year)</source>
+        <translation>o ano, de 1 a 9999 (padrão: o ano atual)</translation>
+    </message>
+    <message>
+        <source>how the date is printed, by strftime's rules (default %x,
+the locale's date; %F for 2026-12-22)</source>
+        <translation>como a data é impressa, pelas regras do strftime
+(padrão: %x, a data da localidade; %F para 2026-12-22)</translation>
+    </message>
+    <message>
+        <source>the calendar's language and way of writing dates (de_DE,
+ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
+        <translation>o idioma do calendário e o modo de escrever datas
+(de_DE, ar_EG, ...; padrão: a localidade de LC_ALL,
+LC_TIME ou LANG)</translation>
+    </message>
+    <message>
+        <source>the first column of the week: monday to sunday, or 1 to 7
+(default the locale's)</source>
+        <translation>a primeira coluna da semana: de monday a sunday, ou de
+1 a 7 (padrão: o da localidade)</translation>
+    </message>
+    <message>
+        <source>the heading reads day, month, year (no locale only)</source>
+        <translation>o cabeçalho na ordem dia, mês, ano (só sem localidade)</translation>
+    </message>
+    <message>
+        <source>the window's width, at least the dialog's own</source>
+        <translation>a largura da janela, no mínimo a do próprio diálogo</translation>
+    </message>
+    <message>
+        <source>the window's height, at least the dialog's own</source>
+        <translation>a altura da janela, no mínimo a do próprio diálogo</translation>
+    </message>
+    <message>
+        <source>after N seconds, print the date shown and exit with 5</source>
+        <translation>após N segundos, imprimir a data mostrada e sair com 5</translation>
+    </message>
+    <message>
+        <source>the accept button's text, beside its check mark</source>
+        <translation>o texto do botão de aceitar, ao lado da marca de seleção</translation>
+    </message>
+    <message>
+        <source>the cancel button's text, beside its cross</source>
+        <translation>o texto do botão de cancelar, ao lado do X</translation>
+    </message>
+    <message>
+        <source>one more button: prints its text, exit status 1</source>
+        <translation>mais um botão: imprime seu texto, status de saída 1</translation>
+    </message>
+    <message>
+        <source>the window (an X id) the dialog is made transient for</source>
+        <translation>a janela (um id do X) à qual o diálogo fica vinculado,
+sempre acima dela</translation>
+    </message>
+    <message>
+        <source>the X display to use</source>
+        <translation>o display X a usar</translation>
+    </message>
+    <message>
+        <source>the program's name for the window manager</source>
+        <translation>o nome do programa para o gerenciador de janelas</translation>
+    </message>
+    <message>
+        <source>accepted, for scripts written for zenity, and ignored</source>
+        <translation>aceitas, para scripts escritos para o zenity, e
+ignoradas</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>imprimir esta ajuda e sair</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>imprimir a versão e sair</translation>
+    </message>
+    <message>
+        <source>Each option also takes its value as the next argument (--day 23); words that are no
+option are ignored. A date that does not exist opens on today.</source>
+        <translation>Cada opção também aceita seu valor como o argumento seguinte (--day 23);
+palavras que não são opções são ignoradas. Com uma data que não existe, o
+calendário abre no dia de hoje.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Status de saída:</translation>
+    </message>
+    <message>
+        <source>a date was picked and printed</source>
+        <translation>uma data foi escolhida e impressa</translation>
+    </message>
+    <message>
+        <source>cancelled, or the extra button pressed (its text printed)</source>
+        <translation>cancelado, ou o botão extra foi pressionado (seu texto é impresso)</translation>
+    </message>
+    <message>
+        <source>bad usage, no display, or the date could not be written</source>
+        <translation>uso incorreto, sem display, ou a data não pôde ser escrita</translation>
+    </message>
+    <message>
+        <source>the display was lost while the dialog was open</source>
+        <translation>a conexão com o display caiu com o diálogo aberto</translation>
+    </message>
+    <message>
+        <source>the time ran out; the date shown is printed</source>
+        <translation>o tempo acabou; a data mostrada é impressa</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
+#include <regex>
 
 #include "sorvel/app/SorvelPick.h"
 #include "sorvel/component/Sorvel.h"
@@ -288,13 +289,47 @@ TEST(LocalePick, LocaleAndFirstWeekdayOptions)
         EXPECT_THROW(ParseArgs({Bad}), EUsage) << Bad;
 }
 
-TEST(LocalePick, UsageInTheLocalesLanguageWhereTranslated)
+// Each row of the usage is a message of its own: in every language of ours the left columns stay
+// as typed, in one column, and no row is left in English.
+TEST(LocalePick, UsageIsTranslatedRowByRowWithItsColumnsKept)
 {
     using SorvelPick::UsageText;
-    EXPECT_EQ(UsageText("de_DE").rfind("Aufruf: sorvel-pick [OPTION...]\n", 0), 0u) << UsageText("de_DE");
-    EXPECT_NE(UsageText("de_DE").find("  --locale=NAME "), String::npos);
-    EXPECT_EQ(UsageText("ja_JP"), UsageText());  // none of ours yet: English
-    EXPECT_EQ(UsageText("C"), UsageText());
+    auto Split = [](const String& Text) {
+        std::vector<String> Lines;
+        for (size_t From = 0, To; (To = Text.find('\n', From)) != String::npos; From = To + 1)
+            Lines.push_back(Text.substr(From, To - From));
+        return Lines;
+    };
+    // A row's left column with the spaces up to its description.
+    auto Lefts = [&](const String& Text) {
+        static const std::regex Left("^  \\S(?:\\S| (?! ))*  +");
+        std::vector<String> Out;
+        std::smatch Match;
+        for (const String& Line : Split(Text))
+            if (std::regex_search(Line, Match, Left)) Out.push_back(Match.str());
+        return Out;
+    };
+    // English prose: a word that is not part of an option, a value or a name typed as is.
+    auto Prose = [](const String& Line) {
+        static const std::regex Word("(^|\\s)[(\"]?[A-Za-z]{3,}[,;:.)]*(?=\\s|$)");
+        return std::regex_search(Line, Word);
+    };
+    const String English = UsageText();
+    const std::vector<String> EnglishLines = Split(English);
+    EXPECT_NE(std::find(EnglishLines.begin(), EnglishLines.end(),
+                        "  --attach=WINDOW       the window (an X id) the dialog is made transient for"),
+              EnglishLines.end())
+        << English;
+    for (const char* Name :
+         {"de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR", "nl_NL", "pl_PL", "ru_RU", "ja_JP", "zh_CN", "ar_EG", "he_IL"}) {
+        const String Text = UsageText(Name);
+        EXPECT_EQ(Lefts(Text), Lefts(English)) << Name;
+        for (const String& Line : Split(Text))
+            if (Prose(Line) && std::find(EnglishLines.begin(), EnglishLines.end(), Line) != EnglishLines.end())
+                ADD_FAILURE() << Name << " has a row in English: " << Line;
+    }
+    EXPECT_EQ(UsageText("sv_SE"), English);  // none of ours: English
+    EXPECT_EQ(UsageText("C"), English);
 }
 
 // Where the C library and Qt disagree, sorvel-pick follows the C library as zenity does: C starts
