@@ -153,6 +153,9 @@ TRequest ParseArgs(const std::vector<String>& Args)
         else if (Option == "--day-first") {
             Flag();
             Request.DayFirst = true;
+        } else if (Option == "--no-typing") {
+            Flag();
+            Request.AllowTyping = false;
         } else if (Option == "--calendar" || Option == "--modal" || Option == "--g-fatal-warnings")
             ;  // the dialog is always the calendar, and always modal; zenity also ignores a value
         else if (Option == "--help" || Option.starts_with("--help-")) {
@@ -282,6 +285,7 @@ const TUsageRow Options[] = {
     {"--first-weekday=DAY", "the first column of the week: monday to sunday, or 1 to 7\n"
                             "(default the locale's)"},
     {"--day-first", "the heading reads day, month, year (no locale only)"},
+    {"--no-typing", "typing into the calendar opens no entry for a date"},
     {"--width=W", "the window's width, at least the dialog's own"},
     {"--height=H", "the window's height, at least the dialog's own"},
     {"--timeout=N", "after N seconds, print the date shown and exit with 5"},
@@ -403,6 +407,7 @@ int Pick(const TRequest& Request, std::ostream& Out)
                            : Request.Title);
     Dialog->SetPrompt(Request.Text);
     if (Request.DayFirst) Dialog->SetDateDisplayOrder(DayMonthYear);
+    Dialog->SetAllowTyping(Request.AllowTyping);
     // A script's dialog has no window of its own to open over: the middle of the screen.
     Dialog->SetPosition(poScreenCenter);
     Dialog->SetOwnerWindowId(Request.Attach);
