@@ -94,6 +94,60 @@ struct TDateEntry::TImpl {
         delete Note.data();
         delete Box.data();
     }
+
+    // The entry and its message in Parent, the grid's view or the heading's parent.
+    void Build(TDateEntry* Entry, QWidget* Parent)
+    {
+        delete Box.data();
+        delete Note.data();
+        Box = new TEntryBox(Parent);
+        Box->setMaxLength(int(MaxTextLength));
+        Box->setAccessibleName(ToQ(Calendar->DateLocale().Translate("TDateEntry", "Go to date")));
+        Box->OnEnter = [Entry] { Entry->Enter(); };
+        Box->OnEscape = [Entry] { Entry->Close(true); };
+        Box->OnLeft = [Entry] { Entry->Close(false); };
+        QObject::connect(Box, &QLineEdit::textEdited, Box, [this, Entry](const QString& Now) {
+            SafeCall([&] {
+                // Backspace over the last character: as if nothing had been typed.
+                if (Now.isEmpty())
+                    Entry->Close(true);
+                else
+                    Unmark();
+            });
+        });
+        // Tab goes on from the entry as from the grid, Shift+Tab back to the grid.
+        QWidget::setTabOrder(View, Box);
+        Note = new QLabel(Parent);
+        Note->setWordWrap(true);
+        Note->setFrameShape(QFrame::Box);
+        Note->setMargin(2);
+        Note->setAutoFillBackground(true);
+        Note->setBackgroundRole(QPalette::ToolTipBase);
+        Note->setForegroundRole(QPalette::ToolTipText);
+        Note->hide();
+    }
+
+    // Framed in red, Message below it, told to a screen reader.
+    void Mark(const QString& Message)
+    {
+        Box->Marked = true;
+        Box->setAccessibleDescription(Message);
+        Box->update();
+        Note->setText(Message);
+        Note->setGeometry(Box->x(), Box->y() + Box->height(), Box->width(), Note->heightForWidth(Box->width()));
+        Note->show();
+        Note->raise();
+        Announce(Box, Message);
+    }
+
+    void Unmark()
+    {
+        if (!Box->Marked) return;
+        Box->Marked = false;
+        Box->setAccessibleDescription(QString());
+        Box->update();
+        Note->hide();
+    }
 };
 
 TDateEntry::TDateEntry(TComponent* AOwner) : TComponent(AOwner), F(std::make_unique<TImpl>()) {}
@@ -144,58 +198,7 @@ void TDateEntry::Open(const String& Text)
     if (!View) return;
     QWidget* Over = F->Over ? F->Over->Handle() : nullptr;
     QWidget* Parent = Over ? Over->parentWidget() : View;
-    if (!F->Box || F->Box->parentWidget() != Parent) {
-        delete F->Box.data();
-        delete F->Note.data();
-        auto* Box = new TEntryBox(Parent);
-        Box->setMaxLength(int(MaxTextLength));
-        Box->setAccessibleName(ToQ(F->Calendar->DateLocale().Translate("TDateEntry", "Go to date")));
-        Box->OnEnter = [this] {
-            TDateTime Date = 0;
-            const TDateReading Reading = Read(FromQ(F->Box->text()), Date);
-            if (Reading != TDateReading::Date) {
-                const QString Message = ToQ(this->Message(Reading));
-                F->Box->Marked = true;
-                F->Box->setAccessibleDescription(Message);
-                F->Box->update();
-                F->Note->setText(Message);
-                F->Note->setGeometry(F->Box->x(), F->Box->y() + F->Box->height(), F->Box->width(),
-                                     F->Note->heightForWidth(F->Box->width()));
-                F->Note->show();
-                F->Note->raise();
-                Announce(F->Box, Message);
-                return;
-            }
-            // The date first, so that the grid takes the focus on its new day.
-            F->Calendar->SetCalendarDate(Date);
-            Close(true);
-        };
-        Box->OnEscape = [this] { Close(true); };
-        Box->OnLeft = [this] { Close(false); };
-        QObject::connect(Box, &QLineEdit::textEdited, Box, [this](const QString& Now) {
-            SafeCall([&] {
-                // Backspace over the last character: as if nothing had been typed.
-                if (Now.isEmpty()) return Close(true);
-                if (!F->Box->Marked) return;
-                F->Box->Marked = false;
-                F->Box->setAccessibleDescription(QString());
-                F->Box->update();
-                F->Note->hide();
-            });
-        });
-        // Tab goes on from the entry as from the grid, Shift+Tab back to the grid.
-        QWidget::setTabOrder(View, Box);
-        auto* Note = new QLabel(Parent);
-        Note->setWordWrap(true);
-        Note->setFrameShape(QFrame::Box);
-        Note->setMargin(2);
-        Note->setAutoFillBackground(true);
-        Note->setBackgroundRole(QPalette::ToolTipBase);
-        Note->setForegroundRole(QPalette::ToolTipText);
-        Note->hide();
-        F->Box = Box;
-        F->Note = Note;
-    }
+    if (!F->Box || F->Box->parentWidget() != Parent) F->Build(this, Parent);
     TEntryBox* Box = F->Box;
     // Over the heading, as tall as an entry needs, centred on it; or over the weekday row.
     const QRect Place = Over ? Over->geometry() : View->CellRect(0, 0).united(View->CellRect(6, 0));
@@ -203,14 +206,22 @@ void TDateEntry::Open(const String& Text)
     F->Note->setFont(View->font());
     const int Height = std::max(Place.height(), Box->sizeHint().height());
     Box->setGeometry(Place.x(), std::max(0, Place.center().y() - Height / 2), Place.width(), Height);
-    Box->Marked = false;
-    Box->setAccessibleDescription(QString());
-    F->Note->hide();
+    F->Unmark();
     Box->setText(ToQ(Text));
     F->Open = true;
     Box->show();
     Box->raise();
     Box->setFocus(Qt::OtherFocusReason);
+}
+
+void TDateEntry::Enter()
+{
+    TDateTime Date = 0;
+    const TDateReading Reading = Read(FromQ(F->Box->text()), Date);
+    if (Reading != TDateReading::Date) return F->Mark(ToQ(Message(Reading)));
+    // The date first, so that the grid takes the focus on its new day.
+    F->Calendar->SetCalendarDate(Date);
+    Close(true);
 }
 
 void TDateEntry::Close(bool ToGrid)

@@ -44,6 +44,8 @@ public:
     bool IsOpen() const;
 
 private:
+    // Goes to the date typed, or marks the entry with why it does not.
+    void Enter();
     // Hides the entry; ToGrid gives the focus back to the grid.
     void Close(bool ToGrid);
     struct TImpl;
