@@ -20,6 +20,8 @@ void CalendarChanged(TCalendarView* View);
 // An arrow key the grid refused (the cell it points to is blank or off the grid): nothing moved,
 // so nothing else would be heard; the edge the current day is at is announced instead.
 void CalendarMoveRefused(TCalendarView* View, int DCol, int DRow);
+// The focus has left the grid: the name changes held back while it was there are sent.
+void CalendarFocusLeft(TCalendarView* View);
 // An edit box or a calendar grid has no caption of its own: a screen reader names each in Parent
 // by the label that stands right above it (or else right before it on its line), which Qt finds
 // as the label's buddy; the label is then no loose text of the window. Called again whenever a

@@ -10,6 +10,8 @@
 // keeps the weeks for a reader that asks. Rows and columns here are the grid's: row 0 is the
 // weekday row. Private to platform/a11y.
 #include <QAccessibleWidget>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -112,6 +114,8 @@ public:
     int FFocusedIndex = -1;
     // A report of the date is queued.
     bool FReportPending = false;
+    // The grid and its label, whose name changes wait while the grid has the focus.
+    QList<QPointer<QWidget>> FHeldNames;
 
 private:
     mutable std::array<QAccessible::Id, Cols*(Weeks + 1)> FCells{};

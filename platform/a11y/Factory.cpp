@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 #include "sorvel/a11y/Accessibility.h"
 #include "sorvel/a11y/CalendarAccessible.h"
@@ -108,6 +109,23 @@ void ReportDate(TCalendarView* View)
         Form->Announce(SpokenDate(View->Grid().Date(), View->Locale()));
 }
 
+// While the grid has the focus, the reader's focus on the current day's cell says the date: one
+// focus update per move. The name changes of the grid and of the label that names it (the
+// dialog's heading) would add nothing a reader speaks, so they wait until the focus leaves,
+// when one of each puts a reader's copy of the names right.
+bool HeldBack(QAccessibleEvent* Event)
+{
+    if (Event->type() != QAccessible::NameChanged || Event->child() >= 0) return false;
+    auto* W = qobject_cast<QWidget*>(Event->object());
+    auto* View = dynamic_cast<TCalendarView*>(W);
+    if (auto* Label = qobject_cast<QLabel*>(W); Label && !View) View = dynamic_cast<TCalendarView*>(Label->buddy());
+    if (!View || !View->hasFocus()) return false;
+    auto* Table = dynamic_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
+    if (!Table) return false;
+    if (!Table->FHeldNames.contains(W)) Table->FHeldNames.append(W);
+    return true;
+}
+
 // The handler the host program had installed before the platform, which gets every event.
 QAccessible::UpdateHandler HostHandler = nullptr;
 
@@ -117,7 +135,7 @@ QAccessible::UpdateHandler HostHandler = nullptr;
 void Filter(QAccessibleEvent* Event)
 {
     if (Ours(Event->object())) {
-        if (Silenced(Event)) return;
+        if (Silenced(Event) || HeldBack(Event)) return;
         FocusCurrentCell(Event);
     }
     if (HostHandler) return HostHandler(Event);
@@ -149,6 +167,16 @@ void CalendarChanged(TCalendarView* View)
     QTimer::singleShot(0, View, [Guard = QPointer<TCalendarView>(View)] {
         if (Guard) ReportDate(Guard);
     });
+}
+
+void CalendarFocusLeft(TCalendarView* View)
+{
+    if (!QAccessible::isActive()) return;
+    auto* Table = dynamic_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
+    if (!Table) return;
+    const QList<QPointer<QWidget>> Held = std::exchange(Table->FHeldNames, {});
+    for (QWidget* W : Held)
+        if (W) Send(QAccessibleEvent(W, QAccessible::NameChanged));
 }
 
 void CalendarMoveRefused(TCalendarView* View, int DCol, int DRow)

@@ -12,6 +12,7 @@ TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
     auto* View = new TCalendarView(FGrid);
     View->OnDoubleClick = [this] { CallEvent(OnDblClick, this); };
     View->OnMoveRefused = [View](int DCol, int DRow) { Accessibility::CalendarMoveRefused(View, DCol, DRow); };
+    View->OnFocusLeft = [View] { Accessibility::CalendarFocusLeft(View); };
     SetHandle(View);
     SetTabStop(true);
     FGrid.OnChange = [this] { Changed(); };
@@ -22,7 +23,7 @@ TCalendar::~TCalendar() = default;
 void TCalendar::Changed()
 {
     if (auto* View = static_cast<TCalendarView*>(Handle())) {
-        View->update();
+        View->DateChanged();
         Accessibility::CalendarChanged(View);
     }
     CallEvent(OnChange, this);
@@ -50,7 +51,7 @@ void TCalendar::SetStartOfWeek(int Value)
 {
     SetterBoundary([&] {
         FGrid.SetStartOfWeek(Value);
-        if (Handle()) Handle()->update();
+        if (Handle()) static_cast<TCalendarView*>(Handle())->DateChanged();
     });
 }
 

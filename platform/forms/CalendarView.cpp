@@ -1,18 +1,103 @@
 #include "sorvel/forms/CalendarView.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
+#include <QTextLayout>
+#include <memory>
 
 #include "sorvel/forms/QtBridge.h"
 
 namespace Sorvel {
 
+namespace {
+struct TCellTextKey {
+    QFont Font;
+    QString Text;
+    int Dpi;
+    Qt::LayoutDirection Direction;
+    bool operator==(const TCellTextKey&) const = default;
+};
+size_t qHash(const TCellTextKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K.Text, K.Dpi, int(K.Direction)); }
+
+// A cell's text laid out as QPainter::drawText(QRect, Qt::AlignCenter, Text) lays it out: one
+// line, its height the font's ascent and descent.
+struct TCellText {
+    QTextLayout Layout;
+    qreal Width = 0, Height = 0;
+    int Advance = 0;  // as QFontMetrics gives it, to choose the weekday names' length
+};
+
+// Every grid of every dialog draws the same few dozen texts in the same font: each is laid out
+// once, by the font, the text, the resolution and the direction. Emptied when fonts are added
+// and before the application that made its fonts goes; never freed, as it may outlive the
+// statics when the application is freed at exit.
+const TCellText& CellLayout(const QWidget* View, const QString& Text)
+{
+    static auto& Texts = *new QHash<TCellTextKey, std::shared_ptr<const TCellText>>;
+    static auto& Watched = *new QPointer<QCoreApplication>;
+    if (Watched != QCoreApplication::instance()) {
+        Texts.clear();
+        Watched = QCoreApplication::instance();
+        QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [] { Texts.clear(); });
+        qAddPostRoutine([] { Texts.clear(); });
+    }
+    // The font as a painter on the view resolves it.
+    TCellTextKey Key{QFont(View->font(), View), Text, View->logicalDpiY(), View->layoutDirection()};
+    if (auto It = Texts.constFind(Key); It != Texts.constEnd()) return **It;
+    if (Texts.size() >= 512) Texts.clear();
+    auto T = std::make_shared<TCellText>();
+    T->Layout.setText(Text);
+    T->Layout.setFont(Key.Font);
+    QTextOption Option;
+    Option.setWrapMode(QTextOption::ManualWrap);
+    Option.setTextDirection(Key.Direction);
+    T->Layout.setTextOption(Option);
+    T->Layout.setCacheEnabled(true);
+    T->Layout.beginLayout();
+    QTextLine Line = T->Layout.createLine();
+    if (Line.isValid()) {
+        Line.setLineWidth(0x01000000);
+        Line.setPosition(QPointF(0, 0));
+        T->Width = Line.naturalTextWidth();
+        T->Height = Line.ascent() + Line.descent();  // QTextLine::height() rounds up
+    }
+    T->Layout.endLayout();
+    T->Advance = QFontMetrics(Key.Font).horizontalAdvance(Text);
+    const TCellText& Result = *T;
+    Texts.insert(std::move(Key), std::move(T));
+    return Result;
+}
+
+// Where drawText(R, Qt::AlignCenter, ...) puts the line, and its clip when the text's box does
+// not fit the cell, so that the cells look as they did when each was laid out anew.
+void DrawCentred(QPainter& P, const QRect& R, const TCellText& T)
+{
+    if (T.Layout.lineCount() == 0) return;
+    const QTextLine Line = T.Layout.lineAt(0);
+    const qreal YOff = (R.height() - T.Height) / 2;
+    const QRectF Box(R.x() + (R.width() - T.Width) / 2, R.y() + YOff, T.Width, T.Height);
+    const bool Clip = !QRectF(R).contains(Box);
+    if (Clip) {
+        P.save();
+        P.setClipRect(R, Qt::IntersectClip);
+    }
+    Line.draw(&P, QPointF(R.x() + (R.width() - Line.horizontalAdvance()) / 2, R.y() + YOff));
+    if (Clip) P.restore();
+}
+}  // namespace
+
 TCalendarView::TCalendarView(TCalendarGrid& Grid) : FGrid(Grid)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    DateChanged();
 }
 
 void TCalendarView::mousePressEvent(QMouseEvent* Event)
@@ -72,16 +157,39 @@ void TCalendarView::Move(int DCol, int DRow)
     if (!FGrid.MoveCurrent(DCol, DRow) && OnMoveRefused) OnMoveRefused(DCol, DRow);
 }
 
-void TCalendarView::focusInEvent(QFocusEvent* Event)
+// The focus frame is drawn in the current cell only; QWidget's own handlers would repaint it all.
+void TCalendarView::focusInEvent(QFocusEvent*) { UpdateCurrentCell(); }
+
+void TCalendarView::focusOutEvent(QFocusEvent*)
 {
-    QWidget::focusInEvent(Event);
-    update();
+    UpdateCurrentCell();
+    if (OnFocusLeft) OnFocusLeft();
 }
 
-void TCalendarView::focusOutEvent(QFocusEvent* Event)
+void TCalendarView::UpdateCurrentCell()
 {
-    QWidget::focusOutEvent(Event);
-    update();
+    int Col = 0, Row = 0;
+    if (FGrid.CellForDay(FGrid.Day(), Col, Row))
+        update(CellRect(Col, Row));
+    else
+        update();
+}
+
+void TCalendarView::DateChanged()
+{
+    int Col = -1, Row = -1;
+    const bool Found = FGrid.CellForDay(FGrid.Day(), Col, Row);
+    if (Found && FShownCol >= 0 && FShownYear == FGrid.Year() && FShownMonth == FGrid.Month() &&
+        FShownStart == FGrid.StartOfWeek()) {
+        update(CellRect(FShownCol, FShownRow));
+        update(CellRect(Col, Row));
+    } else
+        update();
+    FShownYear = FGrid.Year();
+    FShownMonth = FGrid.Month();
+    FShownStart = FGrid.StartOfWeek();
+    FShownCol = Found ? Col : -1;
+    FShownRow = Row;
 }
 
 void TCalendarView::Pick(QPoint P)
@@ -99,7 +207,7 @@ String TCalendarView::CellText(int Col, int Row, TDayNameForm Form) const
     return Day ? FLocale.NumberText(Day) : String();
 }
 
-void TCalendarView::paintEvent(QPaintEvent*)
+void TCalendarView::paintEvent(QPaintEvent* Event)
 {
     const TCalendarGrid& Grid = FGrid;
     const QPalette& Pal = palette();
@@ -119,7 +227,7 @@ void TCalendarView::paintEvent(QPaintEvent*)
     // A locale's short weekday names, or its narrow ones where a short one does not fit a cell.
     TDayNameForm Names = TDayNameForm::Short;
     for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col)
-        if (fontMetrics().horizontalAdvance(ToQ(CellText(Col, 0, Names))) > W - 2) Names = TDayNameForm::Narrow;
+        if (CellLayout(this, ToQ(CellText(Col, 0, Names))).Advance > W - 2) Names = TDayNameForm::Narrow;
 
     // The control's font colour reaches the palette through FontChanged.
     const QColor TextColor = Pal.color(QPalette::Text);
@@ -129,7 +237,7 @@ void TCalendarView::paintEvent(QPaintEvent*)
     for (int Row = 0; Row < TCalendarGrid::RowCount; ++Row)
         for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col) {
             const QRect R = CellRect(Col, Row);
-            if (R.isEmpty()) continue;
+            if (R.isEmpty() || !Event->region().intersects(R)) continue;
             QColor Ink = TextColor;
             if (Row == 0) {
                 Ink = Pal.color(QPalette::ButtonText);
@@ -153,7 +261,7 @@ void TCalendarView::paintEvent(QPaintEvent*)
             const String Text = CellText(Col, Row, Names);
             if (Text.empty()) continue;
             P.setPen(Ink);
-            P.drawText(R, Qt::AlignCenter, ToQ(Text));
+            DrawCentred(P, R, CellLayout(this, ToQ(Text)));
         }
 
     if (hasFocus() && CurRow > 0) {

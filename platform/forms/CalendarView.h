@@ -32,6 +32,11 @@ public:
     std::function<void(int DCol, int DRow)> OnMoveRefused;
     // A digit or a letter typed into the grid, which no key of the grid takes; true when taken.
     std::function<bool(const String& Text)> OnTyped;
+    // After the focus has left the grid.
+    std::function<void()> OnFocusLeft;
+    // The grid's date or its week start has changed: within the month only the cells of the old
+    // and the new day are drawn again, otherwise the whole grid.
+    void DateChanged();
 
     // Each cell gets an equal share of the control's size after the six grid lines between
     // them; what the division leaves over stays at the right and bottom edges. Right to left,
@@ -71,9 +76,12 @@ private:
     bool Key(int Key, bool Ctrl);
     bool Typed(const QKeyEvent* Event);
     void Move(int DCol, int DRow);
+    void UpdateCurrentCell();
 
     TCalendarGrid& FGrid;
     TLocale FLocale;
+    // The month, week start and current cell the grid was last drawn for, or asked to be.
+    int FShownYear = 0, FShownMonth = 0, FShownStart = -1, FShownCol = -1, FShownRow = -1;
 };
 
 }  // namespace Sorvel
