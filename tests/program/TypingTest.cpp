@@ -252,7 +252,7 @@ TEST_F(Typing, InTheLocalesShortDate)
         }
         TypeKeys(Box, "March 14, 1960");
         Press(&Box, Qt::Key_Return);
-        EXPECT_EQ(Notes(Box), std::vector<String>{"Kein Datum; Beispiel: 1960-03-14"});
+        EXPECT_EQ(Notes(Box), std::vector<String>{"Kein gültiges Datum; Beispiel: 1960-03-14"});
         EXPECT_EQ(Spoken(Entry(Box)), "Gehe zu Datum");
         Press(&Box, Qt::Key_Escape);
         ClickCancel(Box);
