@@ -262,8 +262,9 @@ String FormatDate(const String& Format, int Year, int Month, int Day)
 namespace {
 // A row of the usage text: its left column as typed on the command line, never translated, and
 // its description, a message of its own (context "sorvel-pick"). A description runs on over
-// lines broken with \n, each indented to its column; a left column too wide for the column, or
-// of more than one line, puts the description on the line below it.
+// lines broken with \n (in each language where it needs), each indented to its column, so that
+// lines of up to 56 columns keep the options' rows within 80; a left column of more than one
+// line (a group of options) puts the description below it.
 struct TUsageRow {
     const char* Left;
     const char* Help;
@@ -321,7 +322,7 @@ std::vector<String> Lines(const String& Text)
 }
 
 // The rows indented by two, the descriptions in one column two beyond the widest one-line left
-// column.
+// column (a longer option added moves them all).
 String Table(std::span<const TUsageRow> Rows, const TLocale& Locale)
 {
     size_t Width = 0;

@@ -1,14 +1,68 @@
 #pragma once
 // Our calendar dialog as a Qt programmer would write it by hand, widget for widget: the same
-// 18 widgets at the same places, the same fonts, glyphs and hints (shown as tooltips and spoken
-// as the buttons' names, as ours are), and a 7 x 7 grid painted the way ours is. The fair comparison for the cost of
-// building a dialog from its stored layout.
+// 20 widgets at the same places (the hidden ones too: the extra button, the prompt and the label
+// that measures a button's caption), the same fonts, glyphs and hints (shown as tooltips and
+// spoken as the buttons' names, as ours are), and a 7 x 7 grid painted the way ours is. The fair
+// comparison for the cost of building a dialog from its stored layout.
+//
+// What is kept across dialogs is what a careful programmer keeps, and what ours keeps too: the
+// two fonts and the four glyph icons, made once per process (ours keeps its decoded pictures,
+// its parsed layout and its label sizes). A new icon per dialog would also be new to Qt's pixmap
+// cache, which would then hold the style's drawings of every dialog ever shown. The widgets,
+// their texts and their geometry are made anew for each dialog, as ours are.
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+
+// The fonts and glyph icons of every hand-written dialog of the process; freed with the
+// application, before Qt's font and pixmap caches go.
+struct HandResources {
+    QFont Bold{QStringLiteral("Liberation Sans")}, Small{QStringLiteral("Liberation Sans")},
+        Prompt{QStringLiteral("Liberation Sans")};
+    struct Glyph {
+        QIcon Icon;
+        QSize Size;
+    };
+    QHash<QString, Glyph> Glyphs;
+
+    HandResources()
+    {
+        Bold.setPixelSize(13);
+        Bold.setBold(true);
+        Small.setPixelSize(11);
+        Prompt.setPixelSize(13);
+    }
+    static HandResources& Get()
+    {
+        static HandResources* Kept = nullptr;
+        if (!Kept) {
+            Kept = new HandResources;
+            qAddPostRoutine([] {
+                delete Kept;
+                Kept = nullptr;
+            });
+        }
+        return *Kept;
+    }
+    // The first of Count images in a picture's strip, its bottom-left colour drawn transparent.
+    const Glyph& GlyphOf(const QString& Picture, int Count)
+    {
+        auto It = Glyphs.find(Picture);
+        if (It != Glyphs.end()) return *It;
+        QPixmap Strip(Picture);
+        QPixmap Image = Strip.copy(0, 0, Strip.width() / Count, Strip.height());
+        const QImage Pixels = Image.toImage();
+        Image.setMask(
+            QBitmap::fromImage(Pixels.createMaskFromColor(Pixels.pixel(0, Pixels.height() - 1), Qt::MaskOutColor)));
+        return *Glyphs.insert(Picture, {QIcon(Image), Image.size()});
+    }
+};
 
 class HandGrid : public QWidget {
 public:
@@ -69,12 +123,9 @@ public:
         setWindowTitle(QStringLiteral("Calendar Test Bed"));
         setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
         setFixedSize(207, 217);
-        QFont Bold(QStringLiteral("Liberation Sans"));
-        Bold.setPixelSize(13);
-        Bold.setBold(true);
+        HandResources& Kept = HandResources::Get();
+        const QFont &Bold = Kept.Bold, &Small = Kept.Small;
         setFont(Bold);
-        QFont Small(QStringLiteral("Liberation Sans"));
-        Small.setPixelSize(11);
 
         for (int X : {8, 32, 152, 168}) {
             auto* Dummy = new QLabel(QStringLiteral("0"), this);
@@ -106,12 +157,23 @@ public:
         QPushButton* Cancel = Button(this, "", QStringLiteral(":/pictures/cancelx.bmp"), "Cancel date assignment",
                                      {108, 186, 37, 25}, Bold, 2);
         connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+        // Shown only when asked for: a third button, a prompt above the calendar, and the label
+        // that measures a caption's width when the buttons are labelled anew.
+        QPushButton* Extra = Button(this, "Extra", QString(), "", {8, 186, 37, 25}, Bold);
+        Extra->hide();
+        auto* Prompt = new QLabel(this);
+        Prompt->setGeometry(8, 8, 191, 16);
+        Prompt->setFont(Kept.Prompt);
+        Prompt->setWordWrap(true);
+        Prompt->hide();
+        auto* Gauge = new QLabel(this);
+        Gauge->setGeometry(8, 192, 8, 16);
+        Gauge->hide();
         Grid->setFocus();
     }
 
 private:
-    // A push button; a picture's bottom-left colour is drawn transparent, the first of Count
-    // images in its strip shown.
+    // A push button showing the first of Count images of a picture's strip.
     QPushButton* Button(QWidget* Parent, const char* Text, const QString& Picture, const char* Hint, QRect Geometry,
                         const QFont& Font, int Count = 1)
     {
@@ -122,13 +184,9 @@ private:
         B->setAccessibleName(QString::fromLatin1(Hint));
         B->setAutoDefault(false);
         if (!Picture.isEmpty()) {
-            QPixmap Strip(Picture);
-            QPixmap Glyph = Strip.copy(0, 0, Strip.width() / Count, Strip.height());
-            const QImage Image = Glyph.toImage();
-            Glyph.setMask(
-                QBitmap::fromImage(Image.createMaskFromColor(Image.pixel(0, Image.height() - 1), Qt::MaskOutColor)));
-            B->setIcon(Glyph);
-            B->setIconSize(Glyph.size());
+            const HandResources::Glyph& Glyph = HandResources::Get().GlyphOf(Picture, Count);
+            B->setIcon(Glyph.Icon);
+            B->setIconSize(Glyph.Size);
         }
         return B;
     }

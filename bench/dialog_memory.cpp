@@ -1,6 +1,9 @@
 // Runs 10,000 dialog cycles and prints the resident memory after a warm-up and at the end, and
 // the CPU time per cycle for each block of 1,000: neither may grow with the number of cycles.
-// With --growth: the mean time per cycle and the memory after 1, 10, ... 10,000 cycles.
+// With --growth: the mean time per cycle and the memory after 1, 10, ... 10,000 cycles, each
+// dialog in a process of its own.
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +11,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench/Cycles.h"
 
@@ -61,7 +65,7 @@ template <class Cycle> void Measure(const char* Name, int Cycles, int WarmUp)
 }
 
 // The cost as the work grows: after 1, 10, 100, 1,000 and 10,000 cycles from the first, the
-// mean CPU time per cycle so far and the resident memory, as rows of a Markdown table.
+// mean CPU time per cycle so far and the resident memory, as a row of a Markdown table.
 template <class Cycle> void Growth(const char* Name)
 {
     Cycle C;
@@ -80,16 +84,38 @@ template <class Cycle> void Growth(const char* Name)
     std::fflush(stdout);
 }
 
+// Runs this program again with Args and waits for it: true when it ended well.
+bool RunSelf(const char* Program, std::vector<const char*> Args)
+{
+    Args.insert(Args.begin(), Program);
+    Args.push_back(nullptr);
+    pid_t Child = 0;
+    if (posix_spawn(&Child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(Args.data()), environ) != 0)
+        return false;
+    int Status = 0;
+    return waitpid(Child, &Status, 0) == Child && WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    StartApplication(argc, argv);
-    if (argc > 1 && std::string(argv[1]) == "--growth") {
+    const std::string Mode = argc > 1 ? argv[1] : "";
+    if (Mode == "--growth" && argc == 2) {
+        // The first dialog of a process pays Qt's one-time costs (fonts, styles, caches), which a
+        // dialog run after it in the same process would inherit.
         std::printf("| dialog | 1 cycle | 10 | 100 | 1,000 | 10,000 |\n|---|---|---|---|---|---|\n");
-        Growth<SorvelCycle>("ours");
-        Growth<QtCycle<HandDialog>>("by hand in Qt");
-        Growth<QtCycle<QtDatePicker>>("QCalendarWidget");
+        std::fflush(stdout);
+        for (const char* Only : {"ours", "hand", "Qt"})
+            if (!RunSelf(argv[0], {"--growth", Only})) return 1;
+        return 0;
+    }
+    StartApplication(argc, argv);
+    if (Mode == "--growth") {
+        const std::string Only = argv[2];
+        if (Only == "ours") Growth<SorvelCycle>("ours");
+        if (Only == "hand") Growth<QtCycle<HandDialog>>("by hand in Qt");
+        if (Only == "Qt") Growth<QtCycle<QtDatePicker>>("QCalendarWidget");
         Application->Shutdown();
         return 0;
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The cost as the work grows: a dialog cycle's mean CPU time and the growth of resident memory
 # after 1, 10, 100, 1,000 and 10,000 cycles, ours against the same dialog written by hand in Qt
-# and the QCalendarWidget picker, offscreen. Prints a Markdown table (each cell: time per cycle
-# so far, memory since the start of that dialog's row). Takes about a minute.
+# and the QCalendarWidget picker, offscreen, each dialog in a process of its own (so that its first
+# cycle pays Qt's one-time costs itself). Prints a Markdown table (each cell: time per cycle so
+# far, memory since the start of that dialog's row). Takes about a minute.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"

@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>Prev Mo</source>
-        <translation>‹ شهر</translation>
+        <translation>&#x200f;‹ شهر</translation>
     </message>
     <message>
         <source>Next Mo</source>
-        <translation>شهر ›</translation>
+        <translation>شهر ›&#x200f;</translation>
     </message>
     <message>
         <source>Prev Yr</source>
-        <translation>‹ سنة</translation>
+        <translation>&#x200f;‹ سنة</translation>
     </message>
     <message>
         <source>Next Yr</source>
-        <translation>سنة ›</translation>
+        <translation>سنة ›&#x200f;</translation>
     </message>
     <message>
         <source>Today</source>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Go forward 1 day</source>
-        <translation>1 Tag vor</translation>
+        <translation>1 Tag vorwärts</translation>
     </message>
     <message>
         <source>Go forward 1 month</source>
-        <translation>1 Monat vor</translation>
+        <translation>1 Monat vorwärts</translation>
     </message>
     <message>
         <source>Go back 1 year</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Go forward 1 year</source>
-        <translation>1 Jahr vor</translation>
+        <translation>1 Jahr vorwärts</translation>
     </message>
     <message>
         <source>Go to today</source>
@@ -205,7 +205,7 @@ und übergangen</translation>
 option are ignored. A date that does not exist opens on today.</source>
         <translation>Jede Option nimmt ihren Wert auch als nächstes Argument (--day 23); Wörter,
 die keine Option sind, werden übergangen. Bei einem Datum, das es nicht gibt,
-öffnet der Kalender mit heute.</translation>
+öffnet der Kalender auf dem heutigen Tag.</translation>
     </message>
     <message>
         <source>Exit status:</source>

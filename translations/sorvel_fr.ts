@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Ce jour</translation>
+        <translation>Aujourd’hui</translation>
     </message>
 </context>
 <context>

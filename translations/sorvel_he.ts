@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>Prev Mo</source>
-        <translation>‹ חודש</translation>
+        <translation>&#x200f;‹ חודש</translation>
     </message>
     <message>
         <source>Next Mo</source>
-        <translation>חודש ›</translation>
+        <translation>חודש ›&#x200f;</translation>
     </message>
     <message>
         <source>Prev Yr</source>
-        <translation>‹ שנה</translation>
+        <translation>&#x200f;‹ שנה</translation>
     </message>
     <message>
         <source>Next Yr</source>
-        <translation>שנה ›</translation>
+        <translation>שנה ›&#x200f;</translation>
     </message>
     <message>
         <source>Today</source>
@@ -105,8 +105,8 @@ Shows a calendar and prints the date picked.</source>
     <message>
         <source>the prompt above the calendar; \n and \t are expanded, and
 &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn</source>
-        <translation>ההנחיה מעל לוח השנה; \n ו־\t מורחבים, ו־
-&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; מוצגים</translation>
+        <translation>ההנחיה מעל לוח השנה; \n ו־\t מורחבים,
+והתגים &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; מוצגים</translation>
     </message>
     <message>
         <source>the day the calendar opens on (default today's)</source>

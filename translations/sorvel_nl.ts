@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Accept this date</source>
-        <translation>Deze datum aannemen</translation>
+        <translation>Deze datum bevestigen</translation>
     </message>
     <message>
         <source>Cancel date assignment</source>
@@ -163,7 +163,7 @@ met status 5</translation>
     </message>
     <message>
         <source>the accept button's text, beside its check mark</source>
-        <translation>de tekst van de accepteerknop, naast het vinkje</translation>
+        <translation>de tekst van de bevestigingsknop, naast het vinkje</translation>
     </message>
     <message>
         <source>the cancel button's text, beside its cross</source>

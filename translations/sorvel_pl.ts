@@ -5,27 +5,27 @@
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
-        <translation>Cofnij o 1 miesiąc</translation>
+        <translation>1 miesiąc wstecz</translation>
     </message>
     <message>
         <source>Go back 1 day</source>
-        <translation>Cofnij o 1 dzień</translation>
+        <translation>1 dzień wstecz</translation>
     </message>
     <message>
         <source>Go forward 1 day</source>
-        <translation>Naprzód o 1 dzień</translation>
+        <translation>1 dzień naprzód</translation>
     </message>
     <message>
         <source>Go forward 1 month</source>
-        <translation>Naprzód o 1 miesiąc</translation>
+        <translation>1 miesiąc naprzód</translation>
     </message>
     <message>
         <source>Go back 1 year</source>
-        <translation>Cofnij o 1 rok</translation>
+        <translation>1 rok wstecz</translation>
     </message>
     <message>
         <source>Go forward 1 year</source>
-        <translation>Naprzód o 1 rok</translation>
+        <translation>1 rok naprzód</translation>
     </message>
     <message>
         <source>Go to today</source>

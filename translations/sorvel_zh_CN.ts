@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Accept this date</source>
-        <translation>接受此日期</translation>
+        <translation>确认此日期</translation>
     </message>
     <message>
         <source>Cancel date assignment</source>

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <unistd.h>
+#include <utility>
 
 #include "sorvel/core/MetaCall.h"
 #include "sorvel/core/Setters.h"
@@ -134,7 +135,7 @@ void Report(const std::exception& E)
 
 void SetExceptionHandler(TExceptionHandler Handler) { ExceptionHandler = Handler; }
 
-void SafeCall(const std::function<void()>& Fn)
+void SafeCall(TCallRef Fn)
 {
     try {
         Fn();
@@ -183,11 +184,25 @@ const QMetaObject* FindClass(const String& ClassName)
     return It == ClassTable().end() ? nullptr : It->second;
 }
 
-TComponent* CreateComponent(const String& ClassName, TComponent* AOwner)
+namespace {
+// Set while CreateComponent runs a constructor (on the application's thread, as it checks).
+TComponent* ParentOfNew = nullptr;
+}  // namespace
+
+TComponent* TakeCreationParent() { return std::exchange(ParentOfNew, nullptr); }
+
+TComponent* CreateComponent(const String& ClassName, TComponent* AOwner, TComponent* Parent)
 {
     const QMetaObject* Meta = FindClass(ClassName);
     if (!Meta) throw Exception("Class " + ClassName + " not found");
-    QObject* Made = Construct(*Meta, AOwner);
+    QObject* Made = nullptr;
+    {
+        struct TScope {
+            TComponent* Outer;
+            ~TScope() { ParentOfNew = Outer; }
+        } Scope{std::exchange(ParentOfNew, Parent)};
+        Made = Construct(*Meta, AOwner);
+    }
     auto* Component = qobject_cast<TComponent*>(Made);
     if (!Component) {
         delete Made;

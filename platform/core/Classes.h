@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "sorvel/runtime/SysUtils.h"
@@ -76,8 +78,26 @@ protected:
     TComponentState FComponentState;
 };
 
+// What SafeCall calls: a reference to any callable, not a copy of it. Every event a platform
+// widget gets passes through SafeCall, and a std::function would allocate for each.
+class TCallRef {
+public:
+    template <class F>
+    requires std::is_invocable_v<F&> &&(!std::is_same_v<std::remove_cvref_t<F>, TCallRef>)
+        TCallRef(F&& Fn)  // NOLINT(google-explicit-constructor): lambdas are passed as they are
+        : FObject(const_cast<void*>(static_cast<const void*>(std::addressof(Fn)))),
+          FCall([](void* Object) { (*static_cast<std::remove_reference_t<F>*>(Object))(); })
+    {
+    }
+    void operator()() const { FCall(FObject); }
+
+private:
+    void* FObject;
+    void (*FCall)(void*);
+};
+
 // Calls Fn; an exception goes to the exception handler. Every entry point from Qt uses it.
-SORVEL_EXPORT void SafeCall(const std::function<void()>& Fn);
+SORVEL_EXPORT void SafeCall(TCallRef Fn);
 // What SafeCall hands an exception to: the application installs its error box. With none
 // installed the message goes to stderr.
 using TExceptionHandler = void (*)(const std::exception& E);
@@ -101,7 +121,13 @@ template <class... T> void RegisterClasses() { (RegisterClass(T::staticMetaObjec
 // nullptr when unknown.
 SORVEL_EXPORT const QMetaObject* FindClass(const String& ClassName);
 // Creates a registered class through its virtual constructor. Throws Exception when unknown.
-SORVEL_EXPORT TComponent* CreateComponent(const String& ClassName, TComponent* AOwner);
+// Parent is the component the new one is to be placed in (the reader's enclosing object): its
+// constructor may take it (TakeCreationParent) to make its window-system parts inside the
+// parent's from the start instead of moving them there when it is placed.
+SORVEL_EXPORT TComponent* CreateComponent(const String& ClassName, TComponent* AOwner, TComponent* Parent = nullptr);
+// The Parent of the CreateComponent whose constructor is running, for the first part of it that
+// asks; nullptr afterwards, and outside CreateComponent.
+SORVEL_EXPORT TComponent* TakeCreationParent();
 
 }  // namespace Sorvel
 

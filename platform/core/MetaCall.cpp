@@ -36,6 +36,17 @@ QObject* Construct(const QMetaObject& Meta, TComponent* AOwner)
     return Made;
 }
 
+void CallSetter(QObject* Obj, const QMetaProperty& Prop, void* Value)
+{
+    const QMetaObject* Declaring = Prop.enclosingMetaObject();
+    int Status = -1, Flags = 0;
+    void* Args[] = {Value, nullptr, &Status, &Flags};
+    if (Declaring->d.static_metacall)
+        Declaring->d.static_metacall(Obj, QMetaObject::WriteProperty, Prop.relativePropertyIndex(), Args);
+    else
+        Obj->qt_metacall(QMetaObject::WriteProperty, Prop.propertyIndex(), Args);
+}
+
 std::optional<bool> InvokeBoolMethod(QObject* Obj, const String& Name)
 {
     const QMetaObject* Meta = Obj->metaObject();

@@ -21,6 +21,11 @@ void InvokeMethod(QObject* Obj, int Index, void* Arg);
 // A new instance through the class's Q_INVOKABLE constructor taking a TComponent*; nullptr
 // when it has none.
 QObject* Construct(const QMetaObject& Meta, TComponent* AOwner);
+// Calls the setter of a writable property with Value, which points to a value of its type,
+// through the moc-made function of the class that declares it (as QMetaProperty::write does in
+// the end, but without a variant and the walk up every class's qt_metacall). No Qt frame lies
+// between: a setter's exception reaches the caller, as from any call.
+void CallSetter(QObject* Obj, const QMetaProperty& Prop, void* Value);
 // Calls Obj's published "bool <Name>()" when it has one; nullopt when it has none.
 std::optional<bool> InvokeBoolMethod(QObject* Obj, const String& Name);
 

@@ -94,15 +94,14 @@ int64_t OrdinalFromValue(const QMetaProperty& Prop, const String& Name, const TL
     return N;
 }
 
-}  // namespace
-
-QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const TLayoutValue& V)
+// Hands Use a pointer to V as a value of the property's type: V's own text for a string.
+template <class F> void WithValue(const QMetaProperty& Prop, const String& Name, const TLayoutValue& V, F Use)
 {
     const QMetaType T = Prop.metaType();
     if (const TOrdinalAccess* Access = OrdinalAccessOf(Prop)) {
-        QVariant Result(T);
-        Access->Store(Result.data(), OrdinalFromValue(Prop, Name, V));
-        return Result;
+        alignas(int64_t) unsigned char Data[sizeof(int64_t)];
+        Access->Store(Data, OrdinalFromValue(Prop, Name, V));
+        return Use(static_cast<void*>(Data));
     }
     if (T.id() == QMetaType::Double || T.id() == QMetaType::Float) {
         double D = 0;
@@ -112,11 +111,13 @@ QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const T
             D = V.FloatValue;
         else
             WrongKind(Name, V, "a number");
-        return T.id() == QMetaType::Double ? QVariant(D) : QVariant(float(D));
+        float Single = float(D);
+        return T.id() == QMetaType::Double ? Use(static_cast<void*>(&D)) : Use(static_cast<void*>(&Single));
     }
     if (T == QMetaType::fromType<std::string>()) {
         if (V.Kind != TLayoutValue::vkString) WrongKind(Name, V, "a string");
-        return QVariant::fromValue(V.Text);
+        // A setter takes its value as a const reference.
+        return Use(const_cast<String*>(&V.Text));
     }
     if (T == QMetaType::fromType<std::vector<String>>()) {
         if (V.Kind != TLayoutValue::vkList) WrongKind(Name, V, "a list of strings ( ... )");
@@ -125,9 +126,23 @@ QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const T
             if (Item.Kind != TLayoutValue::vkString) WrongKind(Name, Item, "a string in the list");
             Lines.push_back(Item.Text);
         }
-        return QVariant::fromValue(Lines);
+        return Use(static_cast<void*>(&Lines));
     }
     throw EReadError(V.Line, Name + " has a type that layouts do not hold (" + T.name() + ")");
+}
+
+}  // namespace
+
+QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const TLayoutValue& V)
+{
+    QVariant Result;
+    WithValue(Prop, Name, V, [&](void* Data) { Result = QVariant(Prop.metaType(), Data); });
+    return Result;
+}
+
+void AssignValue(QObject* Obj, const QMetaProperty& Prop, const String& Name, const TLayoutValue& V)
+{
+    WithValue(Prop, Name, V, [&](void* Data) { CallSetter(Obj, Prop, Data); });
 }
 
 std::optional<QMetaProperty> FindProperty(const QObject* Obj, const String& Name)

@@ -11,6 +11,8 @@ namespace Sorvel {
 // The value of a plain property (no reference, no event) as a variant of the property's type.
 // Name is the property's name as written, for messages. Throws EReadError.
 QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const TLayoutValue& V);
+// Writes the value of a plain property through its setter (CallSetter), without a variant.
+void AssignValue(QObject* Obj, const QMetaProperty& Prop, const String& Name, const TLayoutValue& V);
 [[noreturn]] void WrongKind(const String& Name, const TLayoutValue& V, const char* Expected);
 // The value of E's key Key: as written first, then in any case.
 std::optional<int> KeyValue(const QMetaEnum& E, const String& Key);

@@ -76,7 +76,7 @@ private:
         if (!FindClass(Node.ClassName)) throw EReadError(Node.Line, "unknown class " + Node.ClassName);
         if (!Node.Name.empty() && FRoot->FindComponent(Node.Name))
             throw EReadError(Node.Line, "a component named " + Node.Name + " already exists");
-        TComponent* C = CreateComponent(Node.ClassName, FRoot);
+        TComponent* C = CreateComponent(Node.ClassName, FRoot, Enclosing);
         FCreated.push_back({C, Node.Line});
         C->SetLoading(true);
         C->SetName(Node.Name);
@@ -176,7 +176,7 @@ private:
                 FReferences.push_back({Target, Prop, P.Name, V.Text, V.Line});
             return;
         }
-        WriteProperty(Target, Prop, VariantFromValue(Prop, P.Name, V));
+        AssignValue(Target, Prop, P.Name, V);
     }
 
     // References are bound once every object exists, so they may point forward.

@@ -14,7 +14,7 @@ namespace Sorvel {
 // Draws itself: the style's bevel, the picture with its background showing the face, the caption.
 class TBitBtnWidget : public TGuarded<QPushButton> {
 public:
-    explicit TBitBtnWidget(TBitBtn* Control) : FControl(Control) {}
+    TBitBtnWidget(TBitBtn* Control, QWidget* Parent) : TGuarded<QPushButton>(Parent), FControl(Control) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -102,7 +102,7 @@ const TKindLook KindLooks[] = {
 };
 }  // namespace
 
-TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner, new TBitBtnWidget(this)) {}
+TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner, new TBitBtnWidget(this, ParentWidgetOfNew())) {}
 
 void TBitBtn::SetGlyph(const String& Value)
 {

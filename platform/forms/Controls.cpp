@@ -70,6 +70,21 @@ void TControl::SetHandle(QWidget* Widget)
     RequestUpdate(upFont | upHint);
 }
 
+QWidget* TControl::ParentWidgetOfNew()
+{
+    auto* Parent = qobject_cast<TWinControl*>(TakeCreationParent());
+    if (!Parent) return nullptr;
+    Parent->ApplyPendingFont();
+    return Parent->ClientHandle();
+}
+
+void TControl::ApplyPendingFont()
+{
+    if (!(FPending & upFont)) return;
+    FPending &= ~upFont;
+    ApplyUpdates(upFont);
+}
+
 void TControl::RequestUpdate(TUpdates What)
 {
     if (UpdatesHeld())
@@ -104,14 +119,11 @@ void TControl::SetParent(TWinControl* Value)
         if (WasTab) FParent->Outermost()->RequestUpdate(upTabChain);
     }
     FParent = Value;
-    // A parent's font read but not yet applied goes to its widget before the first child's does:
-    // set afterwards, Qt would hand it down to every child widget once more.
-    if (Value && (Value->FPending & upFont)) {
-        Value->FPending &= ~upFont;
-        Value->ApplyUpdates(upFont);
-    }
+    if (Value) Value->ApplyPendingFont();
     if (FHandle) {
-        FHandle->setParent(Value ? Value->ClientHandle() : nullptr);
+        // Made there already when the reader created it (ParentWidgetOfNew).
+        QWidget* Client = Value ? Value->ClientHandle() : nullptr;
+        if (FHandle->parentWidget() != Client) FHandle->setParent(Client);
         RequestUpdate(upBounds);
         // A child never shown nor hidden shows with its hidden parent anyway; showing it here
         // costs a quarter of a control's set-up, which a dialog written by hand never pays.

@@ -99,6 +99,10 @@ protected:
     virtual void ApplyUpdates(TUpdates What);
     // Each control class creates its widget in its constructor and hands it over here.
     void SetHandle(QWidget* Widget);
+    // The widget a constructor makes its handle in: the client area of the control that the
+    // reader is about to place it in, so that Qt does not make it as a window and move it;
+    // nullptr for a control made by code. For the first widget made only.
+    static QWidget* ParentWidgetOfNew();
     // As in the class library, a component is no longer loading once it is told it has been
     // loaded: the updates it held are done now, and those asked for from now on at once.
     void Loaded() override;
@@ -109,6 +113,9 @@ protected:
     void ApplyHint();
 
 private:
+    // A font read but not yet applied goes to the widget before its first child's does: set
+    // afterwards, Qt would hand it down to every child widget once more.
+    void ApplyPendingFont();
     void InheritFont();
     // The control's font, or while it has none of its own, the parent's.
     const TFont& CurrentFont();

@@ -28,7 +28,10 @@ void Frame3D(QPainter& P, QRect& R, const QColor& TopLeft, const QColor& BottomR
 
 class TPanelWidget : public TGuarded<QWidget> {
 public:
-    explicit TPanelWidget(TPanel* Control) : FControl(Control) { setAutoFillBackground(true); }
+    TPanelWidget(TPanel* Control, QWidget* Parent) : TGuarded<QWidget>(Parent), FControl(Control)
+    {
+        setAutoFillBackground(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -53,7 +56,7 @@ private:
     TPanel* FControl;
 };
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) { SetHandle(new TPanelWidget(this)); }
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) { SetHandle(new TPanelWidget(this, ParentWidgetOfNew())); }
 
 void TPanel::SetBevelInner(TBevelCut Value)
 {
@@ -84,7 +87,7 @@ void TPanel::SetCaption(const String& Value)
 // Draws the picture itself: a stretched picture is scaled pixel for pixel, without smoothing.
 class TImageWidget : public TGuarded<QWidget> {
 public:
-    explicit TImageWidget(TImage* Control) : FControl(Control) {}
+    TImageWidget(TImage* Control, QWidget* Parent) : TGuarded<QWidget>(Parent), FControl(Control) {}
     QPixmap Picture;
 
 protected:
@@ -103,7 +106,7 @@ private:
     TImage* FControl;
 };
 
-TImage::TImage(TComponent* AOwner) : TControl(AOwner) { SetHandle(new TImageWidget(this)); }
+TImage::TImage(TComponent* AOwner) : TControl(AOwner) { SetHandle(new TImageWidget(this, ParentWidgetOfNew())); }
 
 void TImage::SetPicture(const String& Value)
 {

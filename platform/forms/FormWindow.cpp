@@ -3,13 +3,42 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
 
 #include "sorvel/forms/QtBridge.h"
 #include "sorvel/forms/X11.h"
 
 namespace Sorvel {
 
+QRect KeepInside(const QRect& Wanted, const QRect& Area)
+{
+    const int Width = std::min(Wanted.width(), Area.width());
+    const int Height = std::min(Wanted.height(), Area.height());
+    const int Left = std::clamp(Wanted.x(), Area.x(), Area.x() + Area.width() - Width);
+    const int Top = std::clamp(Wanted.y(), Area.y(), Area.y() + Area.height() - Height);
+    return {Left, Top, Width, Height};
+}
+
 TFormWindow::TFormWindow() : FClient(new QWidget(this)) {}
+
+void TFormWindow::SetViewLimit(QSize Limit) { FLimit = Limit; }
+
+QSize TFormWindow::ShownSize(QSize Client) const
+{
+    if (FLimit.isEmpty()) return Client;
+    const int Bar = MenuHeight();
+    const QSize Room(FLimit.width(), std::max(0, FLimit.height() - Bar));
+    // A scroll bar takes room of its own, which may call for the other one.
+    const int Thick = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool Vertical = Client.height() > Room.height();
+    const bool Horizontal = Client.width() + (Vertical ? Thick : 0) > Room.width();
+    if (Horizontal) Vertical = Client.height() + Thick > Room.height();
+    return {std::min(Client.width() + (Vertical ? Thick : 0), Room.width()),
+            std::min(Client.height() + (Horizontal ? Thick : 0), Room.height())};
+}
 
 void TFormWindow::SetMenuBar(QWidget* Bar)
 {
@@ -62,15 +91,39 @@ void TFormWindow::Place(int Left, int Top, int ClientWidth, int ClientHeight, bo
 {
     FPlacing = true;
     const int Bar = MenuHeight();
+    const QSize Whole(ClientWidth, ClientHeight);
+    const QSize Shown = ShownSize(Whole);
+    // The client goes into a scrolling view while it is larger than the screen allows, and
+    // back into the window once it fits.
+    if (Shown != Whole && !FView && FClient) {
+        FView = new QScrollArea(this);
+        FView->setFrameShape(QFrame::NoFrame);
+        const bool Fills = FClient->autoFillBackground();
+        FView->setWidget(FClient);
+        FClient->setAutoFillBackground(Fills);
+        FView->show();
+    } else if (Shown == Whole && FView) {
+        if (QWidget* Client = FView->takeWidget()) {
+            Client->setParent(this);
+            Client->show();
+        }
+        delete FView;
+        FView = nullptr;
+    }
     if (Fixed) {
-        setFixedSize(ClientWidth, Bar + ClientHeight);
+        setFixedSize(Shown.width(), Bar + Shown.height());
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(ClientWidth, Bar + ClientHeight);
+        resize(Shown.width(), Bar + Shown.height());
     }
-    if (FBar) FBar->setGeometry(0, 0, ClientWidth, Bar);
-    if (FClient) FClient->setGeometry(0, Bar, ClientWidth, ClientHeight);
+    if (FBar) FBar->setGeometry(0, 0, Shown.width(), Bar);
+    if (FView) {
+        FView->setGeometry(0, Bar, Shown.width(), Shown.height());
+        if (FClient) FClient->resize(Whole);
+    } else if (FClient) {
+        FClient->setGeometry(0, Bar, ClientWidth, ClientHeight);
+    }
     move(Left, Top);
     FPlacing = false;
 }
@@ -98,8 +151,23 @@ void TFormWindow::resizeEvent(QResizeEvent* Event)
     QWidget::resizeEvent(Event);
     const int Bar = MenuHeight();
     if (FBar) FBar->setGeometry(0, 0, width(), Bar);
+    // Through the scrolling view the client keeps the form's size.
+    if (FView) {
+        FView->setGeometry(0, Bar, width(), std::max(0, height() - Bar));
+        return;
+    }
     if (FClient) FClient->setGeometry(0, Bar, width(), std::max(0, height() - Bar));
     if (!FPlacing && OnResized) OnResized(width(), std::max(0, height() - Bar));
+}
+
+void TFormWindow::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    // Once shown, the view knows how far it scrolls.
+    if (FView && !FShownFirst.isEmpty())
+        QTimer::singleShot(0, FView, [View = FView, Rect = FShownFirst] {
+            View->ensureVisible(Rect.center().x(), Rect.center().y(), Rect.width() / 2 + 8, Rect.height() / 2 + 8);
+        });
 }
 
 }  // namespace Sorvel

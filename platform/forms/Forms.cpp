@@ -11,6 +11,7 @@
 #include "sorvel/forms/FormWindow.h"
 #include "sorvel/forms/Menus.h"
 #include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/StdCtrls.h"
 #include "sorvel/forms/X11.h"
 
 namespace Sorvel {
@@ -175,6 +176,24 @@ void TForm::SetPopupParentWindow(uintptr_t WindowId)
     d->Foreign.reset(WindowId ? QWindow::fromWinId(WId(WindowId)) : nullptr);
 }
 
+namespace {
+// The visible buttons that end a modal form (the default, the cancel, any with a modal result),
+// in client coordinates.
+QRect EndingButtons(const TWinControl* Parent, QWidget* Client)
+{
+    QRect Rect;
+    for (int i = 0; i < Parent->ControlCount(); ++i) {
+        TControl* C = Parent->Controls(i);
+        QWidget* H = C->Handle();
+        if (!H || !Client->isAncestorOf(H) || !H->isVisibleTo(Client)) continue;
+        if (auto* B = qobject_cast<TButton*>(C); B && (B->Default() || B->Cancel() || B->ModalResult() != mrNone))
+            Rect |= QRect(H->mapTo(Client, QPoint(0, 0)), H->size());
+        if (auto* Win = qobject_cast<TWinControl*>(C)) Rect |= EndingButtons(Win, Client);
+    }
+    return Rect;
+}
+}  // namespace
+
 void TForm::PlaceOnScreen()
 {
     if (!d->Window) return;
@@ -183,17 +202,28 @@ void TForm::PlaceOnScreen()
     // above that window.
     d->Window->winId();
     if (QWindow* Native = d->Window->windowHandle()) Native->setTransientParent(d->Owner);
-    if (FPosition != poScreenCenter && FPosition != poOwnerFormCenter) return;
-    QRect Area;
-    if (FPosition == poOwnerFormCenter && d->Owner) {
-        Area = d->Owner->frameGeometry();
-    } else {
-        QScreen* Screen = d->Owner ? d->Owner->screen() : d->Window->screen();
-        if (!Screen) Screen = QGuiApplication::primaryScreen();
-        if (!Screen) return;
-        Area = Screen->availableGeometry();
+    const bool Centred = FPosition == poScreenCenter || FPosition == poOwnerFormCenter;
+    QScreen* Display = nullptr;
+    if (Centred && d->Owner) Display = d->Owner->screen();
+    if (!Display && !Centred) Display = QGuiApplication::screenAt(QPoint(FLeft, FTop));
+    if (!Display) Display = d->Window->screen();
+    if (!Display) Display = QGuiApplication::primaryScreen();
+    if (!Display) return;
+    const QRect Area = Display->availableGeometry();
+    // A form larger than its screen is shown through a scrolling view as large as the screen
+    // allows, scrolled to the buttons that end it: what a user needs first is a way out.
+    d->Window->SetViewLimit(Area.size() - QSize(FrameWidth(), FrameHeight() - d->MenuHeight()));
+    d->Window->SetShownFirst(EndingButtons(this, d->Window->Client()));
+    const QSize Client(std::max(0, ClientWidth()), std::max(0, ClientHeight()));
+    const QSize Outer = d->Window->ShownSize(Client) + QSize(FrameWidth(), FrameHeight());
+    QPoint At(FLeft, FTop);
+    if (Centred) {
+        const QRect Over = FPosition == poOwnerFormCenter && d->Owner ? d->Owner->frameGeometry() : Area;
+        At = Over.topLeft() + QPoint((Over.width() - Outer.width()) / 2, (Over.height() - Outer.height()) / 2);
     }
-    SetBounds(Area.x() + (Area.width() - FWidth) / 2, Area.y() + (Area.height() - FHeight) / 2, FWidth, FHeight);
+    // Wherever it was asked to open, the whole window lies on the screen.
+    const QRect Placed = KeepInside(QRect(At, Outer), Area);
+    SetBounds(Placed.x(), Placed.y(), FWidth, FHeight);
 }
 
 TWinControl* TForm::ActiveControl() const

@@ -180,7 +180,7 @@ void TStrings::Changed()
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
 {
-    auto* Label = new QLabel;
+    auto* Label = new QLabel(ParentWidgetOfNew());
     Label->setTextFormat(Qt::PlainText);
     Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label->setAutoFillBackground(true);
@@ -264,7 +264,7 @@ void TLabel::Fit()
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
 {
-    auto* Edit = new QLineEdit;
+    auto* Edit = new QLineEdit(ParentWidgetOfNew());
     Edit->setValidator(new TCharacterLimit(Edit, this));
     SetHandle(Edit);
     QObject::connect(Edit, &QLineEdit::textChanged, this, [this] { CallEvent(OnChange, this); });
@@ -294,7 +294,7 @@ void TEdit::SetReadOnly(bool Value)
 
 // TButton
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { Init(new QPushButton); }
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { Init(new QPushButton(ParentWidgetOfNew())); }
 
 TButton::TButton(TComponent* AOwner, QWidget* Button) : TWinControl(AOwner) { Init(Button); }
 
@@ -346,7 +346,7 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), FLines(new TStrings)
 {
     FLines->setParent(this);
     FLines->OnChange = [this] { LinesChanged(); };
-    auto* Memo = new QPlainTextEdit;
+    auto* Memo = new QPlainTextEdit(ParentWidgetOfNew());
     Memo->document()->setDocumentMargin(2);
     SetHandle(Memo);
     UpdateWrap();

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <clocale>
@@ -245,6 +246,81 @@ TEST_F(LocaleDialog, ArabicDialogIsMirroredAndClicksAndKeysLandWhereTheUserSees)
         TestSupport::Click(Box.PrevDay);
         EXPECT_EQ(Heading(Box), "٢ مايو ١٩٩٢");
     });
+}
+
+namespace {
+// How dark each pixel is against a light face, 0 to 1.
+std::vector<std::vector<double>> Ink(const QImage& Image)
+{
+    std::vector<std::vector<double>> Out(Image.height(), std::vector<double>(Image.width()));
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X) Out[Y][X] = std::max(0, 200 - qGray(Image.pixel(X, Y))) / 200.0;
+    return Out;
+}
+
+struct TChevron {
+    bool AtRight;      // beside the word on the button's right
+    bool PointsRight;  // drawn as ›
+    bool operator==(const TChevron&) const = default;
+};
+void PrintTo(const TChevron& C, std::ostream* Out)
+{
+    *Out << (C.PointsRight ? "› " : "‹ ") << (C.AtRight ? "at the right" : "at the left");
+}
+
+// Which chevron a step button shows, and where: each of ‹ and ›, drawn alone in the button's
+// font, looked for in what the button draws; the one that matches far better is the one seen.
+TChevron SeenChevron(TButton* Button)
+{
+    QWidget* W = Button->Handle();
+    const auto Seen = Ink(W->grab().toImage());
+    const QFontMetrics Metrics(W->font());
+    double Score[2] = {};
+    bool AtRight[2] = {};
+    for (int Right = 0; Right < 2; ++Right) {
+        const QString Mark = Right ? QStringLiteral("›") : QStringLiteral("‹");
+        QImage Drawn(Metrics.horizontalAdvance(Mark) + 2, Metrics.height(), QImage::Format_RGB32);
+        Drawn.fill(Qt::white);
+        QPainter P(&Drawn);
+        P.setFont(W->font());
+        P.setPen(Qt::black);
+        P.drawText(1, Metrics.ascent(), Mark);
+        P.end();
+        const auto Glyph = Ink(Drawn);
+        for (size_t Y = 0; Y + Glyph.size() <= Seen.size(); ++Y)
+            for (size_t X = 0; X + Glyph[0].size() <= Seen[0].size(); ++X) {
+                double Both = 0, Either = 0;
+                for (size_t GY = 0; GY < Glyph.size(); ++GY)
+                    for (size_t GX = 0; GX < Glyph[0].size(); ++GX) {
+                        Both += std::min(Glyph[GY][GX], Seen[Y + GY][X + GX]);
+                        Either += std::max(Glyph[GY][GX], Seen[Y + GY][X + GX]);
+                    }
+                if (Either > 0 && Both / Either > Score[Right]) {
+                    Score[Right] = Both / Either;
+                    AtRight[Right] = 2 * X + Glyph[0].size() > size_t(W->width());
+                }
+            }
+    }
+    const int Seen1 = Score[1] > Score[0];
+    EXPECT_GT(Score[Seen1], 1.4 * Score[!Seen1]) << Button->Name() << ": ‹ " << Score[0] << ", › " << Score[1];
+    return {AtRight[Seen1], bool(Seen1)};
+}
+}  // namespace
+
+// A step back points to where the earlier dates lie as the user reads: left in German, right in
+// a mirrored Arabic or Hebrew dialog, its chevron on the outer side of the word.
+TEST_F(LocaleDialog, StepButtonsChevronsPointTheWayTheyStepAsTheUserReads)
+{
+    const TChevron Left{false, false}, Right{true, true};
+    const std::pair<const char*, TChevron> Cases[] = {{"de_DE", Left}, {"ar_EG", Right}, {"he_IL", Right}};
+    for (const auto& [Name, Back] : Cases)
+        Execute(Name, [&, Name = Name, Back = Back](TSorvelBox& Box) {
+            const TChevron Forward{!Back.AtRight, !Back.PointsRight};
+            EXPECT_EQ(SeenChevron(Box.PrevMo), Back) << Name;
+            EXPECT_EQ(SeenChevron(Box.PrevYr), Back) << Name;
+            EXPECT_EQ(SeenChevron(Box.NextMo), Forward) << Name;
+            EXPECT_EQ(SeenChevron(Box.NextYr), Forward) << Name;
+        });
 }
 
 TEST_F(LocaleDialog, AStepPastTheRangeIsReportedInTheDialogsLanguage)

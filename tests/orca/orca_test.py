@@ -16,6 +16,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from a11y_sanitizer import bus_options  # noqa: E402
+
 SKIP = 77
 LIBEXEC = "/usr/libexec"
 SPEECHD_MODULES = "/usr/lib/speech-dispatcher-modules"
@@ -357,12 +360,9 @@ def trycal_cases(s, env, trycal):
 
 def pick_cases(s, env, pick):
     print("sorvel-pick", flush=True)
-    # Its status is read as it ends on a key. In the sanitizer build that key leaves a leak behind
-    # that is Qt's: its accessibility bridge holds a copy of each key event until the screen reader
-    # answers, and a program ending on the key never frees the last one; the libdbus connection
-    # the bridge opens is never freed either. So no leak check for this one run.
-    if env.get("ASAN_OPTIONS"):
-        env = dict(env, ASAN_OPTIONS=env["ASAN_OPTIONS"] + ":detect_leaks=0")
+    # Its status is read as it ends on a key, and in the sanitizer build its leak check runs at that
+    # exit, told what Qt's accessibility bridge keeps.
+    env = bus_options(env)
     program = start([pick, "--title=Due date", "--text=Pick the day the work is due", "--day=23", "--month=5",
                      "--year=1992", "--date-format=%F"], env=env, stdout=subprocess.PIPE, text=True)
     wait_window(env, "Due date")

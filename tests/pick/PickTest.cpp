@@ -240,7 +240,12 @@ TRun RunBinary(const QString& Program, const QStringList& Args, const std::map<Q
 TEST(PickProgram, RealBinaryExitsAsTheManualSays)
 {
     const QString Pick = QStringLiteral(SORVEL_PICK_BIN);
-    EXPECT_EQ(RunBinary(Pick, {"--help"}), (TRun{0, UsageText(), ""}));
+    // The usage in the language of the environment's locale, or of --locale.
+    const std::map<QString, QString> English = {{"LC_ALL", "C"}},
+                                     German = {{"LC_ALL", ""}, {"LC_TIME", ""}, {"LANG", "de_DE.UTF-8"}};
+    EXPECT_EQ(RunBinary(Pick, {"--help"}, English), (TRun{0, UsageText(), ""}));
+    EXPECT_EQ(RunBinary(Pick, {"--help"}, German), (TRun{0, UsageText("de_DE"), ""}));
+    EXPECT_EQ(RunBinary(Pick, {"--locale=ja_JP", "-h"}, German), (TRun{0, UsageText("ja_JP"), ""}));
     EXPECT_EQ(RunBinary(Pick, {"--version"}), (TRun{0, "sorvel-pick 1.0\n", ""}));
     EXPECT_EQ(RunBinary(Pick, {"--day", "x"}), (TRun{2, "", "sorvel-pick: --day: 'x' is not a valid integer value\n"}));
     EXPECT_EQ(RunBinary(Pick, {"--title"}), (TRun{2, "", "sorvel-pick: option '--title' needs a value\n"}));

@@ -30,7 +30,7 @@ TSeen ExecuteAndLook(TSorvelDialog& Dialog, QWidget* Owner, bool NameOwner)
 TEST_F(ProgramTest, DialogOpensOverItsOwnerWhereItsPositionSays)
 {
     QWidget Host;
-    Host.setGeometry(601, 527, 400, 300);
+    Host.setGeometry(301, 227, 400, 300);
     Host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Host));
     TSorvelDialog Dialog(nullptr);
@@ -63,6 +63,12 @@ TEST_F(ProgramTest, DialogOpensOverItsOwnerWhereItsPositionSays)
     // Not stored at its default, stored by name otherwise.
     EXPECT_NE(WriteComponent(&Dialog).find("Position = poScreenCenter"), String::npos);
     EXPECT_EQ(WriteComponent(Form->SorvelDialog1).find("Position"), String::npos);
+
+    // Over an owner partly off the screen, it is moved onto the screen.
+    Host.move(Area.x() + Area.width() - 100, Area.y() + Area.height() - 100);
+    Dialog.SetPosition(poOwnerFormCenter);
+    Seen = ExecuteAndLook(Dialog, &Host, true);
+    EXPECT_EQ(Seen.Place, QPoint(Area.x() + Area.width() - Size.width(), Area.y() + Area.height() - Size.height()));
 }
 
 }  // namespace

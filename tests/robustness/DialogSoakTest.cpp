@@ -1,6 +1,7 @@
 // Many dialog cycles in one process: half accepted, half cancelled, each date checked, and no
 // window or component left behind. SORVEL_SOAK_CYCLES sets the count (the suite runs a few
 // hundred; a soak under the sanitizers runs ten thousand, where any leak shows at exit).
+// a11y_soak.py runs it on a display with the accessibility bus on and a listener attached.
 #include "tests/program/ProgramFixture.h"
 
 #include <cstdlib>
@@ -77,19 +78,28 @@ String HeadingFor(int Year, int Month, int Day)
     return String(MonthNames[Month]) + " " + std::to_string(Day) + ", " + std::to_string(Year);
 }
 
+// A key that ends the dialog. With the accessibility bus on, Qt's bridge holds each key until the
+// screen reader's registry has seen it and then hands it on: the dialog ends a moment later.
+void PressToEnd(TSorvelBox& Box, Qt::Key Key)
+{
+    Press(&Box, Key);
+    // The cycle's own checks report a key that never ended the dialog.
+    (void)QTest::qWaitFor([&] { return Box.ModalResult() != 0; }, 2000);
+}
+
 // Ends the dialog the cycle's way.
 void Act(TSorvelBox& Box, const TCycle& C)
 {
     switch (C.Way) {
     case OKButton: ClickOK(Box); break;
-    case EnterKey: Press(&Box, Qt::Key_Return); break;
+    case EnterKey: PressToEnd(Box, Qt::Key_Return); break;
     case NextDayThenOK:
         Click(Box.NextDay);
         ClickOK(Box);
         break;
     case DoubleClickADay: DoubleClickDay(Box, C.Pick); break;
     case CancelButton: ClickCancel(Box); break;
-    case EscKey: Press(&Box, Qt::Key_Escape); break;
+    case EscKey: PressToEnd(Box, Qt::Key_Escape); break;
     case SystemClose: Box.Handle()->close(); break;
     case NextMonthThenCancel:
         Click(Box.NextMo);
