@@ -2,9 +2,10 @@
 // desktop's window manager does, so the server never resets between programs). Reads a table
 // of programs, one a line, fields separated by tabs:   NAME TITLE PROGRAM [ARGUMENT...]
 // and starts them in turn, ROUNDS rounds (the order turned each round), each timed from its
-// start until the X server maps its window titled TITLE (then the program is ended), or, with
-// TITLE "-", until the program exits with status 0 (it ends itself after its first paint).
-// Prints the median, quartiles and range of each, and each program's ratios to those below it.
+// start until its window titled TITLE is first drawn, as the server reports it through the
+// DAMAGE extension (then the program is ended); the time the window was mapped is kept beside.
+// With TITLE "-", until the program exits with status 0. Prints the median, quartiles and range
+// of each, and each program's ratios to those below it.
 //   xstart [-n ROUNDS] < TABLE
 #include <fcntl.h>
 #include <poll.h>
@@ -13,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -35,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 struct Program {
     std::string Name, Title;
     std::vector<std::string> Argv;
-    std::vector<double> Ms, RssMiB;
+    std::vector<double> Ms, MapMs, RssMiB;
 };
 
 double Quantile(std::vector<double> V, double Q)
@@ -68,6 +70,13 @@ public:
         xcb_change_window_attributes(C, Root, XCB_CW_EVENT_MASK, &Mask);
         NetWmName = Atom(C, "_NET_WM_NAME");
         Utf8 = Atom(C, "UTF8_STRING");
+        const xcb_query_extension_reply_t* Damage = xcb_get_extension_data(C, &xcb_damage_id);
+        if (!Damage || !Damage->present) {
+            std::fprintf(stderr, "xstart: the display has no DAMAGE extension\n");
+            std::exit(2);
+        }
+        DamageNotify = uint8_t(Damage->first_event + XCB_DAMAGE_NOTIFY);
+        free(xcb_damage_query_version_reply(C, xcb_damage_query_version(C, 1, 1), nullptr));
         xcb_flush(C);
     }
     ~Display() { xcb_disconnect(C); }
@@ -77,21 +86,48 @@ public:
         while (xcb_generic_event_t* E = xcb_poll_for_event(C)) free(E);
     }
 
-    // Waits until a window titled Title is mapped, or the program Pid ends; false on the latter.
-    bool WaitForMap(const std::string& Title, pid_t Pid)
+    // Waits until a window titled Title, once mapped, is drawn into, or the program Pid ends;
+    // false on the latter. Mapped is set to the time of the map. Every new top-level window is
+    // watched for damage from its creation, so that no drawing slips by while the title is read;
+    // drawing into a window that is not mapped reports nothing.
+    bool WaitForFirstDrawing(const std::string& Title, pid_t Pid, Clock::time_point& Mapped)
     {
         const int Fd = xcb_get_file_descriptor(C);
+        xcb_window_t Target = 0;
         for (;;) {
             while (xcb_generic_event_t* E = xcb_poll_for_event(C)) {
-                const bool Mapped = (E->response_type & 0x7F) == XCB_MAP_NOTIFY;
-                const xcb_window_t W = Mapped ? reinterpret_cast<xcb_map_notify_event_t*>(E)->window : 0;
+                const uint8_t Type = E->response_type & 0x7F;
+                if (Type == XCB_CREATE_NOTIFY) {
+                    const xcb_damage_damage_t D = xcb_generate_id(C);
+                    xcb_damage_create(C, D, reinterpret_cast<xcb_create_notify_event_t*>(E)->window,
+                                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    Damages.push_back(D);
+                    xcb_flush(C);
+                } else if (Type == XCB_MAP_NOTIFY && !Target) {
+                    const xcb_window_t W = reinterpret_cast<xcb_map_notify_event_t*>(E)->window;
+                    if (TitleOf(W) == Title) {
+                        Target = W;
+                        Mapped = Clock::now();
+                    }
+                } else if (Type == DamageNotify && Target &&
+                           reinterpret_cast<xcb_damage_notify_event_t*>(E)->drawable == Target) {
+                    free(E);
+                    return true;
+                }
                 free(E);
-                if (Mapped && TitleOf(W) == Title) return true;
             }
             if (waitpid(Pid, nullptr, WNOHANG) == Pid) return false;
             pollfd P{Fd, POLLIN, 0};
             poll(&P, 1, 50);
         }
+    }
+
+    // The damage objects of the windows of the program that ran (gone with their windows).
+    void Forget()
+    {
+        for (xcb_damage_damage_t D : Damages) xcb_damage_destroy(C, D);
+        Damages.clear();
+        xcb_flush(C);
     }
 
 private:
@@ -114,11 +150,13 @@ private:
     xcb_connection_t* C;
     xcb_window_t Root;
     xcb_atom_t NetWmName, Utf8;
+    uint8_t DamageNotify = 0;
+    std::vector<xcb_damage_damage_t> Damages;
 };
 
-// One run: milliseconds until the window is mapped (or the program has exited cleanly) and the
-// peak resident memory; false when the program failed.
-bool RunOnce(Display& X, const Program& P, double& Ms, double& RssMiB)
+// One run: milliseconds until the window is first drawn (or the program has exited cleanly) and
+// until it was mapped, and the peak resident memory; false when the program failed.
+bool RunOnce(Display& X, const Program& P, double& Ms, double& MapMs, double& RssMiB)
 {
     X.Drain();
     posix_spawn_file_actions_t Actions;
@@ -146,14 +184,18 @@ bool RunOnce(Display& X, const Program& P, double& Ms, double& RssMiB)
             return false;
         }
     } else {
-        const bool Mapped = X.WaitForMap(P.Title, Pid);
-        Ms = std::chrono::duration<double, std::milli>(Clock::now() - Start).count();
-        if (!Mapped) {
-            std::fprintf(stderr, "%s ended before its window \"%s\" showed\n", P.Name.c_str(), P.Title.c_str());
+        Clock::time_point Mapped;
+        const bool Drawn = X.WaitForFirstDrawing(P.Title, Pid, Mapped);
+        const auto End = Clock::now();
+        Ms = std::chrono::duration<double, std::milli>(End - Start).count();
+        MapMs = std::chrono::duration<double, std::milli>(Mapped - Start).count();
+        if (!Drawn) {
+            std::fprintf(stderr, "%s ended before its window \"%s\" was drawn\n", P.Name.c_str(), P.Title.c_str());
             return false;
         }
         kill(Pid, SIGTERM);
         wait4(Pid, &Status, 0, &Usage);
+        X.Forget();
     }
     RssMiB = double(Usage.ru_maxrss) / 1024.0;
     return true;
@@ -179,23 +221,25 @@ int main(int argc, char** argv)
         return 2;
     }
     Display X;
-    double Ms, Rss;
+    double Ms, MapMs = 0, Rss;
     // One round first, not counted, so that every program finds its files in the page cache.
     for (const Program& P : Programs)
-        if (!RunOnce(X, P, Ms, Rss)) return 1;
+        if (!RunOnce(X, P, Ms, MapMs, Rss)) return 1;
     for (int r = 0; r < Rounds; ++r)
         for (size_t k = 0; k < Programs.size(); ++k) {
             Program& P = Programs[(k + size_t(r)) % Programs.size()];
-            if (!RunOnce(X, P, Ms, Rss)) return 1;
+            if (!RunOnce(X, P, Ms, MapMs, Rss)) return 1;
             P.Ms.push_back(Ms);
+            P.MapMs.push_back(MapMs);
             P.RssMiB.push_back(Rss);
         }
 
-    std::printf("%-16s %9s %15s %15s %9s\n", "program", "median ms", "quartiles ms", "min-max ms", "RSS MiB");
+    std::printf("%-16s %9s %15s %15s %9s %9s\n", "program", "median ms", "quartiles ms", "min-max ms", "mapped ms",
+                "RSS MiB");
     for (const Program& P : Programs)
-        std::printf("%-16s %9.1f %7.1f-%-7.1f %7.1f-%-7.1f %9.2f\n", P.Name.c_str(), Quantile(P.Ms, 0.5),
+        std::printf("%-16s %9.1f %7.1f-%-7.1f %7.1f-%-7.1f %9.1f %9.2f\n", P.Name.c_str(), Quantile(P.Ms, 0.5),
                     Quantile(P.Ms, 0.25), Quantile(P.Ms, 0.75), Quantile(P.Ms, 0), Quantile(P.Ms, 1),
-                    Quantile(P.RssMiB, 0.5));
+                    P.MapMs.empty() || P.Title == "-" ? 0.0 : Quantile(P.MapMs, 0.5), Quantile(P.RssMiB, 0.5));
     for (size_t j = 0; j + 1 < Programs.size(); ++j)
         for (size_t k = j + 1; k < Programs.size(); ++k) {
             const Program& First = Programs[j];

@@ -82,9 +82,10 @@ protected:
 // widget gets passes through SafeCall, and a std::function would allocate for each.
 class TCallRef {
 public:
-    template <class F>
-    requires std::is_invocable_v<F&> &&(!std::is_same_v<std::remove_cvref_t<F>, TCallRef>)
-        TCallRef(F&& Fn)  // NOLINT(google-explicit-constructor): lambdas are passed as they are
+    // Written for C++17, as every public header is.
+    template <class F, std::enable_if_t<std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, TCallRef>,
+                                        int> = 0>
+    TCallRef(F&& Fn)  // NOLINT(google-explicit-constructor): lambdas are passed as they are
         : FObject(const_cast<void*>(static_cast<const void*>(std::addressof(Fn)))),
           FCall([](void* Object) { (*static_cast<std::remove_reference_t<F>*>(Object))(); })
     {

@@ -1,6 +1,8 @@
 #include "sorvel/forms/Graphics.h"
 
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <algorithm>
 
 #include "sorvel/core/Classes.h"
@@ -76,7 +78,13 @@ void TBitmap::LoadFromResourceName(const String& Name)
             FImage = *Found;
             return;
         }
-    QImage Loaded(Path);
+    // Read by the format its name gives first: a reader left to find the format asks every image
+    // plugin installed whether it reads the file, loading each (a few milliseconds at start-up),
+    // before it tries the formats built into Qt. A picture misnamed is then found by its content.
+    QImageReader Reader(Path, QFileInfo(Path).suffix().toLatin1());
+    Reader.setAutoDetectImageFormat(false);
+    QImage Loaded = Reader.read();
+    if (Loaded.isNull()) Loaded = QImage(Path);
     if (Loaded.isNull()) throw Exception("Cannot load picture '" + Name + "'");
     FImage = Loaded.convertToFormat(QImage::Format_ARGB32);
     if (Resource) Decoded.insert(Path, FImage);
