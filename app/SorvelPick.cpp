@@ -27,6 +27,7 @@
 
 #include "sorvel/component/Sorvel.h"
 #include "sorvel/component/SorvelDlg.h"
+#include "sorvel/forms/CalendarGrid.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/Locale.h"
 
@@ -84,6 +85,26 @@ int Weekday(const String& Option, const String& Value)
         if (Lower == Names[Day] || (Lower.size() == 3 && String(Names[Day]).starts_with(Lower))) return Day;
     if (Lower.size() == 1 && Lower[0] >= '1' && Lower[0] <= '7') return (Lower[0] - '0') % 7;
     throw EUsage("option '" + Option + "' needs a day of the week, not '" + Value + "'");
+}
+
+// A date as ISO 8601 writes it, the only form a script's dates take here.
+String IsoDate(const String& Option, const String& Value)
+{
+    TDateTime Date = 0;
+    if (!TryIsoDate(Value, Date)) throw EUsage("option '" + Option + "' needs a date YYYY-MM-DD, not '" + Value + "'");
+    return Value;
+}
+
+// "6,7": days as Weekday reads them, separated by commas.
+int Weekdays(const String& Option, const String& Value)
+{
+    int Bits = 0;
+    for (size_t From = 0;;) {
+        const size_t To = Value.find(',', From);
+        Bits |= 1 << Weekday(Option, Value.substr(From, To - From));
+        if (To == String::npos) return Bits;
+        From = To + 1;
+    }
 }
 }  // namespace
 
@@ -156,6 +177,22 @@ TRequest ParseArgs(const std::vector<String>& Args)
         } else if (Option == "--no-typing") {
             Flag();
             Request.AllowTyping = false;
+        } else if (Option == "--min-date")
+            Request.MinDate = IsoDate(Option, Value());
+        else if (Option == "--max-date")
+            Request.MaxDate = IsoDate(Option, Value());
+        else if (Option == "--unavailable-weekdays")
+            Request.UnavailableWeekdays = Weekdays(Option, Value());
+        else if (Option == "--mark") {
+            const String Mark = Value();
+            IsoDate(Option, Mark.substr(0, Mark.find(':')));
+            Request.Marks.push_back(Mark);
+        } else if (Option == "--show-weeks") {
+            Flag();
+            Request.ShowWeeks = true;
+        } else if (Option == "--mark-today") {
+            Flag();
+            Request.MarkToday = true;
         } else if (Option == "--calendar" || Option == "--modal" || Option == "--g-fatal-warnings")
             ;  // the dialog is always the calendar, and always modal; zenity also ignores a value
         else if (Option == "--help" || Option.starts_with("--help-")) {
@@ -167,6 +204,8 @@ TRequest ParseArgs(const std::vector<String>& Args)
         } else
             throw EUsage("unknown option '" + Option + "'");
     }
+    if (!Request.MinDate.empty() && !Request.MaxDate.empty() && Request.MinDate > Request.MaxDate)
+        throw EUsage("--min-date " + Request.MinDate + " is after --max-date " + Request.MaxDate);
     return Request;
 }
 
@@ -264,7 +303,8 @@ namespace {
 // its description, a message of its own (context "sorvel-pick"). A description runs on over
 // lines broken with \n (in each language where it needs), each indented to its column, so that
 // lines of up to 56 columns keep the options' rows within 80; a left column of more than one
-// line (a group of options) puts the description below it.
+// line (a group of options), or one wider than the column (see Table), puts the description
+// below it.
 struct TUsageRow {
     const char* Left;
     const char* Help;
@@ -287,6 +327,13 @@ const TUsageRow Options[] = {
                             "(default the locale's)"},
     {"--day-first", "the heading reads day, month, year (no locale only)"},
     {"--no-typing", "typing into the calendar opens no entry for a date"},
+    {"--min-date=DATE", "the earliest day that can be picked, as 2026-12-22"},
+    {"--max-date=DATE", "the latest day that can be picked, as 2027-03-22"},
+    {"--unavailable-weekdays=DAYS", "days of the week that cannot be picked, as 6,7 (%u's\n"
+                                    "numbers: 1 Monday to 7 Sunday) or saturday,sunday"},
+    {"--mark=DATE[:NOTE]", "marks a day, its note as the day's tooltip; repeatable"},
+    {"--show-weeks", "a column of ISO 8601 week numbers"},
+    {"--mark-today", "today's day outlined, whatever day is selected"},
     {"--width=W", "the window's width, at least the dialog's own"},
     {"--height=H", "the window's height, at least the dialog's own"},
     {"--timeout=N", "after N seconds, print the date shown and exit with 5"},
@@ -325,15 +372,18 @@ std::vector<String> Lines(const String& Text)
 // column (a longer option added moves them all).
 String Table(std::span<const TUsageRow> Rows, const TLocale& Locale)
 {
+    // Wider than this, a left column would push every description too far right.
+    constexpr size_t MostWidth = 22;
     size_t Width = 0;
     for (const TUsageRow& Row : Rows)
-        if (!std::strchr(Row.Left, '\n')) Width = std::max(Width, std::strlen(Row.Left));
+        if (!std::strchr(Row.Left, '\n') && std::strlen(Row.Left) <= MostWidth)
+            Width = std::max(Width, std::strlen(Row.Left));
     const String Indent(2 + Width + 2, ' ');
     String Out;
     for (const TUsageRow& Row : Rows) {
         const std::vector<String> Left = Lines(Row.Left);
         for (size_t i = 0; i + 1 < Left.size(); ++i) Out += "  " + Left[i] + "\n";
-        const bool Beside = Left.size() == 1;
+        const bool Beside = Left.size() == 1 && Left.back().size() <= Width;
         Out += Beside ? "  " + Left.back() + String(Width + 2 - Left.back().size(), ' ') : "  " + Left.back() + "\n";
         bool First = Beside;
         for (const String& Line : Lines(Locale.Translate("sorvel-pick", Row.Help))) {
@@ -409,6 +459,14 @@ int Pick(const TRequest& Request, std::ostream& Out)
     Dialog->SetPrompt(Request.Text);
     if (Request.DayFirst) Dialog->SetDateDisplayOrder(DayMonthYear);
     Dialog->SetAllowTyping(Request.AllowTyping);
+    Dialog->SetMinDate(Request.MinDate);
+    Dialog->SetMaxDate(Request.MaxDate);
+    // The set counts from Monday, the request from Sunday.
+    Dialog->SetUnavailableWeekdays(
+        TWeekdays::fromInt((Request.UnavailableWeekdays >> 1) | (Request.UnavailableWeekdays & 1) << 6));
+    Dialog->SetMarkedDays(Request.Marks);
+    Dialog->SetShowWeekNumbers(Request.ShowWeeks);
+    Dialog->SetMarkToday(Request.MarkToday);
     // A script's dialog has no window of its own to open over: the middle of the screen.
     Dialog->SetPosition(poScreenCenter);
     Dialog->SetOwnerWindowId(Request.Attach);

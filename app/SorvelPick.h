@@ -33,6 +33,13 @@ struct TRequest {
     String Locale = "system";
     // 0 = Sunday; none for the locale's first day (the C library's, for the process's locale).
     std::optional<int> FirstWeekday;
+    // The limits and marked days (TSorvelDialog's MinDate, MaxDate, MarkedDays), each checked
+    // as read; empty for none.
+    String MinDate, MaxDate;
+    std::vector<String> Marks;
+    // Bit 0 Sunday up to bit 6 Saturday.
+    int UnavailableWeekdays = 0;
+    bool ShowWeeks = false, MarkToday = false;
     // The window's outer size; never smaller than the dialog as laid out. 0 for as laid out.
     int Width = 0, Height = 0;
     // Seconds until the dialog ends by itself; 0 for never.

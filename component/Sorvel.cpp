@@ -48,11 +48,25 @@ void TSorvelBox::FormShow(TObject*)
             SelectedDate = Date();
         }
     }
+    // A date beyond a limit opens on that limit.
+    SelectedDate = Calendar1->Limited(SelectedDate);
     Calendar1->SetCalendarDate(SelectedDate);
 }
 
 void TSorvelBox::OKBtnClick(TObject* Sender)
 {
+    // An unavailable day is not taken: the dialog stays open (the button's result withheld) and
+    // says why.
+    const bool Available = Calendar1->Available(Calendar1->CalendarDate());
+    OKBtn->SetModalResult(Available ? mrOk : mrNone);
+    if (!Available) {
+        const String Why = Translated("%1 is unavailable: pick another day");
+        const size_t At = Why.find("%1");
+        Calendar1->Notify(At == String::npos ? Why
+                                             : Why.substr(0, At) + Calendar1->SpokenDate(Calendar1->CalendarDate()) +
+                                                   Why.substr(At + 2));
+        return;
+    }
     int Year, Month, Day;
     DecodeDate(Calendar1->CalendarDate(), Year, Month, Day);
     DummyMo->SetCaption(IntToStr(Month));
@@ -117,10 +131,27 @@ void TSorvelBox::Calendar1Change(TObject*)
         Label1->SetCaption(Day + " " + Month + " " + Year);
 }
 
+void TSorvelBox::ShowWeekNumbers()
+{
+    // The grid grows by the week column; the rest of the panel stays centred above and below it.
+    const int Extra = TCalendar::WeekColumnWidth(Calendar1->Width());
+    for (int i = 0; i < Panel1->ControlCount(); ++i)
+        if (TControl* Control = Panel1->Controls(i); Control != Calendar1)
+            Control->SetLeft(Control->Left() + Extra / 2);
+    Calendar1->SetWidth(Calendar1->Width() + Extra);
+    Calendar1->SetShowWeekNumbers(true);
+    Panel1->SetWidth(Panel1->Width() + Extra);
+    FLaid.ClientWidth += Extra;
+    Arrange();
+}
+
 void TSorvelBox::PrevDayClick(TObject*)
 {
     int Year, Month, Day;
-    DecodeDate(EncodeDate(Calendar1->Year(), Calendar1->Month(), Calendar1->Day()) - 1.0, Year, Month, Day);
+    const TDateTime Target = EncodeDate(Calendar1->Year(), Calendar1->Month(), Calendar1->Day()) - 1.0;
+    // Past a limit the step lands on it and says so.
+    if (Target >= 1.0 && !Calendar1->WithinLimits(Target)) return Calendar1->StepTo(Target);
+    DecodeDate(Target, Year, Month, Day);
     // From 1 January of year 1 the split gives 0, 0, 0 and the grid ignores every write.
     Calendar1->SetYear(Year);
     Calendar1->SetMonth(Month);
@@ -130,7 +161,9 @@ void TSorvelBox::PrevDayClick(TObject*)
 void TSorvelBox::NextDayClick(TObject*)
 {
     int Year, Month, Day;
-    DecodeDate(EncodeDate(Calendar1->Year(), Calendar1->Month(), Calendar1->Day()) + 1.0, Year, Month, Day);
+    const TDateTime Target = EncodeDate(Calendar1->Year(), Calendar1->Month(), Calendar1->Day()) + 1.0;
+    if (!Calendar1->WithinLimits(Target)) return Calendar1->StepTo(Target);
+    DecodeDate(Target, Year, Month, Day);
     // Past 31 December 9999 the day and month writes would land on 1 January 9999 before the
     // year fails: fail first, so a step that leaves the range changes nothing.
     if (Year > 9999) EncodeDate(Year, Month, Day);
@@ -147,6 +180,12 @@ void TSorvelBox::PrevYrClick(TObject*) { Calendar1->PrevYear(); }
 
 void TSorvelBox::NextYrClick(TObject*) { Calendar1->NextYear(); }
 
-void TSorvelBox::TodayClick(TObject*) { Calendar1->SetCalendarDate(std::floor(Now())); }
+void TSorvelBox::TodayClick(TObject*)
+{
+    const TDateTime Today = std::floor(Now());
+    if (!Calendar1->WithinLimits(Today))
+        return Calendar1->Notify(Translated("Today is outside the dates that can be picked"));
+    Calendar1->SetCalendarDate(Today);
+}
 
 }  // namespace Sorvel

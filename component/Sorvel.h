@@ -75,6 +75,9 @@ public:
     // Typing a date into the grid opens an entry over the heading (TDateEntry), reading numbers
     // in the heading's order. Called once, after UseLocale.
     void AllowTyping();
+    // Adds the column of week numbers before the grid, the dialog growing by it. Called once,
+    // before UseLocale.
+    void ShowWeekNumbers();
 
     Q_INVOKABLE void PrevDayClick(TObject* Sender);
     Q_INVOKABLE void FormCreate(TObject* Sender);

@@ -15,6 +15,36 @@ namespace Sorvel {
 namespace {
 const String AboutText = "Click on '...' for About Box";
 
+// A limit as the grid takes it: 0 for none.
+TDateTime LimitDate(const String& Text)
+{
+    TDateTime Date = 0;
+    if (!Text.empty()) TryIsoDate(Text, Date);
+    return Date;
+}
+
+void CheckLimit(const char* Name, const String& Value)
+{
+    TDateTime Date = 0;
+    if (!Value.empty() && !TryIsoDate(Value, Date))
+        throw Exception(String(Name) + " '" + Value + "' is no date YYYY-MM-DD between 0001-01-01 and 9999-12-31");
+}
+
+// The date of a marked day and its note.
+bool SplitMark(const String& Entry, TDateTime& Date, String& Note)
+{
+    if (!TryIsoDate(Entry.substr(0, 10), Date) || (Entry.size() > 10 && Entry[10] != ':')) return false;
+    Note = Entry.size() > 10 ? Entry.substr(11) : String();
+    return true;
+}
+
+// The grid counts weekdays from Sunday (bit 0); the set from Monday.
+int GridWeekdays(TWeekdays Days)
+{
+    const int Bits = int(Days);
+    return ((Bits << 1) & 0x7E) | ((Bits >> 6) & 1);
+}
+
 // Linked with the class (its meta-object is compiled in this file, below), so a program that
 // names TSorvelDialog only in a layout can still read it.
 const bool Registered = (RegisterSorvelComponents(), true);
@@ -34,6 +64,29 @@ void TSorvelDialog::SetDateDisplayOrder(TDateOrder Value)
     if (Value != FDateDisplayOrder) FDateDisplayOrder = Value;
 }
 
+void TSorvelDialog::SetMinDate(const String& Value)
+{
+    CheckLimit("MinDate", Value);
+    FMinDate = Value;
+}
+
+void TSorvelDialog::SetMaxDate(const String& Value)
+{
+    CheckLimit("MaxDate", Value);
+    FMaxDate = Value;
+}
+
+void TSorvelDialog::SetMarkedDays(const std::vector<String>& Value)
+{
+    for (const String& Entry : Value) {
+        TDateTime Date = 0;
+        String Note;
+        if (!SplitMark(Entry, Date, Note))
+            throw Exception("MarkedDays: '" + Entry + "' is no date YYYY-MM-DD, alone or followed by ':' and a note");
+    }
+    FMarkedDays = Value;
+}
+
 TSorvelDialog::~TSorvelDialog()
 {
     // Freed while its dialog is up (its owner went): the dialog ends, and Execute, finding this
@@ -47,6 +100,8 @@ bool TSorvelDialog::Execute() { return Execute(nullptr); }
 bool TSorvelDialog::Execute(QWidget* Owner)
 {
     StartPlatform();
+    const TDateTime Min = LimitDate(FMinDate), Max = LimitDate(FMaxDate);
+    if (Min != 0 && Max != 0 && Min > Max) throw Exception("MinDate " + FMinDate + " is after MaxDate " + FMaxDate);
     // Freed on every way out, so no dialog outlives the call. Another Execute may run inside
     // this one's loop (a timer of the host's): each works on its own dialog, and the unit's
     // SorvelBox names the innermost one shown, this one again once an inner one has ended.
@@ -62,10 +117,38 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     Box->DummyYear->SetCaption(IntToStr(FYear));
     Box->DummyOrder->SetCaption(IntToStr(int(FDateDisplayOrder)));
     Box->SetCaption(FCaption);
+    if (FShowWeekNumbers) Box->ShowWeekNumbers();
     // Sunday = 0 for the grid; the enumeration starts on Monday.
     Box->UseLocale(FLocale, FFirstDayOfWeek == dowLocaleDefault ? -1 : (int(FFirstDayOfWeek) + 1) % 7);
     if (FAllowTyping) Box->AllowTyping();
     if (!FPrompt.empty()) Box->ShowPrompt(FPrompt);
+    TCalendar* Calendar = Box->Calendar1;
+    Calendar->SetLimits(Min, Max);
+    Calendar->SetUnavailableWeekdays(GridWeekdays(FUnavailableWeekdays));
+    if (OnDayAvailable) {
+        // Called from painting too: an error is shown once, and the day it came from is not taken.
+        auto Reported = std::make_shared<bool>(false);
+        Calendar->SetDayRule([this, Alive, Reported](TDateTime Date) {
+            if (!*Alive) return true;
+            int Year = 0, Month = 0, Day = 0;
+            DecodeDate(Date, Year, Month, Day);
+            bool Available = true;
+            try {
+                OnDayAvailable(Year, Month, Day, Available);
+            } catch (const std::exception& E) {
+                if (!*Reported) Application->HandleExceptionLater(E);
+                *Reported = true;
+                return false;
+            }
+            return Available;
+        });
+    }
+    for (const String& Entry : FMarkedDays) {
+        TDateTime Date = 0;
+        String Note;
+        if (SplitMark(Entry, Date, Note)) Calendar->SetMark(Date, Note);
+    }
+    Calendar->SetMarkToday(FMarkToday);
     if (FPosition == poOwnerFormCenter || FPosition == poScreenCenter) Box->SetPosition(FPosition);
     if (Owner)
         Box->SetPopupParent(Owner);

@@ -1,6 +1,8 @@
 #pragma once
 // The date-picker component: Execute shows the calendar dialog and returns the date picked.
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "sorvel/core/Classes.h"
 #include "sorvel/forms/Graphics.h"
@@ -28,6 +30,18 @@ enum TCalDayOfWeek : uint8_t {
     dowLocaleDefault
 };
 Q_ENUM_NS(TCalDayOfWeek)
+// Whole days of the week, as a set: [wdSaturday, wdSunday].
+enum TWeekday : uint8_t {
+    wdMonday = 1,
+    wdTuesday = 2,
+    wdWednesday = 4,
+    wdThursday = 8,
+    wdFriday = 16,
+    wdSaturday = 32,
+    wdSunday = 64
+};
+Q_DECLARE_FLAGS(TWeekdays, TWeekday)
+Q_FLAG_NS(TWeekdays)
 }  // namespace SorvelDlg
 
 using SorvelDlg::DayMonthYear;
@@ -42,6 +56,15 @@ using SorvelDlg::dowWednesday;
 using SorvelDlg::MonthDayYear;
 using SorvelDlg::TCalDayOfWeek;
 using SorvelDlg::TDateOrder;
+using SorvelDlg::TWeekday;
+using SorvelDlg::TWeekdays;
+using SorvelDlg::wdFriday;
+using SorvelDlg::wdMonday;
+using SorvelDlg::wdSaturday;
+using SorvelDlg::wdSunday;
+using SorvelDlg::wdThursday;
+using SorvelDlg::wdTuesday;
+using SorvelDlg::wdWednesday;
 
 class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_OBJECT
@@ -49,6 +72,9 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_CLASSINFO("Default.FirstDayOfWeek", "dowLocaleDefault")
     Q_CLASSINFO("Default.Position", "poDesigned")
     Q_CLASSINFO("Default.AllowTyping", "False")
+    Q_CLASSINFO("Default.UnavailableWeekdays", "[]")
+    Q_CLASSINFO("Default.ShowWeekNumbers", "False")
+    Q_CLASSINFO("Default.MarkToday", "False")
     Q_PROPERTY(Smallint Year MEMBER FYear)
     Q_PROPERTY(Smallint Month MEMBER FMonth)
     Q_PROPERTY(Smallint Day MEMBER FDay)
@@ -62,6 +88,12 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_PROPERTY(Sorvel::SorvelDlg::TCalDayOfWeek FirstDayOfWeek READ FirstDayOfWeek WRITE SetFirstDayOfWeek)
     Q_PROPERTY(Sorvel::TPosition Position READ Position WRITE SetPosition)
     Q_PROPERTY(bool AllowTyping READ AllowTyping WRITE SetAllowTyping)
+    Q_PROPERTY(String MinDate READ MinDate WRITE SetMinDate)
+    Q_PROPERTY(String MaxDate READ MaxDate WRITE SetMaxDate)
+    Q_PROPERTY(Sorvel::SorvelDlg::TWeekdays UnavailableWeekdays READ UnavailableWeekdays WRITE SetUnavailableWeekdays)
+    Q_PROPERTY(std::vector<String> MarkedDays READ MarkedDays WRITE SetMarkedDays)
+    Q_PROPERTY(bool ShowWeekNumbers READ ShowWeekNumbers WRITE SetShowWeekNumbers)
+    Q_PROPERTY(bool MarkToday READ MarkToday WRITE SetMarkToday)
 
 public:
     // With an owner in the form designer, shows the About box.
@@ -115,6 +147,34 @@ public:
     // (ISO 8601, the locale's short date, or the English dialog's order) and goes there on Enter.
     bool AllowTyping() const { return FAllowTyping; }
     void SetAllowTyping(bool Value) { FAllowTyping = Value; }
+    // The earliest and latest day that can be picked, in ISO 8601 ("2026-12-22"); empty (the
+    // default) for no limit. Days beyond them are drawn unavailable and cannot be picked by the
+    // mouse, the keys, Today or a step; Execute on a date beyond one opens on it. A text that is
+    // no such date of years 1 to 9999 throws Exception and changes nothing; a minimum after the
+    // maximum throws from Execute, before anything is shown.
+    String MinDate() const { return FMinDate; }
+    void SetMinDate(const String& Value);
+    String MaxDate() const { return FMaxDate; }
+    void SetMaxDate(const String& Value);
+    // Whole weekdays that are unavailable (a booking form's weekend): shown and reached by the
+    // keys, but accepting one keeps the dialog open and says why.
+    TWeekdays UnavailableWeekdays() const { return FUnavailableWeekdays; }
+    void SetUnavailableWeekdays(TWeekdays Value) { FUnavailableWeekdays = Value; }
+    // Asked for each day the dialog shows or is to accept: set Available to false for a day that
+    // cannot be taken (a holiday, a booked day). It may run for any day, often; an exception it
+    // throws makes the day unavailable and is shown once.
+    std::function<void(int Year, int Month, int Day, bool& Available)> OnDayAvailable;
+    // Days drawn marked, each "YYYY-MM-DD:note" ("2026-12-25:Christmas Day"; the note may be
+    // empty). The note is the day's tooltip and part of what a screen reader says. An entry that
+    // does not start with such a date throws Exception and changes nothing.
+    std::vector<String> MarkedDays() const { return FMarkedDays; }
+    void SetMarkedDays(const std::vector<String>& Value);
+    // A column of ISO 8601 week numbers before the days; the dialog grows by it.
+    bool ShowWeekNumbers() const { return FShowWeekNumbers; }
+    void SetShowWeekNumbers(bool Value) { FShowWeekNumbers = Value; }
+    // Today's day outlined whatever day is selected, following the clock across midnight.
+    bool MarkToday() const { return FMarkToday; }
+    void SetMarkToday(bool Value) { FMarkToday = Value; }
     // A window of another program (an X window id) the next Execute opens over in place of the
     // active window; 0 for none.
     void SetOwnerWindowId(uintptr_t WindowId) { FOwnerWindowId = WindowId; }
@@ -135,6 +195,11 @@ private:
     TPosition FPosition = poDesigned;
     uintptr_t FOwnerWindowId = 0;
     bool FAllowTyping = false;
+    String FMinDate, FMaxDate;
+    TWeekdays FUnavailableWeekdays;
+    std::vector<String> FMarkedDays;
+    bool FShowWeekNumbers = false;
+    bool FMarkToday = false;
 };
 
 // Shows the About box modally and frees it.
@@ -145,3 +210,5 @@ SORVEL_EXPORT void ShowAbout();
 SORVEL_EXPORT void RegisterSorvelComponents();
 
 }  // namespace Sorvel
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Sorvel::SorvelDlg::TWeekdays)

@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>اليوم</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 غير متاح: اختر يومًا آخر</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>اليوم خارج نطاق التواريخ التي يمكن اختيارها</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>
@@ -226,6 +234,55 @@ option are ignored. A date that does not exist opens on today.</source>
     <message>
         <source>the time ran out; the date shown is printed</source>
         <translation>انتهى الوقت؛ ويُطبع التاريخ المعروض</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>أقرب يوم يمكن اختياره، مثل 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>آخر يوم يمكن اختياره، مثل 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>أيام الأسبوع التي لا يمكن اختيارها، مثل 6,7 (أرقام %u: 1
+الاثنين إلى 7 الأحد) أو saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>يضع علامة على يوم وتظهر ملاحظته تلميحًا؛ يمكن تكراره</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>عمود بأرقام الأسابيع وفق ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>يُحاط يوم اليوم بإطار، أيًّا كان اليوم المختار</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>أقرب تاريخ يمكن اختياره</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>آخر تاريخ يمكن اختياره</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>غير متاح</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>الأسبوع %1</translation>
     </message>
 </context>
 </TS>

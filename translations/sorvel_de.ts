@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>Heute</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 ist nicht verfügbar: Bitte einen anderen Tag wählen</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>Heute liegt außerhalb der wählbaren Daten</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>
@@ -230,6 +238,56 @@ die keine Option sind, werden übergangen. Bei einem Datum, das es nicht gibt,
     <message>
         <source>the time ran out; the date shown is printed</source>
         <translation>die Zeit ist abgelaufen; das gezeigte Datum wird ausgegeben</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>der früheste wählbare Tag, etwa 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>der späteste wählbare Tag, etwa 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>Wochentage, die nicht gewählt werden können, etwa 6,7
+(die Zahlen von %u: 1 Montag bis 7 Sonntag) oder
+saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>markiert einen Tag, die Notiz als Kurzinfo; wiederholbar</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>eine Spalte mit Kalenderwochen nach ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>der heutige Tag umrandet, welcher Tag auch gewählt ist</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Frühestes wählbares Datum</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Spätestes wählbares Datum</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Woche %1</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 no está disponible: elija otro día</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>Hoy está fuera de las fechas que se pueden elegir</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>
@@ -233,6 +241,56 @@ calendario se abre en el día de hoy.</translation>
     <message>
         <source>the time ran out; the date shown is printed</source>
         <translation>se agotó el tiempo; se imprime la fecha mostrada</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>el primer día que se puede elegir, p. ej. 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>el último día que se puede elegir, p. ej. 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>días de la semana que no se pueden elegir, p. ej. 6,7
+(números de %u: 1 lunes a 7 domingo) o saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>marca un día, con su nota como información emergente;
+repetible</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>una columna de números de semana ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>el día de hoy recuadrado, sea cual sea el día elegido</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Primera fecha que se puede elegir</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Última fecha que se puede elegir</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>no disponible</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semana %1</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>Aujourd’hui</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 n’est pas disponible : choisissez un autre jour</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>Aujourd’hui est hors des dates qu’on peut choisir</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>
@@ -232,6 +240,57 @@ le calendrier s’ouvre sur aujourd’hui.</translation>
     <message>
         <source>the time ran out; the date shown is printed</source>
         <translation>le délai est écoulé ; la date affichée est écrite</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>le premier jour qu’on peut choisir, ex. 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>le dernier jour qu’on peut choisir, ex. 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>jours de la semaine qui ne peuvent pas être choisis, par
+ex. 6,7 (numéros de %u : 1 lundi à 7 dimanche) ou
+saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>marque un jour, sa note en infobulle ; répétable</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>une colonne de numéros de semaine ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>le jour d’aujourd’hui encadré, quel que soit le jour
+choisi</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Première date pouvant être choisie</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Dernière date pouvant être choisie</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semaine %1</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>היום</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 אינו זמין: יש לבחור יום אחר</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>היום נמצא מחוץ לטווח התאריכים שאפשר לבחור</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>
@@ -224,6 +232,55 @@ option are ignored. A date that does not exist opens on today.</source>
     <message>
         <source>the time ran out; the date shown is printed</source>
         <translation>הזמן תם; התאריך המוצג מודפס</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>היום המוקדם ביותר שאפשר לבחור, למשל 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>היום המאוחר ביותר שאפשר לבחור, למשל 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>ימי השבוע שאי אפשר לבחור, למשל 6,7 (המספרים של %u: 1 שני
+עד 7 ראשון) או saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>מסמן יום, וההערה שלו מוצגת כחלונית עזרה; אפשר לחזור עליו</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>עמודה של מספרי שבועות לפי ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>היום של היום מוקף במסגרת, לא משנה איזה יום נבחר</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>התאריך המוקדם ביותר שאפשר לבחור</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>התאריך המאוחר ביותר שאפשר לבחור</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>היום</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>לא זמין</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>שבוע %1</translation>
     </message>
 </context>
 </TS>

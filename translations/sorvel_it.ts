@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 non è disponibile: scegli un altro giorno</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>Oggi è al di fuori delle date selezionabili</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>
@@ -232,6 +240,58 @@ calendario si apre su oggi.</translation>
     <message>
         <source>the time ran out; the date shown is printed</source>
         <translation>il tempo è scaduto; viene stampata la data mostrata</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>il primo giorno selezionabile, ad es. 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>l'ultimo giorno selezionabile, ad es. 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>giorni della settimana non selezionabili, ad es. 6,7
+(numeri di %u: da 1 lunedì a 7 domenica) o
+saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>segna un giorno, con la nota come suggerimento;
+ripetibile</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>una colonna di numeri di settimana ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>il giorno di oggi riquadrato, qualunque giorno sia
+selezionato</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Prima data selezionabile</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Ultima data selezionabile</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>non disponibile</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Settimana %1</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>今日</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 は選択できません。別の日を選んでください</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>今日は選択できる期間の外です</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>
@@ -225,6 +233,55 @@ option are ignored. A date that does not exist opens on today.</source>
     <message>
         <source>the time ran out; the date shown is printed</source>
         <translation>時間切れ。表示中の日付を出力</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>選択できる最初の日（例: 2026-12-22）</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>選択できる最後の日（例: 2027-03-22）</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>選択できない曜日。例: 6,7（%u の番号: 1 月曜日〜7 日曜日）
+または saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>日に印を付け、メモをツールチップに表示する（繰り返し指定可）</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>ISO 8601 の週番号の列</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>選択中の日にかかわらず、今日の日を枠で囲む</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>選択できる最初の日付です</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>選択できる最後の日付です</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>選択不可</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>第%1週</translation>
     </message>
 </context>
 </TS>

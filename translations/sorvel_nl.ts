@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 is niet beschikbaar: kies een andere dag</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>Vandaag valt buiten de datums die gekozen kunnen worden</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>
@@ -229,6 +237,57 @@ kalender op vandaag.</translation>
     <message>
         <source>the time ran out; the date shown is printed</source>
         <translation>de tijd is verstreken; de getoonde datum wordt afgedrukt</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>de vroegste dag die gekozen kan worden, bijv. 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>de laatste dag die gekozen kan worden, bijv. 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>weekdagen die niet gekozen kunnen worden, bijv. 6,7
+(nummers van %u: 1 maandag t/m 7 zondag) of
+saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>markeert een dag, met de notitie als tooltip;
+herhaalbaar</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>een kolom met weeknummers volgens ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>de dag van vandaag omlijnd, welke dag ook gekozen is</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Vroegste datum die gekozen kan worden</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Laatste datum die gekozen kan worden</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>vandaag</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Week %1</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>Dziś</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1: ten dzień jest niedostępny, wybierz inny</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>Dzisiejsza data jest poza zakresem dat, które można wybrać</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>
@@ -230,6 +238,56 @@ otwiera się na dniu dzisiejszym.</translation>
     <message>
         <source>the time ran out; the date shown is printed</source>
         <translation>upłynął czas; wypisano pokazaną datę</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>najwcześniejszy dzień do wyboru, np. 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>najpóźniejszy dzień do wyboru, np. 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>dni tygodnia, których nie można wybrać, np. 6,7 (numery
+z %u: 1 poniedziałek do 7 niedziela) lub saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>oznacza dzień, z notatką w podpowiedzi; można powtarzać</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>kolumna numerów tygodni według ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>dzisiejszy dzień w obramowaniu, niezależnie od wybranego
+dnia</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Najwcześniejsza data, którą można wybrać</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Najpóźniejsza data, którą można wybrać</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>dzisiaj</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>niedostępny</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Tydzień %1</translation>
     </message>
 </context>
 </TS>

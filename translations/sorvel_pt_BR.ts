@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>Hoje</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 não está disponível: escolha outro dia</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>Hoje está fora das datas que podem ser escolhidas</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>
@@ -227,6 +235,56 @@ calendário abre no dia de hoje.</translation>
     <message>
         <source>the time ran out; the date shown is printed</source>
         <translation>o tempo acabou; a data mostrada é impressa</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>o primeiro dia que pode ser escolhido, ex. 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>o último dia que pode ser escolhido, por ex. 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>dias da semana que não podem ser escolhidos, por ex. 6,7
+(números de %u: 1 segunda a 7 domingo) ou
+saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>marca um dia, com a nota como dica; pode ser repetido</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>uma coluna de números de semana ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>o dia de hoje contornado, seja qual for o dia escolhido</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Primeira data que pode ser escolhida</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Última data que pode ser escolhida</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>indisponível</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semana %1</translation>
     </message>
 </context>
 </TS>

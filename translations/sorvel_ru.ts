@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>Сегодня</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1: этот день недоступен, выберите другой</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>Сегодняшний день вне диапазона дат, которые можно выбрать</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>
@@ -227,6 +235,58 @@ option are ignored. A date that does not exist opens on today.</source>
     <message>
         <source>the time ran out; the date shown is printed</source>
         <translation>время истекло; выводится показанная дата</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>самый ранний день для выбора, например 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>самый поздний день для выбора, например 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>дни недели, которые нельзя выбрать, например 6,7 (номера
+%u: от 1 понедельник до 7 воскресенье) или
+saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>отмечает день, заметка во всплывающей подсказке; можно
+повторять</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>столбец номеров недель по ISO 8601</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>сегодняшний день обведён рамкой, какой бы день ни был
+выбран</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Самая ранняя дата, которую можно выбрать</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Самая поздняя дата, которую можно выбрать</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>сегодня</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>недоступно</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Неделя %1</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,14 @@
         <source>Today</source>
         <translation>今天</translation>
     </message>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 不可用：请选择其他日期</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>今天不在可选择的日期范围内</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>
@@ -223,6 +231,55 @@ option are ignored. A date that does not exist opens on today.</source>
     <message>
         <source>the time ran out; the date shown is printed</source>
         <translation>超时；输出当前显示的日期</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>可选择的最早日期，如 2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>可选择的最晚日期，如 2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u's
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>不可选择的星期几，如 6,7（%u 的编号：1 周一至 7 周日）
+或 saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <translation>标记某天，备注显示为提示；可重复</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>一列 ISO 8601 周数</translation>
+    </message>
+    <message>
+        <source>today's day outlined, whatever day is selected</source>
+        <translation>无论选中哪天，今天都带边框</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>可选择的最早日期</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>可选择的最晚日期</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>第 %1 周</translation>
     </message>
 </context>
 </TS>

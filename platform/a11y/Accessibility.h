@@ -2,6 +2,8 @@
 // What a screen reader is told about the platform's windows, containers, edit boxes and calendar
 // grid, kept apart from the controls themselves. Private to platform/.
 
+class QString;
+
 namespace Sorvel {
 
 class TCalendarView;
@@ -20,6 +22,9 @@ void CalendarChanged(TCalendarView* View);
 // An arrow key the grid refused (the cell it points to is blank or off the grid): nothing moved,
 // so nothing else would be heard; the edge the current day is at is announced instead.
 void CalendarMoveRefused(TCalendarView* View, int DCol, int DRow);
+// Text said about the grid (a limit reached, a day that cannot be accepted): announced once the
+// report of a date the same step changed has gone, so that it is heard after that date.
+void CalendarNotice(TCalendarView* View, const QString& Text);
 // The focus has left the grid: the name changes held back while it was there are sent.
 void CalendarFocusLeft(TCalendarView* View);
 // An edit box or a calendar grid has no caption of its own: a screen reader names each in Parent

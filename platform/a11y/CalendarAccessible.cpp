@@ -15,9 +15,14 @@ QAccessibleInterface* TCalendarCellAccessible::table() const { return FTable; }
 
 QString TCalendarCellAccessible::text(QAccessible::Text Type) const
 {
+    if (FCol < 0) return Type == QAccessible::Name ? FTable->rowDescription(FRow - 1) : QString();
+    // A day's week, its row's header, is its description: a reader that says descriptions
+    // says it after the day.
+    if (Type == QAccessible::Description && FRow > 0 && FTable->View()->ShowWeekNumbers())
+        return FTable->CellDate(FCol, FRow) ? FTable->rowDescription(FRow - 1) : QString();
     if (Type != QAccessible::Name) return {};
     if (FRow == 0) return FTable->columnDescription(FCol);
-    return SpokenDate(FTable->CellDate(FCol, FRow), FTable->View()->Locale());
+    return SpokenDay(FTable->Grid(), FTable->CellDate(FCol, FRow), FTable->View()->Locale());
 }
 
 QRect TCalendarCellAccessible::rect() const
@@ -33,7 +38,7 @@ QAccessible::State TCalendarCellAccessible::state() const
     const TCalendarView* View = FTable->View();
     State.invisible = !View->isVisible();
     State.disabled = !View->isEnabled();
-    if (FRow == 0 || !FTable->CellDate(FCol, FRow)) return State;
+    if (FRow == 0 || FCol < 0 || !FTable->CellDate(FCol, FRow)) return State;
     State.selectable = State.focusable = true;
     State.selected = isSelected();
     State.focused = State.selected && View->hasFocus();
@@ -48,8 +53,14 @@ bool TCalendarCellAccessible::isSelected() const
 
 QList<QAccessibleInterface*> TCalendarCellAccessible::columnHeaderCells() const
 {
-    if (FRow == 0) return {};
+    if (FRow == 0 || FCol < 0) return {};
     return {FTable->Cell(FCol, 0)};
+}
+
+QList<QAccessibleInterface*> TCalendarCellAccessible::rowHeaderCells() const
+{
+    if (FRow == 0 || FCol < 0 || FTable->rowDescription(FRow - 1).isEmpty()) return {};
+    return {FTable->Cell(-1, FRow)};
 }
 
 TCalendarAccessible::~TCalendarAccessible()
@@ -74,8 +85,10 @@ int TCalendarAccessible::CurrentIndex() const
 
 QAccessibleInterface* TCalendarAccessible::Cell(int Col, int Row) const
 {
-    if (Col < 0 || Col >= Cols || Row < 0 || Row > Weeks) return nullptr;
-    QAccessible::Id& Id = FCells[size_t(Row * Cols + Col)];
+    // Column -1 holds the week numbers, when they are shown; the corner above them is nothing.
+    const bool Week = Col == -1 && Row > 0 && View()->ShowWeekNumbers();
+    if ((Col < 0 && !Week) || Col >= Cols || Row < 0 || Row > Weeks) return nullptr;
+    QAccessible::Id& Id = FCells[size_t(IndexOf(Col, Row))];
     if (!Id)
         Id = QAccessible::registerAccessibleInterface(
             new TCalendarCellAccessible(const_cast<TCalendarAccessible*>(this), Col, Row));
@@ -92,6 +105,7 @@ QString TCalendarAccessible::text(QAccessible::Text Type) const
 QAccessibleInterface* TCalendarAccessible::child(int Index) const
 {
     if (Index < 0 || Index >= childCount()) return nullptr;
+    if (Index >= (Weeks + 1) * Cols) return Cell(-1, Index - (Weeks + 1) * Cols + 1);
     if (Index >= Weeks * Cols) return Cell(Index - Weeks * Cols, 0);
     return Cell(Index % Cols, Index / Cols + 1);
 }
@@ -114,6 +128,12 @@ QList<QAccessibleInterface*> TCalendarAccessible::selectedCells() const
     const int Index = CurrentIndex();
     if (Index < 0) return {};
     return {child(Index)};
+}
+
+QString TCalendarAccessible::rowDescription(int Row) const
+{
+    const int Week = View()->ShowWeekNumbers() ? Grid().WeekForRow(Row + 1) : 0;
+    return Week ? SpokenWeek(Week, View()->Locale()) : QString();
 }
 
 QString TCalendarAccessible::columnDescription(int Col) const

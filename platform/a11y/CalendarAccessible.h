@@ -28,18 +28,22 @@ public:
 
     QString text(QAccessible::Text Type) const override;
     QRect rect() const override;
-    QAccessible::Role role() const override { return FRow == 0 ? QAccessible::ColumnHeader : QAccessible::ListItem; }
+    QAccessible::Role role() const override
+    {
+        return FRow == 0 ? QAccessible::ColumnHeader : FCol < 0 ? QAccessible::RowHeader : QAccessible::ListItem;
+    }
     QAccessible::State state() const override;
     // A header is no cell of the table.
     void* interface_cast(QAccessible::InterfaceType Type) override
     {
-        return Type == QAccessible::TableCellInterface && FRow > 0 ? static_cast<QAccessibleTableCellInterface*>(this)
-                                                                   : nullptr;
+        return Type == QAccessible::TableCellInterface && FRow > 0 && FCol >= 0
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
     }
 
     bool isSelected() const override;
     QList<QAccessibleInterface*> columnHeaderCells() const override;
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
     int columnIndex() const override { return FCol; }
     int rowIndex() const override { return FRow - 1; }
     int columnExtent() const override { return 1; }
@@ -70,13 +74,16 @@ public:
     TDateTime CellDate(int Col, int Row) const;
     bool CurrentCell(int& Col, int& Row) const { return Grid().CellForDay(Grid().Day(), Col, Row); }
     // The child index of a cell, and of the current day's (or -1): the days first, the headers
-    // after them.
-    static int IndexOf(int Col, int Row) { return Row ? (Row - 1) * Cols + Col : Weeks * Cols + Col; }
+    // after them, the weekdays' and then, with week numbers shown, the weeks' (column -1).
+    static int IndexOf(int Col, int Row)
+    {
+        return Col < 0 ? (Weeks + 1) * Cols + Row - 1 : Row ? (Row - 1) * Cols + Col : Weeks * Cols + Col;
+    }
     int CurrentIndex() const;
     QAccessibleInterface* Cell(int Col, int Row) const;
 
     QString text(QAccessible::Text Type) const override;
-    int childCount() const override { return Cols * (Weeks + 1); }
+    int childCount() const override { return Cols * (Weeks + 1) + (View()->ShowWeekNumbers() ? Weeks : 0); }
     QAccessibleInterface* child(int Index) const override;
     int indexOfChild(const QAccessibleInterface* Child) const override;
     QAccessibleInterface* childAt(int X, int Y) const override;
@@ -93,7 +100,7 @@ public:
     int selectedCellCount() const override { return int(selectedCells().size()); }
     QList<QAccessibleInterface*> selectedCells() const override;
     QString columnDescription(int Col) const override;
-    QString rowDescription(int) const override { return {}; }
+    QString rowDescription(int Row) const override;
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Cols; }
@@ -118,7 +125,7 @@ public:
     QList<QPointer<QWidget>> FHeldNames;
 
 private:
-    mutable std::array<QAccessible::Id, Cols*(Weeks + 1)> FCells{};
+    mutable std::array<QAccessible::Id, Cols*(Weeks + 1) + Weeks> FCells{};
 };
 
 }  // namespace Sorvel::Accessibility

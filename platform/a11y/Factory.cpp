@@ -106,7 +106,7 @@ void ReportDate(TCalendarView* View)
         return;
     }
     if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(View->window())))
-        Form->Announce(SpokenDate(View->Grid().Date(), View->Locale()));
+        Form->Announce(SpokenDay(View->Grid(), View->Grid().Date(), View->Locale()));
 }
 
 // While the grid has the focus, the reader's focus on the current day's cell says the date: one
@@ -166,6 +166,16 @@ void CalendarChanged(TCalendarView* View)
     Table->FReportPending = true;
     QTimer::singleShot(0, View, [Guard = QPointer<TCalendarView>(View)] {
         if (Guard) ReportDate(Guard);
+    });
+}
+
+void CalendarNotice(TCalendarView* View, const QString& Text)
+{
+    if (!QAccessible::isActive() || !View->isVisible()) return;
+    QTimer::singleShot(0, View, [Guard = QPointer<TCalendarView>(View), Text] {
+        if (!Guard) return;
+        if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(Guard->window())))
+            Form->Announce(Text);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QRect>
+#include <cmath>
 
 #include "sorvel/a11y/Accessibility.h"
 #include "sorvel/forms/Calendar.h"
@@ -58,6 +59,23 @@ QString SpokenDate(TDateTime Date, const TLocale& Locale)
         .arg(Day)
         .arg(QLatin1String(LongMonthNames[Month - 1]))
         .arg(Year);
+}
+
+QString SpokenDay(const TCalendarGrid& Grid, TDateTime Date, const TLocale& Locale)
+{
+    QString Name = SpokenDate(Date, Locale);
+    if (Name.isEmpty()) return Name;
+    const auto Add = [&](const String& Part) { Name += QStringLiteral(", ") + QString::fromStdString(Part); };
+    if (std::floor(Date) == Grid.Today()) Add(Locale.Translate("TCalendar", "today"));
+    if (!Grid.Available(Date)) Add(Locale.Translate("TCalendar", "unavailable"));
+    if (const String* Note = Grid.MarkOf(Date); Note && !Note->empty()) Add(*Note);
+    return Name;
+}
+
+QString SpokenWeek(int Week, const TLocale& Locale)
+{
+    const String Number = Locale.Empty() ? IntToStr(Week) : Locale.NumberText(Week);
+    return QString::fromStdString(Locale.Translate("TCalendar", "Week %1")).arg(QString::fromStdString(Number));
 }
 
 QString DayName(int DayOfWeek0, const TLocale& Locale)

@@ -1,9 +1,15 @@
 #include "sorvel/forms/Calendar.h"
 
+#include <QTimer>
+#include <QToolTip>
+#include <algorithm>
+
 #include "sorvel/core/Setters.h"
 
 #include "sorvel/a11y/Accessibility.h"
+#include "sorvel/a11y/Naming.h"
 #include "sorvel/forms/CalendarView.h"
+#include "sorvel/forms/QtBridge.h"
 
 namespace Sorvel {
 
@@ -16,6 +22,7 @@ TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
     SetHandle(View);
     SetTabStop(true);
     FGrid.OnChange = [this] { Changed(); };
+    FGrid.OnLimit = [this](bool Max) { LimitReached(Max); };
 }
 
 TCalendar::~TCalendar() = default;
@@ -73,6 +80,100 @@ void TCalendar::NextMonth() { FGrid.NextMonth(); }
 void TCalendar::PrevMonth() { FGrid.PrevMonth(); }
 void TCalendar::NextYear() { FGrid.NextYear(); }
 void TCalendar::PrevYear() { FGrid.PrevYear(); }
+
+void TCalendar::SetLimits(TDateTime Min, TDateTime Max)
+{
+    FGrid.SetLimits(Min, Max);
+    if (Handle()) Handle()->update();
+}
+
+void TCalendar::SetUnavailableWeekdays(int Bits)
+{
+    FGrid.SetUnavailableWeekdays(Bits);
+    if (Handle()) Handle()->update();
+}
+
+void TCalendar::SetDayRule(std::function<bool(TDateTime)> Rule)
+{
+    FGrid.DayRule = std::move(Rule);
+    if (Handle()) Handle()->update();
+}
+
+void TCalendar::SetMark(TDateTime Date, const String& Note)
+{
+    FGrid.SetMark(Date, Note);
+    if (Handle()) Handle()->update();
+}
+
+void TCalendar::ClearMarks()
+{
+    FGrid.ClearMarks();
+    if (Handle()) Handle()->update();
+}
+
+void TCalendar::SetShowWeekNumbers(bool Value)
+{
+    FShowWeekNumbers = Value;
+    if (auto* View = static_cast<TCalendarView*>(Handle())) {
+        View->SetShowWeekNumbers(Value);
+        View->update();
+    }
+}
+
+int TCalendar::WeekColumnWidth(int GridWidth)
+{
+    return std::max(0, (GridWidth - 6 * TCalendarView::GridLineWidth) / TCalendarGrid::ColCount) +
+           TCalendarView::GridLineWidth;
+}
+
+void TCalendar::SetMarkToday(bool Value)
+{
+    FMarkToday = Value;
+    FollowToday();
+}
+
+void TCalendar::FollowToday()
+{
+    const TDateTime Was = FGrid.Today();
+    FGrid.SetToday(FMarkToday ? Date() : 0);
+    if (Handle() && FGrid.Today() != Was) Handle()->update();
+    if (!FMarkToday) {
+        if (FTodayTimer) FTodayTimer->stop();
+        return;
+    }
+    if (!FTodayTimer) {
+        FTodayTimer = new QTimer(Handle());
+        FTodayTimer->setSingleShot(true);
+        QObject::connect(FTodayTimer, &QTimer::timeout, Handle(), [this] { SafeCall([this] { FollowToday(); }); });
+    }
+    // Read again just after midnight by the clock, and at least once a minute, so that a clock
+    // set anew (a machine woken from sleep, a test's clock) is followed as well.
+    const double UntilMidnight = (Date() + 1.0 - Now()) * 86400000.0;
+    FTodayTimer->start(int(std::clamp(UntilMidnight + 50.0, 50.0, 60000.0)));
+}
+
+void TCalendar::LimitReached(bool Max)
+{
+    Notify(FLocale.Translate("TCalendar", Max ? "Latest date that can be picked" : "Earliest date that can be picked"));
+}
+
+String TCalendar::SpokenDate(TDateTime Date) const { return Accessibility::SpokenDate(Date, FLocale).toStdString(); }
+
+void TCalendar::Notify(const String& Text)
+{
+    auto* View = static_cast<TCalendarView*>(Handle());
+    if (!View || !View->isVisible()) return;
+    int Col = 0, Row = 0;
+    const QRect Cell = FGrid.CellForDay(FGrid.Day(), Col, Row) ? View->CellRect(Col, Row) : View->rect();
+    const auto Show = [View, Cell, Text] {
+        QToolTip::showText(View->mapToGlobal(Cell.bottomLeft()), ToQ(Text), View, Cell, 4000);
+    };
+    if (View->Pressed())
+        View->AfterRelease(Show);
+    else
+        Show();
+    Accessibility::CalendarNotice(View, ToQ(Text));
+}
 
 void TCalendar::FontChanged()
 {

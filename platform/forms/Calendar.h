@@ -4,17 +4,23 @@
 #include "sorvel/forms/Controls.h"
 #include "sorvel/forms/Locale.h"
 
+class QTimer;
+
 namespace Sorvel {
 
 class SORVEL_EXPORT TCalendar : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default.StartOfWeek", "0")
+    Q_CLASSINFO("Default.ShowWeekNumbers", "False")
+    Q_CLASSINFO("Default.MarkToday", "False")
     // The date is today's unless the program sets it, so its elements are never stored.
     Q_PROPERTY(int Year READ Year WRITE SetYear STORED false)
     Q_PROPERTY(int Month READ Month WRITE SetMonth STORED false)
     Q_PROPERTY(int Day READ Day WRITE SetDay STORED false)
     Q_PROPERTY(int StartOfWeek READ StartOfWeek WRITE SetStartOfWeek)
     Q_PROPERTY(String Locale READ Locale WRITE SetLocale)
+    Q_PROPERTY(bool ShowWeekNumbers READ ShowWeekNumbers WRITE SetShowWeekNumbers)
+    Q_PROPERTY(bool MarkToday READ MarkToday WRITE SetMarkToday)
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
     Q_PROPERTY(TNotifyEvent OnDblClick MEMBER OnDblClick)
 
@@ -52,6 +58,46 @@ public:
     void NextYear();
     void PrevYear();
 
+    // The earliest and latest date that can be picked; 0 for none. Days beyond them are drawn
+    // unavailable, and a pick, key or step that would cross one lands on it and says so. Out of
+    // 1..9999, or a minimum after the maximum, throws Exception. The date is left as it is.
+    TDateTime MinDate() const { return FGrid.MinDate(); }
+    TDateTime MaxDate() const { return FGrid.MaxDate(); }
+    void SetLimits(TDateTime Min, TDateTime Max);
+    bool WithinLimits(TDateTime Date) const { return FGrid.WithinLimits(Date); }
+    // The date within the limits nearest to Date.
+    TDateTime Limited(TDateTime Date) const { return FGrid.Limited(Date); }
+    // Goes to Target as a step does: onto the limit it lies beyond, saying so.
+    void StepTo(TDateTime Target) { FGrid.StepTo(Target); }
+
+    // Days that can be reached but not accepted: whole weekdays (bit 0 Sunday up to bit 6
+    // Saturday), those Rule answers false for, and those beyond the limits.
+    int UnavailableWeekdays() const { return FGrid.UnavailableWeekdays(); }
+    void SetUnavailableWeekdays(int Bits);
+    void SetDayRule(std::function<bool(TDateTime Date)> Rule);
+    bool Available(TDateTime Date) const { return FGrid.Available(Date); }
+
+    // A day drawn marked, its note its tooltip and part of its spoken name.
+    void SetMark(TDateTime Date, const String& Note);
+    void ClearMarks();
+    const String* MarkOf(TDateTime Date) const { return FGrid.MarkOf(Date); }
+
+    // A column of ISO 8601 week numbers before the days; the control is laid out wide enough
+    // for it by its owner (WeekColumnWidth).
+    bool ShowWeekNumbers() const { return FShowWeekNumbers; }
+    void SetShowWeekNumbers(bool Value);
+    // The width the week column adds to a grid GridWidth wide, so that its days keep their size.
+    static int WeekColumnWidth(int GridWidth);
+    // Today's cell outlined, whatever day is selected; today follows the clock (Date()) across
+    // midnight while the control exists.
+    bool MarkToday() const { return FMarkToday; }
+    void SetMarkToday(bool Value);
+
+    // A date in full as a screen reader says it: "Saturday, 23 May 1992", or the locale's.
+    String SpokenDate(TDateTime Date) const;
+    // Tells the user Text: shown by the current day, and said to a screen reader.
+    void Notify(const String& Text);
+
     // Fires after every accepted change of the date, a day picked with the mouse or the keys
     // included.
     TNotifyEvent OnChange;
@@ -63,8 +109,14 @@ protected:
 
 private:
     void Changed();
+    void LimitReached(bool Max);
+    // Hands the grid today's date and sets the timer for the next midnight.
+    void FollowToday();
     TCalendarGrid FGrid;
     TLocale FLocale;
+    bool FShowWeekNumbers = false;
+    bool FMarkToday = false;
+    QTimer* FTodayTimer = nullptr;
 };
 
 }  // namespace Sorvel

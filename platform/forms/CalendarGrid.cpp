@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace Sorvel {
 
@@ -17,6 +18,63 @@ TYearMonthDay Split(TDateTime Date)
     return R;
 }
 }  // namespace
+
+bool TCalendarGrid::WithinLimits(TDateTime Date) const
+{
+    const TDateTime Day = std::floor(Date);
+    return (FMinDate == 0 || Day >= FMinDate) && (FMaxDate == 0 || Day <= FMaxDate);
+}
+
+TDateTime TCalendarGrid::Limited(TDateTime Date) const
+{
+    if (FMinDate != 0 && Date < FMinDate) return FMinDate;
+    if (FMaxDate != 0 && std::floor(Date) > FMaxDate) return FMaxDate;
+    return Date;
+}
+
+void TCalendarGrid::SetLimits(TDateTime Min, TDateTime Max)
+{
+    static const TDateTime Last = EncodeDate(9999, 12, 31);
+    const auto Check = [](TDateTime Limit, const char* Name) {
+        if (Limit != 0 && !(Limit >= 1.0 && Limit < Last + 1.0))
+            throw Exception(String(Name) + " must lie between 0001-01-01 and 9999-12-31");
+    };
+    Check(Min, "MinDate");
+    Check(Max, "MaxDate");
+    Min = std::floor(Min);
+    Max = std::floor(Max);
+    if (Min != 0 && Max != 0 && Min > Max)
+        throw Exception("MinDate " + IsoDateText(Min) + " is after MaxDate " + IsoDateText(Max));
+    FMinDate = Min;
+    FMaxDate = Max;
+}
+
+bool TCalendarGrid::HeldAtLimit(TDateTime Target)
+{
+    if (WithinLimits(Target)) return false;
+    const TDateTime Limit = Limited(Target);
+    if (std::floor(FDate) != Limit) Change(Limit);
+    if (OnLimit) OnLimit(FMaxDate != 0 && Target > FMaxDate);
+    return true;
+}
+
+void TCalendarGrid::StepTo(TDateTime Target)
+{
+    if (!HeldAtLimit(Target) && std::floor(FDate) != std::floor(Target)) Change(std::floor(Target));
+}
+
+bool TCalendarGrid::Available(TDateTime Date) const
+{
+    if (Date < 1.0 || !WithinLimits(Date)) return false;
+    if (FUnavailableWeekdays & (1 << DayOfWeek0(Date))) return false;
+    return !DayRule || DayRule(std::floor(Date));
+}
+
+const String* TCalendarGrid::MarkOf(TDateTime Date) const
+{
+    const auto Found = FMarks.find(int(std::floor(Date)));
+    return Found == FMarks.end() ? nullptr : &Found->second;
+}
 
 void TCalendarGrid::Change(TDateTime Value)
 {
@@ -57,11 +115,18 @@ void TCalendarGrid::SetDay(int Value)
     Rebuild(C.Y, C.M, Value);
 }
 
+bool TCalendarGrid::StepTarget(int AYear, int AMonth, TDateTime& Target) const
+{
+    return TryEncodeDate(AYear, AMonth, std::min(Day(), DaysInMonth(AYear, AMonth)), Target);
+}
+
+// A step past a limit lands on it; one past 1..9999 still fails in EncodeDate as it always has.
 void TCalendarGrid::NextMonth()
 {
     const TYearMonthDay C = Split(FDate);
     const int Y = C.M == 12 ? C.Y + 1 : C.Y;
     const int M = C.M == 12 ? 1 : C.M + 1;
+    if (TDateTime Target = 0; StepTarget(Y, M, Target) && HeldAtLimit(Target)) return;
     Rebuild(Y, M, std::min(C.D, DaysInMonth(Y, M)));
 }
 
@@ -70,17 +135,20 @@ void TCalendarGrid::PrevMonth()
     const TYearMonthDay C = Split(FDate);
     const int Y = C.M == 1 ? C.Y - 1 : C.Y;
     const int M = C.M == 1 ? 12 : C.M - 1;
+    if (TDateTime Target = 0; StepTarget(Y, M, Target) && HeldAtLimit(Target)) return;
     Rebuild(Y, M, std::min(C.D, DaysInMonth(Y, M)));
 }
 
 void TCalendarGrid::NextYear()
 {
+    if (TDateTime Target = 0; StepTarget(Year() + 1, Month(), Target) && HeldAtLimit(Target)) return;
     if (IsLeapYear(Year()) && Month() == 2 && Day() == 29) SetDay(28);
     SetYear(Year() + 1);
 }
 
 void TCalendarGrid::PrevYear()
 {
+    if (TDateTime Target = 0; StepTarget(Year() - 1, Month(), Target) && HeldAtLimit(Target)) return;
     if (IsLeapYear(Year()) && Month() == 2 && Day() == 29) SetDay(28);
     SetYear(Year() - 1);
 }
@@ -128,6 +196,38 @@ bool TCalendarGrid::CellForDay(int Day, int& Col, int& Row) const
     return true;
 }
 
+TDateTime TCalendarGrid::CellDate(int Col, int Row) const
+{
+    const int Day = DayForCell(Col, Row);
+    return Day ? std::floor(FDate) + (Day - this->Day()) : 0;
+}
+
+int TCalendarGrid::IsoWeek(TDateTime Date)
+{
+    // The Thursday of Date's week (Monday first) decides the year the week belongs to.
+    const TDateTime Day = std::floor(Date);
+    const TDateTime Thursday = Day - (DayOfWeek0(Day) + 6) % 7 + 3;
+    int Y = 0, M = 0, D = 0;
+    DecodeDate(Thursday, Y, M, D);
+    int DayOfYear = D;
+    for (int Before = 1; Before < M; ++Before) DayOfYear += DaysInMonth(Y, Before);
+    return (DayOfYear - 1) / 7 + 1;
+}
+
+int TCalendarGrid::WeekForRow(int Row) const
+{
+    const int First = FirstColumn();
+    if (Row < 1 || Row >= RowCount || First < 0) return 0;
+    bool Shown = false;
+    for (int Col = 0; Col < ColCount; ++Col) Shown = Shown || DayForCell(Col, Row);
+    if (!Shown) return 0;
+    // Thursday's column in this row, and its date counted from the current day.
+    const int ThursdayCol = (4 - FStartOfWeek + 7) % 7;
+    const int Index = (Row - 1) * ColCount + ThursdayCol - First;  // day number - 1
+    const TDateTime Thursday = std::floor(FDate) + (Index + 1 - Day());
+    return Thursday >= 1.0 ? IsoWeek(Thursday) : 1;
+}
+
 String TCalendarGrid::CellText(int Col, int Row) const
 {
     if (Col < 0 || Col >= ColCount) return {};
@@ -139,7 +239,12 @@ String TCalendarGrid::CellText(int Col, int Row) const
 void TCalendarGrid::SelectCell(int Col, int Row)
 {
     const int Day = DayForCell(Col, Row);
-    if (Day) SetDay(Day);
+    if (!Day) return;
+    if (!WithinLimits(CellDate(Col, Row))) {
+        if (OnLimit) OnLimit(CellDate(Col, Row) > FMaxDate && FMaxDate != 0);
+        return;
+    }
+    SetDay(Day);
 }
 
 bool TCalendarGrid::MoveCurrent(int DCol, int DRow)
@@ -148,8 +253,30 @@ bool TCalendarGrid::MoveCurrent(int DCol, int DRow)
     if (!CellForDay(Day(), Col, Row)) return false;
     const int Target = DayForCell(Col + DCol, Row + DRow);
     if (!Target) return false;
-    SetDay(Target);
+    if (!HeldAtLimit(CellDate(Col + DCol, Row + DRow))) SetDay(Target);
     return true;
+}
+
+String IsoDateText(TDateTime Date)
+{
+    int Y = 0, M = 0, D = 0;
+    DecodeDate(Date, Y, M, D);
+    char Text[16];
+    std::snprintf(Text, sizeof Text, "%04d-%02d-%02d", Y, M, D);
+    return Text;
+}
+
+bool TryIsoDate(const String& Text, TDateTime& Date)
+{
+    if (Text.size() != 10 || Text[4] != '-' || Text[7] != '-') return false;
+    int Parts[3] = {0, 0, 0};
+    const size_t Starts[3] = {0, 5, 8}, Lengths[3] = {4, 2, 2};
+    for (int i = 0; i < 3; ++i)
+        for (size_t k = Starts[i]; k < Starts[i] + Lengths[i]; ++k) {
+            if (Text[k] < '0' || Text[k] > '9') return false;
+            Parts[i] = Parts[i] * 10 + (Text[k] - '0');
+        }
+    return TryEncodeDate(Parts[0], Parts[1], Parts[2], Date);
 }
 
 }  // namespace Sorvel

@@ -1,7 +1,9 @@
 #pragma once
 // The date rules of the calendar grid: its date, the element writes, month and year steps,
 // and which cell holds which day. No drawing and no clock: the owner hands it every date.
+#include <cmath>
 #include <functional>
+#include <map>
 
 #include "sorvel/runtime/SysUtils.h"
 
@@ -39,6 +41,40 @@ public:
     int StartOfWeek() const { return FStartOfWeek; }
     void SetStartOfWeek(int Value);
 
+    // The earliest and latest date a pick, a key or a step can make current; 0 for no limit.
+    // Whole days between 1 January 1 and 31 December 9999, the minimum not after the maximum;
+    // otherwise Exception, and the limits stay as they were. The date itself is left alone.
+    TDateTime MinDate() const { return FMinDate; }
+    TDateTime MaxDate() const { return FMaxDate; }
+    void SetLimits(TDateTime Min, TDateTime Max);
+    bool WithinLimits(TDateTime Date) const;
+    // The date within the limits nearest to Date.
+    TDateTime Limited(TDateTime Date) const;
+    // Makes Target current, or the limit it lies beyond (OnLimit says which). Target is a day of
+    // the calendar.
+    void StepTo(TDateTime Target);
+
+    // Days that can be shown and reached but not accepted: whole weekdays (bit 0 Sunday up to
+    // bit 6 Saturday) and those a rule refuses. Days outside the limits are unavailable too.
+    int UnavailableWeekdays() const { return FUnavailableWeekdays; }
+    void SetUnavailableWeekdays(int Bits) { FUnavailableWeekdays = Bits & 0x7F; }
+    std::function<bool(TDateTime Date)> DayRule;
+    bool Available(TDateTime Date) const;
+
+    // Days marked with a short note (empty for a mark alone); null for a day not marked.
+    void SetMark(TDateTime Date, const String& Note) { FMarks[int(std::floor(Date))] = Note; }
+    void ClearMarks() { FMarks.clear(); }
+    const String* MarkOf(TDateTime Date) const;
+    // The day marked as today, as the owner hands it; 0 for none.
+    TDateTime Today() const { return FToday; }
+    void SetToday(TDateTime Value) { FToday = std::floor(Value); }
+
+    // ISO 8601: weeks from Monday, week 1 holding the year's first Thursday.
+    static int IsoWeek(TDateTime Date);
+    // The ISO week of the days in a row of the grid (the week of its Thursday, which holds most
+    // of them whatever day the week starts on); 0 for the weekday row and a row with no day.
+    int WeekForRow(int Row) const;
+
     // The day shown in a cell: 0 for the weekday row, blank cells and cells off the grid.
     int DayForCell(int Col, int Row) const;
     // The inverse of DayForCell; false for a day the current month does not have.
@@ -47,14 +83,22 @@ public:
     String CellText(int Col, int Row) const;
     static const char* ShortDayName(int DayOfWeek);  // 0 = "Sun"
 
-    // A click: the cell's day becomes current; the current day and blank cells do nothing.
+    // The date of a cell's day; 0 where DayForCell is 0.
+    TDateTime CellDate(int Col, int Row) const;
+
+    // A click: the cell's day becomes current; the current day and blank cells do nothing, and
+    // a day beyond a limit only calls OnLimit.
     void SelectCell(int Col, int Row);
     // A cursor key: the current cell moves by one column or row, neither wrapping at the
-    // sides nor entering the weekday row; refused (false) when the target cell is blank.
+    // sides nor entering the weekday row; refused (false) when the target cell is blank. A day
+    // beyond a limit moves to the limit instead (see StepTo).
     bool MoveCurrent(int DCol, int DRow);
 
     // Called after every accepted change.
     std::function<void()> OnChange;
+    // Called when a pick, key or step asked for a date beyond a limit, after the date has
+    // landed on that limit (or stayed on it); Max tells which.
+    std::function<void(bool Max)> OnLimit;
 
 private:
     void Change(TDateTime Value);
@@ -62,8 +106,23 @@ private:
     // Column of day 1 in row 1; -1 when the date has no month to show.
     int FirstColumn() const;
 
+    // The target of a year or month step, within 1..9999; false when it has none.
+    bool StepTarget(int AYear, int AMonth, TDateTime& Target) const;
+    // Past a limit: lands on it and says so; true when it did.
+    bool HeldAtLimit(TDateTime Target);
+
     TDateTime FDate;
     int FStartOfWeek = 0;
+    TDateTime FMinDate = 0, FMaxDate = 0;
+    int FUnavailableWeekdays = 0;
+    std::map<int, String> FMarks;
+    TDateTime FToday = 0;
 };
+
+// A date in ISO 8601's calendar form, "2026-12-25"; the year in four digits.
+SORVEL_EXPORT String IsoDateText(TDateTime Date);
+// Reads "YYYY-MM-DD" (nothing before or after it) into a date of years 1 to 9999; false for
+// any other text or no such day.
+SORVEL_EXPORT bool TryIsoDate(const String& Text, TDateTime& Date);
 
 }  // namespace Sorvel

@@ -10,6 +10,8 @@
 #include <QPen>
 #include <QPointer>
 #include <QTextLayout>
+#include <QToolTip>
+#include <cmath>
 #include <memory>
 
 #include "sorvel/forms/QtBridge.h"
@@ -38,7 +40,7 @@ struct TCellText {
 // once, by the font, the text, the resolution and the direction. Emptied when fonts are added
 // and before the application that made its fonts goes; never freed, as it may outlive the
 // statics when the application is freed at exit.
-const TCellText& CellLayout(const QWidget* View, const QString& Text)
+const TCellText& CellLayout(const QWidget* View, const QString& Text, bool Bold = false)
 {
     static auto& Texts = *new QHash<TCellTextKey, std::shared_ptr<const TCellText>>;
     static auto& Watched = *new QPointer<QCoreApplication>;
@@ -49,7 +51,9 @@ const TCellText& CellLayout(const QWidget* View, const QString& Text)
         qAddPostRoutine([] { Texts.clear(); });
     }
     // The font as a painter on the view resolves it.
-    TCellTextKey Key{QFont(View->font(), View), Text, View->logicalDpiY(), View->layoutDirection()};
+    QFont Font(View->font(), View);
+    if (Bold) Font.setBold(true);
+    TCellTextKey Key{Font, Text, View->logicalDpiY(), View->layoutDirection()};
     if (auto It = Texts.constFind(Key); It != Texts.constEnd()) return **It;
     if (Texts.size() >= 512) Texts.clear();
     auto T = std::make_shared<TCellText>();
@@ -102,7 +106,31 @@ TCalendarView::TCalendarView(TCalendarGrid& Grid) : FGrid(Grid)
 
 void TCalendarView::mousePressEvent(QMouseEvent* Event)
 {
-    if (Event->button() == Qt::LeftButton) Pick(Event->position().toPoint());
+    if (Event->button() != Qt::LeftButton) return;
+    FPressed = true;
+    Pick(Event->position().toPoint());
+}
+
+void TCalendarView::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton) return;
+    FPressed = false;
+    if (auto Show = std::move(FAfterRelease)) {
+        FAfterRelease = nullptr;
+        Show();
+    }
+}
+
+// A marked day's note is its tooltip.
+bool TCalendarView::event(QEvent* Event)
+{
+    if (Event->type() != QEvent::ToolTip) return TGuarded<QWidget>::event(Event);
+    const QPoint At = static_cast<QHelpEvent*>(Event)->pos();
+    int Col = 0, Row = 0;
+    const String* Note = CellAt(At, Col, Row) ? FGrid.MarkOf(FGrid.CellDate(Col, Row)) : nullptr;
+    if (!Note || Note->empty()) return TGuarded<QWidget>::event(Event);
+    QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), ToQ(*Note), this, CellRect(Col, Row));
+    return true;
 }
 
 // Qt sends press, release, double-click, release: the first press has picked the day
@@ -110,6 +138,7 @@ void TCalendarView::mousePressEvent(QMouseEvent* Event)
 void TCalendarView::mouseDoubleClickEvent(QMouseEvent* Event)
 {
     if (Event->button() != Qt::LeftButton) return;
+    FPressed = true;
     Pick(Event->position().toPoint());
     if (OnDoubleClick) OnDoubleClick();
 }
@@ -136,8 +165,8 @@ bool TCalendarView::Key(int Key, bool Ctrl)
     case Qt::Key_Down: Move(0, 1); break;
     case Qt::Key_PageUp: Ctrl ? FGrid.PrevYear() : FGrid.PrevMonth(); break;
     case Qt::Key_PageDown: Ctrl ? FGrid.NextYear() : FGrid.NextMonth(); break;
-    case Qt::Key_Home: FGrid.SetDay(1); break;
-    case Qt::Key_End: FGrid.SetDay(DaysInMonth(FGrid.Year(), FGrid.Month())); break;
+    case Qt::Key_Home: ToDay(1); break;
+    case Qt::Key_End: ToDay(DaysInMonth(FGrid.Year(), FGrid.Month())); break;
     default: return false;
     }
     return true;
@@ -150,6 +179,16 @@ bool TCalendarView::Typed(const QKeyEvent* Event)
     if (!OnTyped || Text.isEmpty() || !Text[0].isLetterOrNumber()) return false;
     if (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     return OnTyped(FromQ(Text));
+}
+
+// Within the limits as a write of the day; beyond one, onto it.
+void TCalendarView::ToDay(int Day)
+{
+    const TDateTime Target = std::floor(FGrid.Date()) + (Day - FGrid.Day());
+    if (FGrid.WithinLimits(Target))
+        FGrid.SetDay(Day);
+    else
+        FGrid.StepTo(Target);
 }
 
 void TCalendarView::Move(int DCol, int DRow)
@@ -207,6 +246,40 @@ String TCalendarView::CellText(int Col, int Row, TDayNameForm Form) const
     return Day ? FLocale.NumberText(Day) : String();
 }
 
+namespace {
+// A fixed cell: button face with a raised bevel.
+void PaintFixed(QPainter& P, const QRect& R, const QPalette& Pal)
+{
+    P.fillRect(R, Pal.color(QPalette::Button));
+    P.setPen(Pal.color(QPalette::Light));
+    P.drawLine(R.topLeft(), R.topRight());
+    P.drawLine(R.topLeft(), R.bottomLeft());
+    P.setPen(Pal.color(QPalette::Dark));
+    P.drawLine(R.bottomLeft(), R.bottomRight());
+    P.drawLine(R.topRight(), R.bottomRight());
+}
+
+QColor Mixed(const QColor& A, const QColor& B, double Part)
+{
+    return QColor::fromRgbF(float(A.redF() * Part + B.redF() * (1 - Part)),
+                            float(A.greenF() * Part + B.greenF() * (1 - Part)),
+                            float(A.blueF() * Part + B.blueF() * (1 - Part)));
+}
+}  // namespace
+
+void TCalendarView::PaintWeekNumbers(QPainter& P) const
+{
+    const QPalette& Pal = palette();
+    for (int Row = 0; Row < TCalendarGrid::RowCount; ++Row) {
+        const QRect R = CellRect(-1, Row);
+        PaintFixed(P, R, Pal);
+        const int Week = FGrid.WeekForRow(Row);
+        if (!Week) continue;
+        P.setPen(Pal.color(QPalette::ButtonText));
+        P.drawText(R, Qt::AlignCenter, ToQ(FLocale.Empty() ? IntToStr(Week) : FLocale.NumberText(Week)));
+    }
+}
+
 void TCalendarView::paintEvent(QPaintEvent* Event)
 {
     const TCalendarGrid& Grid = FGrid;
@@ -217,12 +290,13 @@ void TCalendarView::paintEvent(QPaintEvent* Event)
 
     // The grid lines: a 1-pixel gap between neighbouring cells, filled in silver.
     const QColor LineColor(0xC0, 0xC0, 0xC0);
-    const int W = ColWidth(), H = RowHeight();
-    const int Right = TCalendarGrid::ColCount * (W + 1) - 1, Bottom = TCalendarGrid::RowCount * (H + 1) - 1;
+    const int W = ColWidth(), H = RowHeight(), Cols = Columns(), First = TCalendarGrid::ColCount - Cols;
+    const int Right = Cols * (W + 1) - 1, Bottom = TCalendarGrid::RowCount * (H + 1) - 1;
     const int Start = isRightToLeft() ? width() - Right : 0;
-    for (int i = 1; i < TCalendarGrid::ColCount; ++i)
+    for (int i = First + 1; i < TCalendarGrid::ColCount; ++i)
         P.fillRect(CellRect(i, 0).x() + (isRightToLeft() ? W : -1), 0, 1, Bottom, LineColor);
     for (int i = 1; i < TCalendarGrid::RowCount; ++i) P.fillRect(Start, i * (H + 1) - 1, Right, 1, LineColor);
+    if (FShowWeekNumbers) PaintWeekNumbers(P);
 
     // A locale's short weekday names, or its narrow ones where a short one does not fit a cell.
     TDayNameForm Names = TDayNameForm::Short;
@@ -239,17 +313,12 @@ void TCalendarView::paintEvent(QPaintEvent* Event)
             const QRect R = CellRect(Col, Row);
             if (R.isEmpty() || !Event->region().intersects(R)) continue;
             QColor Ink = TextColor;
+            const TDateTime Day = Grid.CellDate(Col, Row);
+            const bool Current = Col == CurCol && Row == CurRow;
             if (Row == 0) {
                 Ink = Pal.color(QPalette::ButtonText);
-                // Fixed cell: button face with a raised bevel.
-                P.fillRect(R, Pal.color(QPalette::Button));
-                P.setPen(Pal.color(QPalette::Light));
-                P.drawLine(R.topLeft(), R.topRight());
-                P.drawLine(R.topLeft(), R.bottomLeft());
-                P.setPen(Pal.color(QPalette::Dark));
-                P.drawLine(R.bottomLeft(), R.bottomRight());
-                P.drawLine(R.topRight(), R.bottomRight());
-            } else if (Col == CurCol && Row == CurRow) {
+                PaintFixed(P, R, Pal);
+            } else if (Current) {
                 P.fillRect(R, Pal.color(QPalette::Highlight));
                 Ink = Pal.color(QPalette::HighlightedText);
                 // A palette's own selection pair may read poorly (Qt's default one is 3.5 : 1):
@@ -260,8 +329,33 @@ void TCalendarView::paintEvent(QPaintEvent* Event)
             }
             const String Text = CellText(Col, Row, Names);
             if (Text.empty()) continue;
+            // An unavailable day: fainter (still above 4.5 : 1 on the default field) and struck
+            // through, so that it does not rest on its colour alone.
+            const bool Unavailable = Day != 0 && !Grid.Available(Day);
+            if (Unavailable && !Current) Ink = Mixed(Ink, Pal.color(QPalette::Base), 0.6);
+            // A marked day in bold with a dot in its corner, both in the cell's own ink.
+            const bool Marked = Day != 0 && Grid.MarkOf(Day);
             P.setPen(Ink);
-            DrawCentred(P, R, CellLayout(this, ToQ(Text)));
+            const TCellText& Laid = CellLayout(this, ToQ(Text), Marked);
+            DrawCentred(P, R, Laid);
+            if (Unavailable) {
+                const int Half = int(Laid.Width) / 2 + 1;
+                const int Y = R.center().y() + 1;
+                P.drawLine(R.center().x() - Half, Y, R.center().x() + Half, Y);
+            }
+            if (Marked) {
+                const int Dot = std::max(3, H / 5);
+                P.setPen(Qt::NoPen);
+                P.setBrush(Ink);
+                P.drawEllipse(QRect(isRightToLeft() ? R.left() + 2 : R.right() - Dot - 1, R.top() + 2, Dot, Dot));
+                P.setBrush(Qt::NoBrush);
+            }
+            // Today's day outlined, whatever day is selected.
+            if (Day != 0 && Day == Grid.Today()) {
+                P.setPen(QPen(Current ? Ink : Pal.color(QPalette::Highlight), 1));
+                P.setBrush(Qt::NoBrush);
+                P.drawRect(R.adjusted(0, 0, -1, -1));
+            }
         }
 
     if (hasFocus() && CurRow > 0) {

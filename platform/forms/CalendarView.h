@@ -38,35 +38,48 @@ public:
     // and the new day are drawn again, otherwise the whole grid.
     void DateChanged();
 
-    // Each cell gets an equal share of the control's size after the six grid lines between
-    // them; what the division leaves over stays at the right and bottom edges. Right to left,
-    // the columns run from the right and the rest stays at the left.
-    int ColWidth() const { return std::max(0, (width() - 6 * GridLineWidth) / TCalendarGrid::ColCount); }
+    // A column of week numbers before the days: the cells share the width eight ways.
+    bool ShowWeekNumbers() const { return FShowWeekNumbers; }
+    void SetShowWeekNumbers(bool Value) { FShowWeekNumbers = Value; }
+    int Columns() const { return TCalendarGrid::ColCount + (FShowWeekNumbers ? 1 : 0); }
+
+    // Each cell gets an equal share of the control's size after the grid lines between them;
+    // what the division leaves over stays at the right and bottom edges. Right to left, the
+    // columns run from the right and the rest stays at the left.
+    int ColWidth() const { return std::max(0, (width() - (Columns() - 1) * GridLineWidth) / Columns()); }
     int RowHeight() const { return std::max(0, (height() - 6 * GridLineWidth) / TCalendarGrid::RowCount); }
 
+    // Col is the grid's (0 to 6); the week numbers' column is -1.
     QRect CellRect(int Col, int Row) const
     {
-        const int X = Col * (ColWidth() + GridLineWidth);
+        const int X = (Col + Columns() - TCalendarGrid::ColCount) * (ColWidth() + GridLineWidth);
         return QRect(isRightToLeft() ? width() - X - ColWidth() : X, Row * (RowHeight() + GridLineWidth), ColWidth(),
                      RowHeight());
     }
 
-    // False on a grid line and outside the seven columns and rows.
+    // False on a grid line and outside the columns and rows; Col is -1 in the week numbers.
     bool CellAt(QPoint P, int& Col, int& Row) const
     {
         const int W = ColWidth() + GridLineWidth, H = RowHeight() + GridLineWidth;
         if (isRightToLeft()) P.setX(width() - 1 - P.x());
         if (P.x() < 0 || P.y() < 0 || W <= GridLineWidth || H <= GridLineWidth) return false;
-        Col = P.x() / W;
+        Col = P.x() / W - (Columns() - TCalendarGrid::ColCount);
         Row = P.y() / H;
         return Col < TCalendarGrid::ColCount && Row < TCalendarGrid::RowCount && P.x() % W < ColWidth() &&
                P.y() % H < RowHeight();
     }
 
+    // A mouse button is down on the grid: what is said now is shown once it is let go, since a
+    // tooltip goes away at the release.
+    bool Pressed() const { return FPressed; }
+    void AfterRelease(std::function<void()> Show) { FAfterRelease = std::move(Show); }
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    bool event(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
@@ -77,11 +90,16 @@ private:
     bool Typed(const QKeyEvent* Event);
     void Move(int DCol, int DRow);
     void UpdateCurrentCell();
+    void ToDay(int Day);
+    void PaintWeekNumbers(QPainter& P) const;
 
     TCalendarGrid& FGrid;
     TLocale FLocale;
     // The month, week start and current cell the grid was last drawn for, or asked to be.
     int FShownYear = 0, FShownMonth = 0, FShownStart = -1, FShownCol = -1, FShownRow = -1;
+    bool FShowWeekNumbers = false;
+    bool FPressed = false;
+    std::function<void()> FAfterRelease;
 };
 
 }  // namespace Sorvel

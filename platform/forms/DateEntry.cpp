@@ -175,7 +175,10 @@ void TDateEntry::SetOver(TControl* Value) { F->Over = Value; }
 TDateReading TDateEntry::Read(const String& Text, TDateTime& Date) const
 {
     if (!F->Calendar) return TDateReading::NoDate;
-    return ReadTypedDate(Text, F->Calendar->DateLocale(), FDayFirst, F->Calendar->CalendarDate(), Date);
+    const TDateReading Reading =
+        ReadTypedDate(Text, F->Calendar->DateLocale(), FDayFirst, F->Calendar->CalendarDate(), Date);
+    if (Reading == TDateReading::Date && !F->Calendar->WithinLimits(Date)) return TDateReading::OutOfLimits;
+    return Reading;
 }
 
 String TDateEntry::Message(TDateReading Reading) const

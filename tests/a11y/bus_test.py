@@ -32,9 +32,40 @@ def open_dialog(app, main_window, reader, month, day, year):
     return dialog
 
 
+def booking(desktop, reader, env):
+    """sorvel-pick as a booking form: what a reader hears of a marked day, an unavailable one, a
+    limit and a refused accept, and the week numbers it finds as row headers."""
+    print("a booking form from a script", flush=True)
+    pick = start([sys.argv[2], "--title=Booking", "--day=24", "--month=12", "--year=2026",
+                  "--min-date=2026-12-10", "--max-date=2027-03-22", "--unavailable-weekdays=6,7",
+                  "--mark=2026-12-25:Christmas Day", "--show-weeks"], env=env)
+    app = wait_for("sorvel-pick on the bus",
+                   lambda: next((a for a in desktop if a is not None and a.name == "sorvel-pick"), None))
+    dialog = wait_for("its dialog", lambda: next((w for w in app if w.name == "Booking"), None))
+    check(reader.hears("Thursday, 24 December 2026"), f"on opening the reader said {reader.spoken[-3:]}")
+    table = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_PANEL and "Table" in pyatspi.listInterfaces(o))
+    grid = table.queryTable()
+    weeks = [grid.getRowHeader(r).name if grid.getRowHeader(r) else None for r in range(6)]
+    check(weeks == ["Week 49", "Week 50", "Week 51", "Week 52", "Week 53", None], f"row headers {weeks}")
+    steps = [
+        ("Right", ["Friday, 25 December 2026, Christmas Day"]),
+        ("Right", ["Saturday, 26 December 2026, unavailable"]),
+        ("Return", ["Saturday, 26 December 2026 is unavailable: pick another day"]),
+        ("Home", ["Thursday, 10 December 2026", "Earliest date that can be picked"]),
+    ]
+    for key, texts in steps:
+        print(f"key {key}", flush=True)
+        before = len(reader.spoken)
+        press(key)
+        check(reader.hears(texts[-1]) and reader.spoken[before:] == texts,
+              f"after {key} the reader said {reader.spoken[before:]}, not {texts}")
+    press("Escape")
+    check(pick.wait(5) == 1, "sorvel-pick did not end as cancelled")
+
+
 def main():
-    if len(sys.argv) != 2:
-        fail("usage: bus_test.py PATH-TO-TRYCAL")
+    if len(sys.argv) not in (2, 3):
+        fail("usage: bus_test.py PATH-TO-TRYCAL [PATH-TO-SORVEL-PICK]")
     display = start_display()
     os.environ["DISPLAY"] = display
     start_bus()
@@ -190,6 +221,9 @@ def main():
     check(not reader.hidden_events, f"events from hidden labels: {reader.hidden_events}")
     program.terminate()
     program.wait(5)
+
+    if len(sys.argv) > 2:
+        booking(desktop, reader, env)
     if failures:
         fail(f"{len(failures)} checks failed")
     print("ok", flush=True)

@@ -147,4 +147,53 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
     EXPECT_EQ(Calendar->Day(), 31);
 }
 
+// December 2026 with today the 22nd marked, a note on the 25th, weekends unavailable, nothing
+// before the 10th, and week numbers: what a reader finds for each kind of day and for a week.
+TEST_F(CalendarAccessibility, DaysSayTodayUnavailableTheirNoteAndTheirWeek)
+{
+    SetClock([] { return EncodeDate(2026, 12, 22) + 0.5; });
+    Calendar->SetCalendarDate(EncodeDate(2026, 12, 24));
+    Calendar->SetLimits(EncodeDate(2026, 12, 10), 0);
+    Calendar->SetUnavailableWeekdays(1 | 1 << 6);
+    Calendar->SetMark(EncodeDate(2026, 12, 25), "Christmas Day");
+    Calendar->SetMark(EncodeDate(2026, 12, 31), "");
+    Calendar->SetMarkToday(true);
+    Calendar->SetShowWeekNumbers(true);
+    // Sunday first: 1 December is a Tuesday in row 1, column 2.
+    auto Day = [&](int D) { return Table->cellAt((D + 1) / 7, (D + 1) % 7); };
+    const std::pair<int, const char*> Names[] = {
+        {22, "Tuesday, 22 December 2026, today"},
+        {25, "Friday, 25 December 2026, Christmas Day"},
+        {26, "Saturday, 26 December 2026, unavailable"},
+        {9, "Wednesday, 9 December 2026, unavailable"},  // before the minimum
+        {31, "Thursday, 31 December 2026"},              // a mark without a note adds nothing
+    };
+    for (const auto& [D, Said] : Names) EXPECT_EQ(Name(Day(D)), Said);
+
+    // The week of each row is its header, and the description of each of its days.
+    auto* Cell = Day(25)->tableCellInterface();
+    ASSERT_NE(Cell, nullptr);
+    const QList<QAccessibleInterface*> Headers = Cell->rowHeaderCells();
+    ASSERT_EQ(Headers.size(), 1);
+    EXPECT_EQ(Headers[0]->role(), QAccessible::RowHeader);
+    EXPECT_EQ(Name(Headers[0]), "Week 52");
+    EXPECT_EQ(Day(25)->text(QAccessible::Description).toStdString(), "Week 52");
+    EXPECT_EQ(Table->rowDescription(0).toStdString(), "Week 49");
+    EXPECT_EQ(Table->rowDescription(4).toStdString(), "Week 53");  // 2026 has 53 weeks
+    EXPECT_EQ(Table->rowDescription(5).toStdString(), "");         // a row with no day
+    // The headers are children after the weekdays', each found where it is drawn.
+    EXPECT_EQ(Grid->childCount(), 7 * 7 + 6);
+    QAccessibleInterface* First = Grid->child(7 * 7);
+    EXPECT_EQ(Name(First), "Week 49");
+    EXPECT_EQ(Grid->indexOfChild(First), 7 * 7);
+    EXPECT_EQ(Grid->childAt(First->rect().center().x(), First->rect().center().y()), First);
+    EXPECT_EQ(Grid->childAt(Day(25)->rect().center().x(), Day(25)->rect().center().y()), Day(25));
+
+    // Without week numbers no day has a header, and the count is as it always was.
+    Calendar->SetShowWeekNumbers(false);
+    EXPECT_TRUE(Day(25)->tableCellInterface()->rowHeaderCells().isEmpty());
+    EXPECT_EQ(Day(25)->text(QAccessible::Description).toStdString(), "");
+    EXPECT_EQ(Grid->childCount(), 7 * 7);
+}
+
 }  // namespace

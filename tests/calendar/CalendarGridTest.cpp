@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <algorithm>
+
+#include <cmath>
 #include <functional>
+#include <map>
 #include <vector>
 
 using namespace Sorvel;
@@ -280,6 +285,180 @@ TEST(CalendarGridInput, CursorMovesStopAtBlankCellsTheSidesAndTheWeekdayRow)
         EXPECT_EQ(Moved, C.To != C.From);
         EXPECT_EQ(int(W.Seen.size()), C.To != C.From ? 1 : 0);
     }
+}
+
+// Limits
+
+// A grid between two limits that records, besides each date it changes to, each limit it was
+// held at ('<' the minimum, '>' the maximum).
+struct Limited : Watched {
+    Limited(Ymd Start, Ymd Min, Ymd Max) : Watched(Start)
+    {
+        Grid.SetLimits(EncodeDate(Min.Y, Min.M, Min.D), EncodeDate(Max.Y, Max.M, Max.D));
+        Grid.OnLimit = [this](bool Max) { Held += Max ? '>' : '<'; };
+    }
+    String Held;
+};
+
+struct LimitCase {
+    const char* What;
+    Ymd Start;
+    std::function<void(TCalendarGrid&)> Act;
+    Ymd End;
+    const char* Held;  // the limits it was held at
+};
+
+// Limits 15 March 2024 to 20 May 2024: every way the date moves, up to a limit, onto it and past it.
+TEST(CalendarGridLimits, EveryStepStopsOnTheLimitAndSaysSo)
+{
+    const auto Key = [](int DCol, int DRow) { return [=](TCalendarGrid& G) { G.MoveCurrent(DCol, DRow); }; };
+    const LimitCase Cases[] = {
+        {"next month within", {2024, 4, 10}, &TCalendarGrid::NextMonth, {2024, 5, 10}, ""},
+        {"next month across", {2024, 4, 25}, &TCalendarGrid::NextMonth, {2024, 5, 20}, ">"},
+        {"next month on the limit", {2024, 5, 20}, &TCalendarGrid::NextMonth, {2024, 5, 20}, ">"},
+        {"previous month across", {2024, 4, 10}, &TCalendarGrid::PrevMonth, {2024, 3, 15}, "<"},
+        {"previous month to the limit", {2024, 4, 15}, &TCalendarGrid::PrevMonth, {2024, 3, 15}, ""},
+        {"next year across", {2024, 3, 20}, &TCalendarGrid::NextYear, {2024, 5, 20}, ">"},
+        {"previous year across", {2024, 5, 1}, &TCalendarGrid::PrevYear, {2024, 3, 15}, "<"},
+        {"up a week across", {2024, 3, 18}, Key(0, -1), {2024, 3, 15}, "<"},
+        {"left onto the limit", {2024, 3, 16}, Key(-1, 0), {2024, 3, 15}, ""},
+        {"left from the limit", {2024, 3, 15}, Key(-1, 0), {2024, 3, 15}, "<"},
+        {"down a week across", {2024, 5, 15}, Key(0, 1), {2024, 5, 20}, ">"},
+        {"right from the limit", {2024, 5, 20}, Key(1, 0), {2024, 5, 20}, ">"},
+        {"a click beyond", {2024, 5, 15}, [](TCalendarGrid& G) { G.SelectCell(6, 4); }, {2024, 5, 15}, ">"},
+        {"a click within", {2024, 5, 15}, [](TCalendarGrid& G) { G.SelectCell(1, 4); }, {2024, 5, 20}, ""},
+        {"first day of the month",
+         {2024, 3, 20},
+         [](TCalendarGrid& G) { G.StepTo(EncodeDate(2024, 3, 1)); },
+         {2024, 3, 15},
+         "<"},
+    };
+    for (const LimitCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        Limited L(C.Start, {2024, 3, 15}, {2024, 5, 20});
+        C.Act(L.Grid);
+        EXPECT_EQ(Of(L.Grid), C.End);
+        EXPECT_EQ(L.Held, C.Held);
+        // One change at most, and none when the date stayed.
+        EXPECT_EQ(L.Seen.size(), C.End == C.Start ? 0u : 1u);
+    }
+}
+
+TEST(CalendarGridLimits, LimitsOutsideTheCalendarOrCrossedAreRefused)
+{
+    TCalendarGrid G(EncodeDate(2024, 4, 1));
+    G.SetLimits(EncodeDate(2024, 3, 15), 0);
+    const std::pair<TDateTime, TDateTime> Bad[] = {
+        {0.5, 0},
+        {0, EncodeDate(9999, 12, 31) + 1},
+        {-3, 0},
+        {EncodeDate(2024, 5, 2), EncodeDate(2024, 5, 1)},
+    };
+    for (const auto& [Min, Max] : Bad) EXPECT_THROW(G.SetLimits(Min, Max), Exception) << Min << ' ' << Max;
+    try {
+        G.SetLimits(EncodeDate(2024, 5, 2), EncodeDate(2024, 5, 1));
+    } catch (const Exception& E) {
+        EXPECT_STREQ(E.what(), "MinDate 2024-05-02 is after MaxDate 2024-05-01");
+    }
+    EXPECT_EQ(G.MinDate(), EncodeDate(2024, 3, 15));
+    EXPECT_EQ(G.MaxDate(), 0);
+    // The whole calendar, and one day, are limits too.
+    G.SetLimits(1.0, EncodeDate(9999, 12, 31));
+    G.SetLimits(EncodeDate(2024, 5, 1), EncodeDate(2024, 5, 1));
+    EXPECT_TRUE(G.WithinLimits(EncodeDate(2024, 5, 1) + 0.9));
+    EXPECT_FALSE(G.WithinLimits(EncodeDate(2024, 5, 2)));
+    EXPECT_EQ(G.Limited(EncodeDate(2030, 1, 1)), EncodeDate(2024, 5, 1));
+}
+
+TEST(CalendarGridLimits, UnavailableDaysByWeekdayRuleAndLimit)
+{
+    TCalendarGrid G(EncodeDate(2026, 12, 1));
+    G.SetLimits(0, EncodeDate(2026, 12, 30));
+    G.SetUnavailableWeekdays(1 | 1 << 6);  // Sunday and Saturday
+    G.DayRule = [](TDateTime D) { return D != EncodeDate(2026, 12, 25); };
+    std::vector<int> Unavailable;
+    for (int Day = 1; Day <= 31; ++Day)
+        if (!G.Available(EncodeDate(2026, 12, Day))) Unavailable.push_back(Day);
+    EXPECT_EQ(Unavailable, (std::vector<int>{5, 6, 12, 13, 19, 20, 25, 26, 27, 31}));
+    // Unavailable days are still reached by the keys: Friday the 4th, right to Saturday.
+    G.SetDay(4);
+    EXPECT_TRUE(G.MoveCurrent(1, 0));
+    EXPECT_EQ(G.Day(), 5);
+}
+
+TEST(CalendarGridIsoDates, ReadAndWritten)
+{
+    TDateTime D = 0;
+    EXPECT_TRUE(TryIsoDate("2026-12-25", D));
+    EXPECT_EQ(D, EncodeDate(2026, 12, 25));
+    EXPECT_EQ(IsoDateText(D), "2026-12-25");
+    EXPECT_EQ(IsoDateText(EncodeDate(1, 1, 1)), "0001-01-01");
+    for (const char* Bad : {"2026-13-01", "2026-02-29", "0000-01-01", "26-12-25", "2026-12-25 ", "2026/12/25",
+                            "+026-12-25", "2026-1-125", ""})
+        EXPECT_FALSE(TryIsoDate(Bad, D)) << Bad;
+}
+
+// Week numbers
+
+TEST(CalendarGridWeeks, IsoWeeksAtTheTurnOfTheYear)
+{
+    struct {
+        Ymd Date;
+        int Week;
+    } const Cases[] = {
+        {{2015, 1, 1}, 1},     // a Thursday: its week is the year's first
+        {{2016, 1, 1}, 53},    // a Friday: still the last week of 2015
+        {{2017, 1, 1}, 52},    // a Sunday: the last week of 2016
+        {{2017, 1, 2}, 1},     // ... and the Monday after starts week 1
+        {{2015, 12, 31}, 53},  // 2015 has 53 weeks
+        {{2020, 12, 31}, 53},  // so has 2020, a leap year starting on Wednesday
+        {{2019, 12, 30}, 1},   // a Monday that is in 2020's first week
+        {{1, 1, 1}, 1},        // year 1 starts on a Monday
+        {{9999, 12, 31}, 52},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(TCalendarGrid::IsoWeek(EncodeDate(C.Date.Y, C.Date.M, C.Date.D)), C.Week) << C.Date;
+}
+
+// Every day of the calendar against Qt's own week numbers.
+TEST(CalendarGridWeeks, EveryDayAgreesWithQtsWeekNumber)
+{
+    const TDateTime Last = EncodeDate(9999, 12, 31);
+    int Year = 0, Month = 0, Day = 0;
+    for (TDateTime D = 1.0; D <= Last; D += 1.0) {
+        DecodeDate(D, Year, Month, Day);
+        ASSERT_EQ(TCalendarGrid::IsoWeek(D), QDate(Year, Month, Day).weekNumber()) << IsoDateText(D);
+    }
+}
+
+// Each row's number is the week most of its seven days belong to, whatever day the week starts on.
+TEST(CalendarGridWeeks, RowsTakeTheWeekOfMostOfTheirDays)
+{
+    for (int Start = 0; Start < 7; ++Start)
+        for (const Ymd& Month : {Ymd{2016, 1, 1}, Ymd{2020, 12, 1}, Ymd{2026, 6, 1}, Ymd{1, 1, 1}, Ymd{9999, 12, 1}}) {
+            TCalendarGrid G(EncodeDate(Month.Y, Month.M, Month.D));
+            G.SetStartOfWeek(Start);
+            for (int Row = 1; Row < TCalendarGrid::RowCount; ++Row) {
+                int Col = 0;
+                while (Col < TCalendarGrid::ColCount && !G.DayForCell(Col, Row)) ++Col;
+                if (Col == TCalendarGrid::ColCount) {
+                    EXPECT_EQ(G.WeekForRow(Row), 0);
+                    continue;
+                }
+                std::map<int, int> Days;  // week (with its year) -> days of the row in it
+                const TDateTime RowStart = G.CellDate(Col, Row) - Col;
+                for (int c = 0; c < TCalendarGrid::ColCount; ++c)
+                    if (const TDateTime D = RowStart + c; D >= 1.0) {
+                        const QDate Q = QDate(1, 1, 1).addDays(qint64(D) - 1);
+                        int WeekYear = 0;
+                        const int Week = Q.weekNumber(&WeekYear);
+                        ++Days[WeekYear * 100 + Week];
+                    }
+                const auto Most = std::max_element(Days.begin(), Days.end(),
+                                                   [](const auto& A, const auto& B) { return A.second < B.second; });
+                EXPECT_EQ(G.WeekForRow(Row), Most->first % 100) << Month << " from " << Start << " row " << Row;
+            }
+        }
 }
 
 }  // namespace

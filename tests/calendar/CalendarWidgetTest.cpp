@@ -1,6 +1,8 @@
 // The grid control on a real form, driven by mouse and keys as a person would.
 #include "tests/calendar/CalendarFixture.h"
 
+#include <QToolTip>
+
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -289,6 +291,70 @@ TEST_F(CalendarWidget, AnExceptionInOnChangeReachesTheErrorHandler)
     Click(DayCell(5));
     EXPECT_EQ(Errors, std::vector<String>{"Handler failed."});
     EXPECT_EQ(Calendar->Day(), 5);
+}
+
+// Today's outline stays on today whatever day is selected, and moves on when the clock passes
+// midnight with the grid up. The fixture's grid is on Saturday 23 May 1992.
+TEST_F(CalendarWidget, TodayIsOutlinedAndFollowsTheClockPastMidnight)
+{
+    // An edge of its own colour, unlike the cell's inside (the selected day is all highlight).
+    auto Outlined = [&](int Day) {
+        const QImage Shot = Grid()->grab().toImage();
+        const QRect R = DayCell(Day);
+        return Shot.pixel(R.left() + 3, R.top()) != Shot.pixel(R.left() + 3, R.top() + 2);
+    };
+    const TDateTime Evening = EncodeDate(1992, 5, 23) + 1.0 - 0.3 / 86400;  // 23:59:59.7
+    SetClock([&] { return Evening; });
+    Calendar->SetMarkToday(true);
+    Click(DayCell(20));
+    EXPECT_TRUE(Outlined(23));
+    EXPECT_FALSE(Outlined(20));
+    EXPECT_FALSE(Outlined(24));
+    Click(DayCell(23));  // selected, today keeps an outline in the selection's ink
+    EXPECT_TRUE(Outlined(23));
+    Click(DayCell(20));
+    const TDateTime Morning = EncodeDate(1992, 5, 24) + 0.1 / 86400;
+    SetClock([&] { return Morning; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Outlined(24); }, 3000));
+    EXPECT_FALSE(Outlined(23));
+    EXPECT_EQ(Calendar->Day(), 20);  // the date is the user's; only the outline moved
+    // Off again: no outline, and the clock is no longer followed.
+    Calendar->SetMarkToday(false);
+    QTest::qWait(20);
+    EXPECT_FALSE(Outlined(24));
+}
+
+// A marked day's note is its tooltip; other days have none.
+TEST_F(CalendarWidget, AMarkedDaysNoteIsItsTooltip)
+{
+    Calendar->SetMark(EncodeDate(1992, 5, 25), "Whit Monday");
+    Calendar->SetMark(EncodeDate(1992, 5, 26), "");
+    auto TipAt = [&](int Day) -> String {
+        QToolTip::hideText();
+        const QPoint P = DayCell(Day).center();
+        QHelpEvent Event(QEvent::ToolTip, P, Grid()->mapToGlobal(P));
+        QApplication::sendEvent(Grid(), &Event);
+        return Event.isAccepted() && QToolTip::isVisible() ? QToolTip::text().toStdString() : String();
+    };
+    EXPECT_EQ(TipAt(25), "Whit Monday");
+    EXPECT_EQ(TipAt(26), "");
+    EXPECT_EQ(TipAt(24), "");
+    QToolTip::hideText();
+}
+
+// With week numbers the days move one column on, and a click lands on the day it is on; a
+// click on a week number picks nothing.
+TEST_F(CalendarWidget, WeekNumbersTakeAColumnBeforeTheDays)
+{
+    const QRect Before = DayCell(10);
+    Calendar->SetShowWeekNumbers(true);
+    EXPECT_GT(DayCell(10).left(), Before.left());
+    Click(DayCell(10));
+    EXPECT_EQ(Calendar->Day(), 10);
+    Click(Cell(-1, 3));
+    EXPECT_EQ(Calendar->Day(), 10);
+    EXPECT_EQ(Background(Cell(-1, 3)), Role(QPalette::Button));
+    EXPECT_EQ(Background(DayCell(10)), Role(QPalette::Highlight));
 }
 
 }  // namespace

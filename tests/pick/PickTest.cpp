@@ -147,6 +147,18 @@ TEST(PickMain, HelpVersionAndBadUsageEndWithoutAWindow)
         {{"--width=99999999999"}, {2, "", Bad + "--width: 99999999999 is out of range\n"}},
         {{"--extra-button"}, {2, "", Bad + "option '--extra-button' needs a value\n"}},
         {{"--date-format=" + Repeat("%c", 60000)}, {2, "", Bad + "the date format comes to more than 1 MiB\n"}},
+        {{"--min-date=2026-02-29"}, {2, "", Bad + "option '--min-date' needs a date YYYY-MM-DD, not '2026-02-29'\n"}},
+        {{"--max-date", "10000-01-01"},
+         {2, "", Bad + "option '--max-date' needs a date YYYY-MM-DD, not '10000-01-01'\n"}},
+        {{"--max-date=2026-12-31", "--min-date=2027-01-01"},
+         {2, "", Bad + "--min-date 2027-01-01 is after --max-date 2026-12-31\n"}},
+        {{"--unavailable-weekdays=6,8"},
+         {2, "", Bad + "option '--unavailable-weekdays' needs a day of the week, not '8'\n"}},
+        {{"--unavailable-weekdays=6,"},
+         {2, "", Bad + "option '--unavailable-weekdays' needs a day of the week, not ''\n"}},
+        {{"--mark=25.12.2026:Christmas"}, {2, "", Bad + "option '--mark' needs a date YYYY-MM-DD, not '25.12.2026'\n"}},
+        {{"--show-weeks=yes"}, {2, "", Bad + "option '--show-weeks' takes no value\n"}},
+        {{"--mark-today=1"}, {2, "", Bad + "option '--mark-today' takes no value\n"}},
     };
     for (const auto& [Args, Expected] : Cases) EXPECT_EQ(RunMain(Args), Expected) << ::testing::PrintToString(Args);
 }
@@ -573,6 +585,56 @@ TEST_F(PickDialog, SizeAndButtonLabels)
 }
 
 // The real binary on a virtual X display of its own, keys sent as a person's would be.
+// A booking form from a script: from today (Tuesday 22 December 2026) to 90 days ahead, weekends
+// unavailable, holidays marked.
+TEST_F(PickDialog, LimitsUnavailableWeekdaysMarksWeeksAndToday)
+{
+    const std::vector<String> Booking = {"--min-date=2026-12-22",
+                                         "--max-date",
+                                         "2027-03-22",
+                                         "--unavailable-weekdays=6,sunday",
+                                         "--mark=2026-12-25:Christmas Day",
+                                         "--mark",
+                                         "2027-01-01:New Year's Day",
+                                         "--show-weeks",
+                                         "--mark-today"};
+    auto With = [&](std::vector<String> More) {
+        More.insert(More.begin(), Booking.begin(), Booking.end());
+        return More;
+    };
+    TSeen Plain;
+    Run({}, [&](TSorvelBox& Box) {
+        Plain = See(Box);
+        Press(Box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Run(With({}),
+                  [&](TSorvelBox& Box) {
+                      TCalendar* Grid = Box.Calendar1;
+                      EXPECT_EQ(Grid->MinDate(), EncodeDate(2026, 12, 22));
+                      EXPECT_EQ(Grid->MaxDate(), EncodeDate(2027, 3, 22));
+                      EXPECT_TRUE(Grid->ShowWeekNumbers());
+                      EXPECT_TRUE(Grid->MarkToday());
+                      ASSERT_TRUE(Grid->MarkOf(EncodeDate(2027, 1, 1)));
+                      EXPECT_EQ(*Grid->MarkOf(EncodeDate(2027, 1, 1)), "New Year's Day");
+                      EXPECT_GT(See(Box).ClientWidth, Plain.ClientWidth);
+                      Press(Box, Qt::Key_PageUp);  // held at the minimum
+                      Press(Box, Qt::Key_Return);
+                  }),
+              (TRun{0, "2026-12-22\n", ""}));
+    // Saturday the 26th is reached but not taken; Friday the 25th is.
+    EXPECT_EQ(Run(With({"--day=26"}),
+                  [](TSorvelBox& Box) {
+                      Press(Box, Qt::Key_Return);
+                      EXPECT_EQ(Box.ModalResult(), 0);
+                      Press(Box, Qt::Key_Left);
+                      Press(Box, Qt::Key_Return);
+                  }),
+              (TRun{0, "2026-12-25\n", ""}));
+    // Opened on a day past the maximum: on the maximum.
+    EXPECT_EQ(Run(With({"--day=1", "--month=6", "--year=2027"}), [](TSorvelBox& Box) { Press(Box, Qt::Key_Return); }),
+              (TRun{0, "2027-03-22\n", ""}));
+}
+
 class PickOnX : public ::testing::Test {
 protected:
     void SetUp() override
@@ -650,6 +712,13 @@ TEST_F(PickOnX, KeysInTheRealProgramsWindow)
     EXPECT_EQ(Run({"--day=23", "--month=5", "--year=1992"}, {"Left", "Escape"}), (TRun{1, "", ""}));
     EXPECT_EQ(Run({"--day=31", "--month=12", "--year=9999", "--date-format=%d/%m/%Y %j"}, {"Return"}),
               (TRun{0, "31/12/9999 365\n", ""}));
+    // Up from Saturday 23 May 1992 would cross the minimum: on it. A Saturday is not taken.
+    EXPECT_EQ(
+        Run({"--day=23", "--month=5", "--year=1992", "--min-date=1992-05-20", "--date-format=%F"}, {"Up", "Return"}),
+        (TRun{0, "1992-05-20\n", ""}));
+    EXPECT_EQ(Run({"--day=23", "--month=5", "--year=1992", "--unavailable-weekdays=6,7", "--date-format=%F"},
+                  {"Return", "Left", "Return"}),
+              (TRun{0, "1992-05-22\n", ""}));
     // The time runs out on the date shown.
     EXPECT_EQ(Run({"--timeout=1", "--day=23", "--month=5", "--year=1992", "--date-format=%F"}, {}),
               (TRun{5, "1992-05-23\n", ""}));

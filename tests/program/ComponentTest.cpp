@@ -42,7 +42,24 @@ TEST_F(ProgramTest, WhatIsWrittenReadsBackTheSame)
     Dialog->SetCaption("It's a date");
     Dialog->SetHelpContext(-1);
     Dialog->SetDateDisplayOrder(DayMonthYear);
+    Dialog->SetMinDate("2026-12-22");
+    Dialog->SetMaxDate("2027-03-22");
+    Dialog->SetUnavailableWeekdays(wdSaturday | wdSunday);
+    Dialog->SetMarkedDays({"2026-12-25:Christmas Day", "2027-01-01"});
+    Dialog->SetShowWeekNumbers(true);
+    Dialog->SetMarkToday(true);
     const String Stored = WriteComponent(Dialog);
+    // In a form a person reads and writes.
+    EXPECT_NE(Stored.find("  MinDate = '2026-12-22'\n"
+                          "  MaxDate = '2027-03-22'\n"
+                          "  UnavailableWeekdays = [wdSaturday, wdSunday]\n"
+                          "  MarkedDays = (\n"
+                          "    '2026-12-25:Christmas Day'\n"
+                          "    '2027-01-01')\n"
+                          "  ShowWeekNumbers = True\n"
+                          "  MarkToday = True\n"),
+              String::npos)
+        << Stored;
 
     TSorvelDialog Copy(nullptr);
     ReadComponent(&Copy, Stored);
@@ -53,6 +70,11 @@ TEST_F(ProgramTest, WhatIsWrittenReadsBackTheSame)
     EXPECT_EQ(Copy.Caption(), "It's a date");
     EXPECT_EQ(Copy.HelpContext(), -1);
     EXPECT_EQ(Copy.DateDisplayOrder(), DayMonthYear);
+    EXPECT_EQ(Copy.MinDate(), "2026-12-22");
+    EXPECT_EQ(Copy.UnavailableWeekdays(), wdSaturday | wdSunday);
+    EXPECT_EQ(Copy.MarkedDays(), (std::vector<String>{"2026-12-25:Christmas Day", "2027-01-01"}));
+    EXPECT_TRUE(Copy.ShowWeekNumbers());
+    EXPECT_TRUE(Copy.MarkToday());
     EXPECT_EQ(WriteComponent(&Copy), Stored);
 }
 

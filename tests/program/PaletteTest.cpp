@@ -125,6 +125,36 @@ TEST_P(InThePalette, EveryTextOfTheDialogReadsAtAALevel)
     }));
 }
 
+// The marks of a booking form read in every palette: a marked day (also when selected), an
+// unavailable one, today's outline and the week numbers. Today is Wednesday 15 August 2001.
+TEST_P(InThePalette, MarkedUnavailableTodayAndWeeksRead)
+{
+    TSorvelDialog* Dialog = Form->SorvelDialog1;
+    Dialog->SetUnavailableWeekdays(wdSaturday | wdSunday);
+    Dialog->SetMarkedDays({"2001-08-17:Payday", "2001-08-20:Meeting"});
+    Dialog->SetShowWeekNumbers(true);
+    Dialog->SetMarkToday(true);
+    TypeDate("8", "20", "2001");
+    EXPECT_TRUE(PopUp([&](TSorvelBox& Box) {
+        QWidget* View = Box.Calendar1->Handle();
+        const QImage Shot = View->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        TCalendar* Grid = Box.Calendar1;
+        const std::pair<const char*, int> Days[] = {
+            {"marked", 17}, {"marked and selected", 20}, {"unavailable", 18}, {"today", 15}};
+        for (const auto& [What, Day] : Days)
+            EXPECT_GE(TextContrast(Shot, TestSupport::DayCell(Grid, Day).adjusted(1, 1, -1, -1)), 4.5)
+                << What << " in the " << GetParam().Name << " palette";
+        for (int Row = 1; Row <= 5; ++Row)
+            EXPECT_GE(TextContrast(Shot, TestSupport::Cell(Grid, -1, Row).adjusted(1, 1, -1, -1)), 4.5)
+                << "week of row " << Row << " in the " << GetParam().Name << " palette";
+        // The outline, a mark that is no text, at 3 : 1 against the field around it.
+        const QRect Today = TestSupport::DayCell(Grid, 15);
+        const QRgb Field = Shot.pixel(Today.left() + 2, Today.bottom() - 1);
+        EXPECT_GE(Contrast(Shot.pixel(Today.center().x(), Today.top()), Field), 3.0) << GetParam().Name;
+        ClickCancel(Box);
+    }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, InThePalette,
                          testing::Values(TPaletteCase{"Default", nullptr}, TPaletteCase{"Dark", Dark},
                                          TPaletteCase{"HighContrast", HighContrast}),

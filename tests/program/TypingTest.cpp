@@ -240,6 +240,27 @@ TEST_F(Typing, BackspaceToNothingAndTheFocusLeavingCloseTheEntry)
     });
 }
 
+// Beyond the dialog's limits a date is refused as one outside the calendar is; at a limit it goes.
+TEST_F(Typing, ADateBeyondTheLimitsChangesNothing)
+{
+    Dialog->SetMinDate("1960-01-01");
+    Dialog->SetMaxDate("1960-12-31");
+    Execute([](TSorvelBox& Box) {
+        for (const char* T : {"1959-12-31", "1961", "Jan 1, 1961"}) {
+            TypeKeys(Box, T);
+            Press(&Box, Qt::Key_Return);
+            EXPECT_EQ(Heading(Box), "February 29, 1960") << T;
+            EXPECT_EQ(Notes(Box), std::vector<String>{"Outside the dates that can be picked"}) << T;
+            EXPECT_EQ(Announced(Box), "Outside the dates that can be picked") << T;
+            Press(&Box, Qt::Key_Escape);
+        }
+        TypeKeys(Box, "12/31/1960");
+        Press(&Box, Qt::Key_Return);
+        EXPECT_EQ(Heading(Box), "December 31, 1960");
+        ClickCancel(Box);
+    });
+}
+
 TEST_F(Typing, InTheLocalesShortDate)
 {
     Dialog->SetLocale("de_DE");
