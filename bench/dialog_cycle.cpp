@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     auto& T = Reporter.Times;
     if (!T["BM_SorvelDialog"].empty() && !T["BM_HandDialog"].empty())
-        PrintRatio(T["BM_SorvelDialog"], T["BM_HandDialog"], "by hand in Qt", 1.1);
+        PrintRatio(T["BM_SorvelDialog"], T["BM_HandDialog"], "by hand in Qt", 1.0);
     if (!T["BM_SorvelDialog"].empty() && !T["BM_QtDialog"].empty())
         PrintRatio(T["BM_SorvelDialog"], T["BM_QtDialog"], "QCalendarWidget", 1.0);
     Application->Shutdown();

@@ -49,9 +49,9 @@ TComponent::TComponent(TComponent* AOwner) : QObject(AOwner)
 TComponent::~TComponent()
 {
     // As in the class library, the owner's published field of this name is cleared, so that no
-    // form field points to a freed control.
+    // form field points to a freed control; not while the owner frees all it owns.
     TComponent* AOwner = Owner();
-    if (!AOwner || objectName().isEmpty()) return;
+    if (!AOwner || AOwner->ComponentState().Contains(csDestroying) || objectName().isEmpty()) return;
     const QMetaObject* Meta = AOwner->metaObject();
     const int Index = Meta->indexOfProperty(objectName().toUtf8().constData());
     if (Index < 0) return;

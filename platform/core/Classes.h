@@ -14,7 +14,8 @@ namespace Sorvel {
 using TObject = QObject;
 class TComponent;
 
-enum TComponentStateItem { csLoading = 1, csDesigning = 2 };
+// csDestroying: the component is freeing what it owns.
+enum TComponentStateItem { csLoading = 1, csDesigning = 2, csDestroying = 4 };
 
 class SORVEL_EXPORT TComponentState {
 public:
@@ -82,10 +83,10 @@ protected:
 // widget gets passes through SafeCall, and a std::function would allocate for each.
 class TCallRef {
 public:
-    // Written for C++17, as every public header is.
-    template <class F, std::enable_if_t<std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, TCallRef>,
-                                        int> = 0>
-    TCallRef(F&& Fn)  // NOLINT(google-explicit-constructor): lambdas are passed as they are
+    // Implicit, so that a lambda is passed as it is; written for C++17 too, as every installed
+    // header is.
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, TCallRef>>>
+    TCallRef(F&& Fn)
         : FObject(const_cast<void*>(static_cast<const void*>(std::addressof(Fn)))),
           FCall([](void* Object) { (*static_cast<std::remove_reference_t<F>*>(Object))(); })
     {

@@ -47,6 +47,19 @@ void CallSetter(QObject* Obj, const QMetaProperty& Prop, void* Value)
         Obj->qt_metacall(QMetaObject::WriteProperty, Prop.propertyIndex(), Args);
 }
 
+QObject* ReadPointer(QObject* Obj, const QMetaProperty& Prop)
+{
+    QObject* Value = nullptr;
+    int Status = -1, Flags = 0;
+    void* Args[] = {&Value, nullptr, &Status, &Flags};
+    const QMetaObject* Declaring = Prop.enclosingMetaObject();
+    if (Declaring->d.static_metacall)
+        Declaring->d.static_metacall(Obj, QMetaObject::ReadProperty, Prop.relativePropertyIndex(), Args);
+    else
+        Obj->qt_metacall(QMetaObject::ReadProperty, Prop.propertyIndex(), Args);
+    return Value;
+}
+
 std::optional<bool> InvokeBoolMethod(QObject* Obj, const String& Name)
 {
     const QMetaObject* Meta = Obj->metaObject();

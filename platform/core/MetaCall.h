@@ -26,6 +26,8 @@ QObject* Construct(const QMetaObject& Meta, TComponent* AOwner);
 // the end, but without a variant and the walk up every class's qt_metacall). No Qt frame lies
 // between: a setter's exception reaches the caller, as from any call.
 void CallSetter(QObject* Obj, const QMetaProperty& Prop, void* Value);
+// The value of a property that holds a pointer to an object, read as CallSetter writes.
+QObject* ReadPointer(QObject* Obj, const QMetaProperty& Prop);
 // Calls Obj's published "bool <Name>()" when it has one; nullopt when it has none.
 std::optional<bool> InvokeBoolMethod(QObject* Obj, const String& Name);
 

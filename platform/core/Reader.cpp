@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPointer>
 #include <map>
+#include <unordered_set>
 
 #include "sorvel/core/MetaCall.h"
 #include "sorvel/core/PropertyValues.h"
@@ -11,6 +12,14 @@
 namespace Sorvel {
 
 namespace {
+
+// A name as SameText compares it.
+String Folded(String S)
+{
+    for (char& C : S)
+        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
+    return S;
+}
 
 class TReader {
 public:
@@ -74,7 +83,7 @@ private:
     {
         FLine = Node.Line;
         if (!FindClass(Node.ClassName)) throw EReadError(Node.Line, "unknown class " + Node.ClassName);
-        if (!Node.Name.empty() && FRoot->FindComponent(Node.Name))
+        if (!Node.Name.empty() && !NewName(Node.Name))
             throw EReadError(Node.Line, "a component named " + Node.Name + " already exists");
         TComponent* C = CreateComponent(Node.ClassName, FRoot, Enclosing);
         FCreated.push_back({C, Node.Line});
@@ -84,6 +93,19 @@ private:
         C->SetParentComponent(Enclosing);
         ApplyProperties(C, Node);
         for (const TLayoutObject& Child : Node.Children) CreateChild(C, Child);
+    }
+
+    // True when no component of the root has the name yet, in any case; it has from now on.
+    // The names are known from the root's components when the read began and from those it made.
+    bool NewName(const String& Name)
+    {
+        if (!FNamesKnown) {
+            for (QObject* Child : FRoot->children())
+                if (auto* C = qobject_cast<TComponent*>(Child); C && !C->objectName().isEmpty())
+                    FNames.insert(Folded(C->Name()));
+            FNamesKnown = true;
+        }
+        return FNames.insert(Folded(Name)).second;
     }
 
     // The root's published field of the object's name points to it.
@@ -140,7 +162,7 @@ private:
             const String Path = P.Name.substr(0, Dot);
             if (!IsObjectPointer(Prop->metaType()) || IsComponentPointer(Prop->metaType()))
                 throw EReadError(P.Line, Path + " is not a sub-object of " + ClassNameOf(*Instance->metaObject()));
-            Target = PointerValue(ReadProperty(Target, *Prop));
+            Target = ReadPointer(Target, *Prop);
             if (!Target) throw EReadError(P.Line, Path + " is not assigned");
             Start = Dot + 1;
         }
@@ -218,6 +240,8 @@ private:
     std::vector<TCreated> FCreated;
     std::vector<TPointerWrite> FPointerWrites;
     std::vector<TReference> FReferences;
+    std::unordered_set<String> FNames;  // Folded
+    bool FNamesKnown = false;
 };
 }  // namespace
 

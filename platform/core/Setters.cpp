@@ -18,7 +18,7 @@ struct TPropertyWrite {
 thread_local TPropertyWrite* OpenWrite = nullptr;
 }  // namespace
 
-void SetterBoundary(const std::function<void()>& Body)
+void SetterBoundary(TCallRef Body)
 {
     TPropertyWrite* Write = std::exchange(OpenWrite, nullptr);
     if (!Write) return Body();

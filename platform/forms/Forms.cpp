@@ -59,18 +59,21 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Priva
 TForm::~TForm()
 {
     if (d->Loop) d->Loop->exit();
-    // The controls go first, while this is still a form they can unregister from: those it owns,
-    // then those owned elsewhere that it parents.
-    while (TComponent* C = Components(0)) delete C;
-    FreeControls();
+    FComponentState.Include(csDestroying);
     // A menu owned elsewhere keeps its bar.
     if (QWidget* Bar = d->Bar()) Bar->setParent(nullptr);
+    // The window goes first with every widget in it at once, as a dialog written by hand goes,
+    // so that no control frees its widget from a parent that is still there.
     if (d->Window) {
         d->Window->OnDialogKey = nullptr;
         d->Window->OnClose = nullptr;
         d->Window->OnResized = nullptr;
         delete d->Window.data();
     }
+    // Then the controls, while this is still a form they can unregister from: those it owns,
+    // then those owned elsewhere that it parents.
+    while (TComponent* C = Components(0)) delete C;
+    FreeControls();
 }
 
 void TForm::WindowResized(int ClientWidth, int ClientHeight)

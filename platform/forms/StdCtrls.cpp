@@ -86,15 +86,17 @@ struct TLineKey {
     QFont Font;
     QString Text;
     int Dpi;
+    int WrapWidth;  // 0 for one line
     bool operator==(const TLineKey&) const = default;
 };
-size_t qHash(const TLineKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K.Text, K.Dpi); }
+size_t qHash(const TLineKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K.Text, K.Dpi, K.WrapWidth); }
 
-// The size of a line of text in a font, measured once: the labels of a dialog show the same
-// texts in the same fonts each time it is made. By the font, the text and the screen's
-// resolution; emptied when fonts are added and before the application that made its fonts goes.
-// Never freed: an application freed at exit empties it after the statics are gone.
-QSize LineSize(const QFont& Font, const QString& Text)
+// The size of a text in a font, on one line or wrapped at a width, measured once: the labels of
+// a dialog show the same texts in the same fonts each time it is made. By the font, the text,
+// the width and the screen's resolution; emptied when fonts are added and before the application
+// that made its fonts goes. Never freed: an application freed at exit empties it after the
+// statics are gone.
+QSize TextSize(const QFont& Font, const QString& Text, int WrapWidth = 0)
 {
     static auto& Sizes = *new QHash<TLineKey, QSize>;
     static auto& Watched = *new QPointer<QCoreApplication>;
@@ -105,10 +107,12 @@ QSize LineSize(const QFont& Font, const QString& Text)
         qAddPostRoutine([] { Sizes.clear(); });
     }
     const QScreen* Screen = QGuiApplication::primaryScreen();
-    TLineKey Key{Font, Text, Screen ? qRound(Screen->logicalDotsPerInch() * 100) : 0};
+    TLineKey Key{Font, Text, Screen ? qRound(Screen->logicalDotsPerInch() * 100) : 0, WrapWidth};
     if (auto It = Sizes.constFind(Key); It != Sizes.constEnd()) return *It;
     if (Sizes.size() >= 256) Sizes.clear();
-    const QSize Size = QFontMetrics(Font).size(0, Text);
+    const QSize Size =
+        WrapWidth > 0 ? QFontMetrics(Font).boundingRect(QRect(0, 0, WrapWidth, 1 << 20), Qt::TextWordWrap, Text).size()
+                      : QFontMetrics(Font).size(0, Text);
     Sizes.insert(std::move(Key), Size);
     return Size;
 }
@@ -250,12 +254,10 @@ void TLabel::Fit()
     QString Text = Label->text();
     if (Text.isEmpty()) Text = QStringLiteral(" ");  // an empty label keeps one line's height
     if (FWordWrap) {
-        const QRect R = QFontMetrics(Label->font())
-                            .boundingRect(QRect(0, 0, std::max(1, Width()), 1 << 20), Qt::TextWordWrap, Text);
-        SetHeight(R.height());
+        SetHeight(TextSize(Label->font(), Text, std::max(1, Width())).height());
         return;
     }
-    const QSize Size = LineSize(Label->font(), Text);
+    const QSize Size = TextSize(Label->font(), Text);
     const int Right = Left() + Width();
     SetBounds(FAlignment == taRightJustify ? Right - Size.width() : Left(), Top(), Size.width(), Size.height());
 }

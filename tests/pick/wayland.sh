@@ -46,7 +46,7 @@ failed=0
 
 # case WHAT KEYS WANT_STATUS WANT_OUTPUT
 case_() {
-    run WAYLAND_DISPLAY=wayland-1 DBUS_SESSION_BUS_ADDRESS=disabled: timeout 20 "$pick" --title="Wayland $1" \
+    run WAYLAND_DISPLAY=wayland-1 DBUS_SESSION_BUS_ADDRESS=disabled: timeout 40 "$pick" --title="Wayland $1" \
         --day=23 --month=5 --year=1992 --date-format=%F >"$work/out" 2>"$work/err" &
     local pid=$!
     # Keys go to the focused window: wait until sway has given it the focus.
@@ -62,10 +62,11 @@ sys.exit(0 if focused(json.load(sys.stdin)) else 1)' "Wayland $1"; then up=1; br
     [ "$up" = 1 ] || { echo "FAIL: $1: no focused window"; failed=1; kill "$pid"; wait "$pid"; return; }
     # The keyboard focus reaches the window a moment after sway marks it focused, and the
     # compositor may drop the first key wtype sends as it takes wtype's keymap: a lone Ctrl goes
-    # first, which the dialog ignores, and keys that found no window are sent once more.
+    # first, which the dialog ignores, and keys that found no window are sent again, up to four
+    # times (a loaded machine may take seconds to hand the focus over).
     sleep 1
     local tries=0
-    while kill -0 "$pid" 2>/dev/null && [ $tries -lt 2 ]; do
+    while kill -0 "$pid" 2>/dev/null && [ $tries -lt 4 ]; do
         # shellcheck disable=SC2086
         run WAYLAND_DISPLAY=wayland-1 wtype -s 300 -k Control_L $2
         tries=$((tries + 1))
