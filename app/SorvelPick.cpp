@@ -174,6 +174,9 @@ TRequest ParseArgs(const std::vector<String>& Args)
         else if (Option == "--day-first") {
             Flag();
             Request.DayFirst = true;
+        } else if (Option == "--no-typing") {
+            Flag();
+            Request.AllowTyping = false;
         } else if (Option == "--min-date")
             Request.MinDate = IsoDate(Option, Value());
         else if (Option == "--max-date")
@@ -323,6 +326,7 @@ const TUsageRow Options[] = {
     {"--first-weekday=DAY", "the first column of the week: monday to sunday, or 1 to 7\n"
                             "(default the locale's)"},
     {"--day-first", "the heading reads day, month, year (no locale only)"},
+    {"--no-typing", "typing into the calendar opens no entry for a date"},
     {"--min-date=DATE", "the earliest day that can be picked, as 2026-12-22"},
     {"--max-date=DATE", "the latest day that can be picked, as 2027-03-22"},
     {"--unavailable-weekdays=DAYS", "days of the week that cannot be picked, as 6,7 (%u's\n"
@@ -454,6 +458,7 @@ int Pick(const TRequest& Request, std::ostream& Out)
                            : Request.Title);
     Dialog->SetPrompt(Request.Text);
     if (Request.DayFirst) Dialog->SetDateDisplayOrder(DayMonthYear);
+    Dialog->SetAllowTyping(Request.AllowTyping);
     Dialog->SetMinDate(Request.MinDate);
     Dialog->SetMaxDate(Request.MaxDate);
     // The set counts from Monday, the request from Sunday.

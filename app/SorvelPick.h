@@ -27,6 +27,8 @@ struct TRequest {
     // The locale's own date, as zenity prints it by default.
     String DateFormat = "%x";
     bool DayFirst = false;
+    // A date typed into the grid opens the entry that reads it (TSorvelDialog::AllowTyping).
+    bool AllowTyping = true;
     // The dialog's locale (TSorvelDialog::Locale): the process's unless --locale names one.
     String Locale = "system";
     // 0 = Sunday; none for the locale's first day (the C library's, for the process's locale).

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "sorvel/forms/DateEntry.h"
+
 namespace Sorvel {
 
 TSorvelBox* SorvelBox = nullptr;
@@ -96,6 +98,14 @@ void TSorvelBox::UseLocale(const String& Name, int StartOfWeek)
         Arrange();
     }
     Calendar1Change(this);
+}
+
+void TSorvelBox::AllowTyping()
+{
+    auto* Entry = new TDateEntry(this);
+    Entry->SetCalendar(Calendar1);
+    Entry->SetOver(Label1);
+    Entry->SetDayFirst(StrToInt(DummyOrder->Caption()) == 1);
 }
 
 String TSorvelBox::Translated(const String& Text) const

@@ -72,6 +72,9 @@ public:
     // StartOfWeek (0 = Sunday) or, for -1, on the locale's first day. Called once, before the
     // dialog shows.
     void UseLocale(const String& Name, int StartOfWeek);
+    // Typing a date into the grid opens an entry over the heading (TDateEntry), reading numbers
+    // in the heading's order. Called once, after UseLocale.
+    void AllowTyping();
     // Adds the column of week numbers before the grid, the dialog growing by it. Called once,
     // before UseLocale.
     void ShowWeekNumbers();

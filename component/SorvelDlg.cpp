@@ -120,6 +120,7 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     if (FShowWeekNumbers) Box->ShowWeekNumbers();
     // Sunday = 0 for the grid; the enumeration starts on Monday.
     Box->UseLocale(FLocale, FFirstDayOfWeek == dowLocaleDefault ? -1 : (int(FFirstDayOfWeek) + 1) % 7);
+    if (FAllowTyping) Box->AllowTyping();
     if (!FPrompt.empty()) Box->ShowPrompt(FPrompt);
     TCalendar* Calendar = Box->Calendar1;
     Calendar->SetLimits(Min, Max);

@@ -71,6 +71,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_CLASSINFO("Default.DateDisplayOrder", "MonthDayYear")
     Q_CLASSINFO("Default.FirstDayOfWeek", "dowLocaleDefault")
     Q_CLASSINFO("Default.Position", "poDesigned")
+    Q_CLASSINFO("Default.AllowTyping", "False")
     Q_CLASSINFO("Default.UnavailableWeekdays", "[]")
     Q_CLASSINFO("Default.ShowWeekNumbers", "False")
     Q_CLASSINFO("Default.MarkToday", "False")
@@ -86,6 +87,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_PROPERTY(String Locale READ Locale WRITE SetLocale)
     Q_PROPERTY(Sorvel::SorvelDlg::TCalDayOfWeek FirstDayOfWeek READ FirstDayOfWeek WRITE SetFirstDayOfWeek)
     Q_PROPERTY(Sorvel::TPosition Position READ Position WRITE SetPosition)
+    Q_PROPERTY(bool AllowTyping READ AllowTyping WRITE SetAllowTyping)
     Q_PROPERTY(String MinDate READ MinDate WRITE SetMinDate)
     Q_PROPERTY(String MaxDate READ MaxDate WRITE SetMaxDate)
     Q_PROPERTY(Sorvel::SorvelDlg::TWeekdays UnavailableWeekdays READ UnavailableWeekdays WRITE SetUnavailableWeekdays)
@@ -141,6 +143,10 @@ public:
     // screen. The other positions open as poDesigned.
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition Value) { FPosition = Value; }
+    // Typing a digit or a letter into the grid opens an entry over the heading that reads a date
+    // (ISO 8601, the locale's short date, or the English dialog's order) and goes there on Enter.
+    bool AllowTyping() const { return FAllowTyping; }
+    void SetAllowTyping(bool Value) { FAllowTyping = Value; }
     // The earliest and latest day that can be picked, in ISO 8601 ("2026-12-22"); empty (the
     // default) for no limit. Days beyond them are drawn unavailable and cannot be picked by the
     // mouse, the keys, Today or a step; Execute on a date beyond one opens on it. A text that is
@@ -188,6 +194,7 @@ private:
     TCalDayOfWeek FFirstDayOfWeek = dowLocaleDefault;
     TPosition FPosition = poDesigned;
     uintptr_t FOwnerWindowId = 0;
+    bool FAllowTyping = false;
     String FMinDate, FMaxDate;
     TWeekdays FUnavailableWeekdays;
     std::vector<String> FMarkedDays;

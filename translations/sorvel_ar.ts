@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>الانتقال إلى التاريخ</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>ليس تاريخًا؛ اكتبه بالشكل 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>خارج التقويم: السنوات من 1 إلى 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>خارج التواريخ التي يمكن اختيارها</translation>
+    </message>
+</context>
+<context>
     <name>Sorvel::Exception</name>
     <message>
         <source>Invalid argument to date encode</source>
@@ -133,6 +152,10 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <source>the heading reads day, month, year (no locale only)</source>
         <translation>يأتي العنوان بترتيب اليوم فالشهر فالسنة (دون إعدادات
 محلية فقط)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>الكتابة في التقويم لا تفتح حقلًا لإدخال التاريخ</translation>
     </message>
     <message>
         <source>the window's width, at least the dialog's own</source>

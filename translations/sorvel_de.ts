@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Gehe zu Datum</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Kein gültiges Datum; Beispiel: 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Außerhalb des Kalenders: Jahre 1 bis 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Außerhalb der wählbaren Daten</translation>
+    </message>
+</context>
+<context>
     <name>Sorvel::Exception</name>
     <message>
         <source>Invalid argument to date encode</source>
@@ -133,6 +152,10 @@ oder LANG)</translation>
         <source>the heading reads day, month, year (no locale only)</source>
         <translation>die Überschrift in der Folge Tag, Monat, Jahr (nur
 ohne Locale)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>das Eintippen im Kalender öffnet kein Datumsfeld</translation>
     </message>
     <message>
         <source>the window's width, at least the dialog's own</source>

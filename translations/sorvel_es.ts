@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Ir a la fecha</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>No es una fecha; escríbala como 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Fuera del calendario: años 1 a 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Fuera de las fechas que se pueden elegir</translation>
+    </message>
+</context>
+<context>
     <name>Sorvel::Exception</name>
     <message>
         <source>Invalid argument to date encode</source>
@@ -135,6 +154,10 @@ regional)</translation>
         <source>the heading reads day, month, year (no locale only)</source>
         <translation>el encabezado en orden día, mes, año (solo sin
 configuración regional)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>escribir en el calendario no abre un campo de fecha</translation>
     </message>
     <message>
         <source>the window's width, at least the dialog's own</source>

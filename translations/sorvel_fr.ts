@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Aller à la date</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Date non valide ; saisir par exemple 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Hors du calendrier : années 1 à 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Hors des dates sélectionnables</translation>
+    </message>
+</context>
+<context>
     <name>Sorvel::Exception</name>
     <message>
         <source>Invalid argument to date encode</source>
@@ -135,6 +154,10 @@ ou de 1 à 7 (par défaut celle de la locale)</translation>
         <source>the heading reads day, month, year (no locale only)</source>
         <translation>l’en-tête dans l’ordre jour, mois, année (sans locale
 seulement)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>taper dans le calendrier n'ouvre aucun champ de date</translation>
     </message>
     <message>
         <source>the window's width, at least the dialog's own</source>

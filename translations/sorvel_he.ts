@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>מעבר לתאריך</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>זה אינו תאריך; יש להקליד בתבנית 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>מחוץ ללוח השנה: שנים 1 עד 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>מחוץ לתאריכים שניתן לבחור</translation>
+    </message>
+</context>
+<context>
     <name>Sorvel::Exception</name>
     <message>
         <source>Invalid argument to date encode</source>
@@ -131,6 +150,10 @@ ar_EG, ...; ברירת מחדל: הגדרות האזור מ־LC_ALL, LC_TIME
     <message>
         <source>the heading reads day, month, year (no locale only)</source>
         <translation>הכותרת בסדר יום, חודש, שנה (רק בלי הגדרות אזור)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>הקלדה בלוח השנה אינה פותחת שדה תאריך</translation>
     </message>
     <message>
         <source>the window's width, at least the dialog's own</source>

@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Vai alla data</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Data non valida; scriverla come 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Fuori dal calendario: anni da 1 a 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Fuori dalle date selezionabili</translation>
+    </message>
+</context>
+<context>
     <name>Sorvel::Exception</name>
     <message>
         <source>Invalid argument to date encode</source>
@@ -135,6 +154,10 @@ o da 1 a 7 (predefinita quella della localizzazione)</translation>
         <source>the heading reads day, month, year (no locale only)</source>
         <translation>l'intestazione riporta giorno, mese, anno (solo senza
 localizzazione)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>digitare nel calendario non apre un campo per la data</translation>
     </message>
     <message>
         <source>the window's width, at least the dialog's own</source>

@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>日付へ移動</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>日付ではありません。1960-03-14 の形式で入力してください</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>カレンダーの範囲外です（1 年から 9999 年）</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>選択できる日付の範囲外です</translation>
+    </message>
+</context>
+<context>
     <name>Sorvel::Exception</name>
     <message>
         <source>Invalid argument to date encode</source>
@@ -130,6 +149,10 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
     <message>
         <source>the heading reads day, month, year (no locale only)</source>
         <translation>見出しを日、月、年の順にする (ロケールなしの場合のみ)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>カレンダーに文字を入力しても日付の入力欄を開かない</translation>
     </message>
     <message>
         <source>the window's width, at least the dialog's own</source>

@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Ga naar datum</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Geen datum; typ bijvoorbeeld 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Buiten de kalender: jaren 1 tot en met 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Buiten de datums die gekozen kunnen worden</translation>
+    </message>
+</context>
+<context>
     <name>Sorvel::Exception</name>
     <message>
         <source>Invalid argument to date encode</source>
@@ -132,6 +151,10 @@ of 1 tot en met 7 (standaard die van de locale)</translation>
     <message>
         <source>the heading reads day, month, year (no locale only)</source>
         <translation>de kop leest dag, maand, jaar (alleen zonder locale)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>typen in de kalender opent geen datumveld</translation>
     </message>
     <message>
         <source>the window's width, at least the dialog's own</source>

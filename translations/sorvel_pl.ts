@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Przejdź do daty</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>To nie jest data; wpisz np. 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Poza kalendarzem: lata od 1 do 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Poza datami, które można wybrać</translation>
+    </message>
+</context>
+<context>
     <name>Sorvel::Exception</name>
     <message>
         <source>Invalid argument to date encode</source>
@@ -134,6 +153,10 @@ do 7 (domyślnie według ustawień regionalnych)</translation>
         <source>the heading reads day, month, year (no locale only)</source>
         <translation>nagłówek w kolejności dzień, miesiąc, rok (tylko bez
 ustawień regionalnych)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>pisanie w kalendarzu nie otwiera pola daty</translation>
     </message>
     <message>
         <source>the window's width, at least the dialog's own</source>

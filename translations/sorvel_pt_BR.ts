@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Ir para a data</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Não é uma data; digite como 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Fora do calendário: anos de 1 a 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Fora das datas que podem ser escolhidas</translation>
+    </message>
+</context>
+<context>
     <name>Sorvel::Exception</name>
     <message>
         <source>Invalid argument to date encode</source>
@@ -131,6 +150,10 @@ LC_TIME ou LANG)</translation>
     <message>
         <source>the heading reads day, month, year (no locale only)</source>
         <translation>o cabeçalho na ordem dia, mês, ano (só sem localidade)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>digitar no calendário não abre um campo de data</translation>
     </message>
     <message>
         <source>the window's width, at least the dialog's own</source>

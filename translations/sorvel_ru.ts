@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Перейти к дате</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Это не дата; введите, например, 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Вне календаря: годы с 1 по 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Вне дат, которые можно выбрать</translation>
+    </message>
+</context>
+<context>
     <name>Sorvel::Exception</name>
     <message>
         <source>Invalid argument to date encode</source>
@@ -131,6 +150,10 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
     <message>
         <source>the heading reads day, month, year (no locale only)</source>
         <translation>заголовок в порядке день, месяц, год (только без локали)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>ввод в календаре не открывает поле для даты</translation>
     </message>
     <message>
         <source>the window's width, at least the dialog's own</source>

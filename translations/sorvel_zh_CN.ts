@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>转到日期</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>不是日期；请按 1960-03-14 的格式输入</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>超出日历范围：年份为 1 至 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>超出可选日期范围</translation>
+    </message>
+</context>
+<context>
     <name>Sorvel::Exception</name>
     <message>
         <source>Invalid argument to date encode</source>
@@ -130,6 +149,10 @@ LC_ALL、LC_TIME 或 LANG 中的区域设置）</translation>
     <message>
         <source>the heading reads day, month, year (no locale only)</source>
         <translation>标题按日、月、年的顺序显示（仅在无区域设置时）</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>在日历中键入时不打开日期输入框</translation>
     </message>
     <message>
         <source>the window's width, at least the dialog's own</source>

@@ -85,6 +85,8 @@ void FocusCurrentCell(QAccessibleEvent* Event)
     if (Index < 0) return;
     Event->setChild(Index);
     Table->FFocusedIndex = Index;
+    // The focus says the current day: a report of a change still queued has nothing to add.
+    Table->FReportPending = false;
 }
 
 // The focused grid moves the reader's focus to the current day's cell; otherwise, or when
@@ -92,7 +94,7 @@ void FocusCurrentCell(QAccessibleEvent* Event)
 void ReportDate(TCalendarView* View)
 {
     auto* Table = dynamic_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
-    if (!Table) return;
+    if (!Table || !Table->FReportPending) return;
     Table->FReportPending = false;
     if (!QAccessible::isActive() || !View->isVisible()) return;
     const int Index = Table->CurrentIndex();

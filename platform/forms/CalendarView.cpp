@@ -146,11 +146,11 @@ void TCalendarView::mouseDoubleClickEvent(QMouseEvent* Event)
 void TCalendarView::keyPressEvent(QKeyEvent* Event)
 {
     // Enter, Esc and the rest belong to the form (default and cancel buttons).
-    if (!Key(Event->key(), Event->modifiers().testFlag(Qt::ControlModifier))) {
-        Event->ignore();
+    if (Key(Event->key(), Event->modifiers().testFlag(Qt::ControlModifier)) || Typed(Event)) {
+        Event->accept();
         return;
     }
-    Event->accept();
+    Event->ignore();
 }
 
 // The keys of a date picker, each through the grid rule a stepping button uses, so that the
@@ -170,6 +170,15 @@ bool TCalendarView::Key(int Key, bool Ctrl)
     default: return false;
     }
     return true;
+}
+
+// A digit or a letter typed with no Ctrl, Alt or Meta (which make it a shortcut).
+bool TCalendarView::Typed(const QKeyEvent* Event)
+{
+    const QString Text = Event->text();
+    if (!OnTyped || Text.isEmpty() || !Text[0].isLetterOrNumber()) return false;
+    if (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    return OnTyped(FromQ(Text));
 }
 
 // Within the limits as a write of the day; beyond one, onto it.

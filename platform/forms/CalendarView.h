@@ -30,6 +30,8 @@ public:
     std::function<void()> OnDoubleClick;
     // After an arrow key the grid refused, with the step it asked for.
     std::function<void(int DCol, int DRow)> OnMoveRefused;
+    // A digit or a letter typed into the grid, which no key of the grid takes; true when taken.
+    std::function<bool(const String& Text)> OnTyped;
     // After the focus has left the grid.
     std::function<void()> OnFocusLeft;
     // The grid's date or its week start has changed: within the month only the cells of the old
@@ -85,6 +87,7 @@ protected:
 private:
     void Pick(QPoint P);
     bool Key(int Key, bool Ctrl);
+    bool Typed(const QKeyEvent* Event);
     void Move(int DCol, int DRow);
     void UpdateCurrentCell();
     void ToDay(int Day);

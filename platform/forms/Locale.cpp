@@ -79,6 +79,15 @@ QString WithoutWeekday(const QString& Format)
     }
     return (Format.left(Start) + Format.mid(End)).trimmed();
 }
+
+// The order of the day, month and year fields of a date format.
+TFieldOrder FieldOrder(const QString& Format)
+{
+    const qsizetype Day = Format.indexOf('d'), Month = Format.indexOf('M'), Year = Format.indexOf('y');
+    if (Year >= 0 && Year < Day && Year < Month) return TFieldOrder::YearMonthDay;
+    if (Month >= 0 && Month < Day) return TFieldOrder::MonthDayYear;
+    return TFieldOrder::DayMonthYear;
+}
 }  // namespace
 
 TLocale::TLocale(const String& Name)
@@ -128,6 +137,32 @@ String TLocale::NumberText(int Value) const
     QLocale L = Of(FName);
     L.setNumberOptions(QLocale::OmitGroupSeparator);
     return FromQ(L.toString(Value));
+}
+
+std::optional<TTypedDate> TLocale::ReadDate(const String& Text) const
+{
+    const QLocale L = Of(FName);
+    const QString Typed = ToQ(Text).trimmed();
+    const QString Long = L.dateFormat(QLocale::LongFormat);
+    for (const QString& Format : {WithoutWeekday(Long), Long}) {
+        const QDate Day = L.toDate(Typed, Format);
+        if (Day.isValid()) return TTypedDate{Day.year(), Day.month(), Day.day()};
+    }
+    // Numbers in any digits, whatever stands between them (the locale's own punctuation, the
+    // direction marks of a right-to-left short date); English month names in English.
+    const bool English = L.language() == QLocale::English;
+    String Numbers;
+    for (const QChar C : Typed) {
+        if (C.isDigit())
+            Numbers += char('0' + C.digitValue());
+        else if (English && C.isLetter() && C.unicode() < 0x80)
+            Numbers += char(C.unicode());
+        else if (C.isLetter())
+            return std::nullopt;
+        else
+            Numbers += ' ';
+    }
+    return ReadDateText(Numbers, FieldOrder(L.dateFormat(QLocale::ShortFormat)), English);
 }
 
 bool TLocale::RightToLeft() const { return Of(FName).textDirection() == Qt::RightToLeft; }

@@ -1,6 +1,9 @@
 #pragma once
 // A locale's way of writing dates and numbers, and our own texts in its language: Qt's locale
 // data (CLDR) and the translations compiled into the library.
+#include <optional>
+
+#include "sorvel/runtime/DateText.h"
 #include "sorvel/runtime/SysUtils.h"
 
 namespace Sorvel {
@@ -38,6 +41,11 @@ public:
     // In the locale's digits, without grouping.
     String NumberText(int Value) const;
     bool RightToLeft() const;
+    // A date as a person of the locale types it: its short date in numbers in its order, with one
+    // or two digits a part, short years, its own digits or ASCII ones and any punctuation between
+    // them ("14.3.1960", "14.03.60" in German; ISO 8601's order too, as ReadDateText reads it),
+    // or its long date with the month's name ("14. März 1960"). Empty when Text is neither.
+    std::optional<TTypedDate> ReadDate(const String& Text) const;
 
     // Our own text Source (as written in the code or a layout) in the locale's language, from the
     // library's own translations; Source itself where there is none. Never touches the host

@@ -374,12 +374,20 @@ def pick_cases(s, env, pick):
           f"on opening, the title, the prompt and the date once: {said}")
     said = s.keys("Left", "Left")
     heard_once(said, "Friday, 22 May 1992", "Left")
+    # A date typed into the grid: the entry is heard by its name, a text that is no date by its
+    # message, the date gone to as the grid's new day.
+    said = s.keys("no date", "s", "o", "o", "n", "Return")
+    check(any("Go to date" in x for x in said), f"the entry named in {said}")
+    check(any("Not a date; type it as 1960-03-14" in x for x in said), f"the message heard in {said}")
+    s.keys("Esc", "Escape")
+    said = s.keys("a date", "1", "9", "6", "0", "minus", "0", "3", "minus", "1", "4", "Return")
+    check("Monday, 14 March 1960" in dates(said), f"the date typed heard in {said}")
     s.keys("Enter", "Return")
     try:
         out, _ = program.communicate(timeout=10)
     except subprocess.TimeoutExpired:
         fail("sorvel-pick did not end on Enter")
-    check(program.returncode == 0 and out == "1992-05-22\n", f"sorvel-pick printed {out!r}, status {program.returncode}")
+    check(program.returncode == 0 and out == "1960-03-14\n", f"sorvel-pick printed {out!r}, status {program.returncode}")
 
 
 def main():

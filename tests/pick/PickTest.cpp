@@ -135,6 +135,7 @@ TEST(PickMain, HelpVersionAndBadUsageEndWithoutAWindow)
         {{"--year=$10000"}, {2, "", Bad + "--year: 65536 is out of range (-32768 to 32767)\n"}},
         {{"--title"}, {2, "", Bad + "option '--title' needs a value\n"}},
         {{"--day-first=yes"}, {2, "", Bad + "option '--day-first' takes no value\n"}},
+        {{"--no-typing=yes"}, {2, "", Bad + "option '--no-typing' takes no value\n"}},
         {{"--colour=red"}, {2, "", Bad + "unknown option '--colour'\n"}},
         {{"--help", "--colour"}, {2, "", Bad + "unknown option '--colour'\n"}},
         {{"-d"}, {2, "", Bad + "unknown option '-d'\n"}},
@@ -721,6 +722,18 @@ TEST_F(PickOnX, KeysInTheRealProgramsWindow)
     // The time runs out on the date shown.
     EXPECT_EQ(Run({"--timeout=1", "--day=23", "--month=5", "--year=1992", "--date-format=%F"}, {}),
               (TRun{5, "1992-05-23\n", ""}));
+}
+
+// Typing is on in sorvel-pick: a date typed into the grid, Enter to go there, Enter to accept it.
+TEST_F(PickOnX, ADateTypedIntoTheRealProgramsGrid)
+{
+    const QStringList Typed = {"1", "9", "6", "0", "minus", "0", "3", "minus", "1", "4", "Return"};
+    const QStringList May23 = {"--date-format=%F", "--day=23", "--month=5", "--year=1992"};
+    EXPECT_EQ(Run(May23, Typed + QStringList{"Return"}), (TRun{0, "1960-03-14\n", ""}));
+    // A text that is no date changes nothing; Esc drops it and leaves the dialog open.
+    EXPECT_EQ(Run(May23, {"s", "o", "o", "n", "Return", "Escape", "Return"}), (TRun{0, "1992-05-23\n", ""}));
+    // Turned off, the grid takes no typing, as zenity's: the first Enter accepts the date shown.
+    EXPECT_EQ(Run(May23 + QStringList{"--no-typing"}, Typed), (TRun{0, "1992-05-23\n", ""}));
 }
 
 // --attach makes the dialog transient for that window of another program (here the test bed's
