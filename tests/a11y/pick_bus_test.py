@@ -30,6 +30,7 @@ CASES = [
                     ("Monat ›", "1 Monat vorwärts"), ("‹ Jahr", "1 Jahr zurück"), ("Heute", "Zum heutigen Tag"),
                     ("Jahr ›", "1 Jahr vorwärts"), ("Dieses Datum übernehmen", ""), ("Datumswahl abbrechen", "")],
         "left": "Freitag, 22. Mai 1992",
+        "first": "Freitag, 1. Mai 1992",
         "edge": "Monatsanfang",
         "printed": "Freitag\n",
     },
@@ -45,6 +46,7 @@ CASES = [
                     ("\u200f‹ سنة", "الرجوع سنة واحدة"), ("اليوم", "الانتقال إلى اليوم"),
                     ("سنة ›\u200f", "التقدم سنة واحدة"), ("قبول هذا التاريخ", ""), ("إلغاء اختيار التاريخ", "")],
         "left": "الأحد، ٢٤ مايو ١٩٩٢",
+        "first": "الجمعة، ١ مايو ١٩٩٢",
         "edge": "بداية الشهر",
         "printed": "الجمعة\n",
     },
@@ -95,6 +97,7 @@ def pick_case(desktop, reader, pick, locales, case):
     check(reader.hears(case["left"]), f"{name}: after Left the reader said {reader.spoken[before:]}")
     # Up from the 1st (a Friday, in the first row of both grids) is refused, and the edge said.
     press("Home")
+    check(reader.hears(case["first"]), f"{name}: after Home the reader said {reader.spoken[before:]}")
     before = len(reader.spoken)
     press("Up")
     check(reader.hears(case["edge"]), f"{name}: Up from the 1st said {reader.spoken[before:]}")
