@@ -83,7 +83,7 @@ void TApplication::Initialize(int& argc, char** argv)
         // Qt takes its own options out; the caller sees what is left.
         for (int i = 0; i <= AppArgc; ++i) argv[i] = AppArgv[i];
         argc = AppArgc;
-        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setStyle(CreateApplicationStyle());
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setFont(ToQFont(TFont()));
         std::atexit(ReportLostDisplay);

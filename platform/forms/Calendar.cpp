@@ -15,7 +15,7 @@ namespace Sorvel {
 
 TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
 {
-    auto* View = new TCalendarView(FGrid);
+    auto* View = new TCalendarView(FGrid, ParentWidgetOfNew());
     View->OnDoubleClick = [this] { CallEvent(OnDblClick, this); };
     View->OnMoveRefused = [View](int DCol, int DRow) { Accessibility::CalendarMoveRefused(View, DCol, DRow); };
     View->OnFocusLeft = [View] { Accessibility::CalendarFocusLeft(View); };

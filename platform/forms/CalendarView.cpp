@@ -97,7 +97,7 @@ void DrawCentred(QPainter& P, const QRect& R, const TCellText& T)
 }
 }  // namespace
 
-TCalendarView::TCalendarView(TCalendarGrid& Grid) : FGrid(Grid)
+TCalendarView::TCalendarView(TCalendarGrid& Grid, QWidget* Parent) : TGuarded<QWidget>(Parent), FGrid(Grid)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

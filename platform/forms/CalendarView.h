@@ -15,7 +15,7 @@ namespace Sorvel {
 class TCalendarView final : public TGuarded<QWidget> {
 public:
     // Grid is the calendar's, and outlives the view.
-    explicit TCalendarView(TCalendarGrid& Grid);
+    explicit TCalendarView(TCalendarGrid& Grid, QWidget* Parent = nullptr);
 
     static constexpr int GridLineWidth = 1;
 

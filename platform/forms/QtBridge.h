@@ -22,6 +22,9 @@ double ContrastRatio(const QColor& A, const QColor& B);
 // The least contrast a text needs against its background to be readable (WCAG AA).
 constexpr double ReadableContrast = 4.5;
 
+// The style of a program whose application the platform makes: Fusion, with the icon of the
+// menu bar's overflow button read from its file only when first drawn.
+QStyle* CreateApplicationStyle();
 // The style the platform's widgets draw with when the application's style is another one (a host
 // program's); nullptr when the application draws with it already.
 QStyle* PlatformStyle();

@@ -9,6 +9,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolButton>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -666,6 +669,21 @@ TEST_F(FormMenuTest, ErrorInMenuHandlerGoesToTheApplication)
     EXPECT_EQ(H.Clicks, 2);
     EXPECT_EQ(Seen,
               (std::vector<String>{"'abc' is not a valid integer value.", "'abc' is not a valid integer value."}));
+}
+
+// The overflow button's icon is made only when first drawn; drawn, it is the style's own.
+TEST_F(FormMenuTest, BarTooNarrowForItsMenusShowsTheStylesOverflowIcon)
+{
+    auto* Bar = static_cast<QMenuBar*>(Menu->MenuBarHandle());
+    Bar->setFixedWidth(24);
+    auto* Overflow = Bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(Overflow, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Overflow->isVisible(); }));
+    const std::unique_ptr<QStyle> Fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QImage Expected =
+        Fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, Bar).pixmap(16).toImage();
+    ASSERT_FALSE(Expected.isNull());
+    EXPECT_EQ(Overflow->icon().pixmap(16).toImage(), Expected);
 }
 
 }  // namespace
