@@ -68,7 +68,7 @@ sys.exit(0 if focused(json.load(sys.stdin)) else 1)' "Wayland $1"; then up=1; br
     local tries=0
     while kill -0 "$pid" 2>/dev/null && [ $tries -lt 4 ]; do
         # shellcheck disable=SC2086
-        run WAYLAND_DISPLAY=wayland-1 wtype -s 300 -k Control_L $2
+        run WAYLAND_DISPLAY=wayland-1 wtype -s 300 -k Control_L $2 2>>"$work/wtype"
         tries=$((tries + 1))
         for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     done
@@ -77,7 +77,7 @@ sys.exit(0 if focused(json.load(sys.stdin)) else 1)' "Wayland $1"; then up=1; br
     if [ "$status" = "$3" ] && [ "$(cat "$work/out")" = "$4" ] && [ ! -s "$work/err" ]; then
         echo "ok: $1: status $status, printed '$4'"
     else
-        echo "FAIL: $1: status $status (want $3), printed '$(cat "$work/out")' (want '$4'), said '$(cat "$work/err")'"
+        echo "FAIL: $1: status $status (want $3), printed '$(cat "$work/out")' (want '$4'), said '$(cat "$work/err")'; wtype said '$(cat "$work/wtype" 2>/dev/null)'"
         failed=1
     fi
 }
