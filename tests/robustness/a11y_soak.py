@@ -8,68 +8,22 @@ bridge on; its status is the test's. In the sanitizer build the leak check runs 
 exit with the suppression of what Qt's bridge keeps; without it, the
 same soak is first shown to report them."""
 import os
-import subprocess
 import sys
 import tempfile
 import time
 
-try:
-    import gi
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import GLib
-    import pyatspi
-except (ImportError, ValueError) as error:
-    sys.exit(f"FAIL: no pyatspi under {sys.executable} ({error}); install python3-pyatspi, gir1.2-atspi-2.0")
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 from a11y_sanitizer import bus_options  # noqa: E402
-
-LIBEXEC = "/usr/libexec"
-children = []
-
-
-def fail(reason):
-    sys.exit(f"FAIL: {reason}")
-
-
-def start(args, **kwargs):
-    try:
-        proc = subprocess.Popen(args, **kwargs)
-    except OSError as error:
-        fail(f"cannot start {args[0]}: {error}")
-    children.append(proc)
-    return proc
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def start_display():
-    read, write = os.pipe()
-    start(["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
-          pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    with os.fdopen(read, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            chunk = pipe.read(1)
-            if not chunk:
-                fail("Xvfb ended before it named its display")
-            number += chunk
-    return ":" + number.decode().strip()
+from desktop_bus import fail, pump, start, start_bus, start_display, stop_children, wait_for  # noqa: E402
+import pyatspi  # noqa: E402
 
 
 def main():
     if len(sys.argv) not in (2, 3):
         fail("usage: a11y_soak.py TEST_ROBUSTNESS [GTEST_FILTER]")
-    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS", "").startswith(("unix:", "tcp:")):
-        fail("no session bus: run this inside dbus-run-session")
     os.environ["DISPLAY"] = start_display()
-    start([os.path.join(LIBEXEC, "at-spi-bus-launcher"), "--launch-immediately"])
-    start([os.path.join(LIBEXEC, "at-spi2-registryd")])
+    start_bus()
 
     events = {"object": 0, "key": 0}
 
@@ -80,11 +34,7 @@ def main():
         events["key"] += 1
         return False  # heard, not consumed
 
-    end = time.monotonic() + 10
-    while not pyatspi.Registry.getDesktop(0):
-        if time.monotonic() > end:
-            fail("the accessibility registry did not come up")
-        time.sleep(0.05)
+    wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0))
     pyatspi.Registry.registerEventListener(on_event, "object:", "window:")
     pyatspi.Registry.registerKeystrokeListener(on_key, mask=pyatspi.allModifiers(),
                                                kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT))
@@ -129,10 +79,4 @@ def main():
 try:
     main()
 finally:
-    for child in reversed(children):
-        if child.poll() is None:
-            child.terminate()
-            try:
-                child.wait(3)
-            except subprocess.TimeoutExpired:
-                child.kill()
+    stop_children()
