@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every figure of the README's Performance section in one run: the dialog cycle, the cost as
 # the cycles grow, 10,000 cycles' memory and time, start-up offscreen and on Xvfb -noreset, and
-# the peers on Xvfb -noreset. Takes about five minutes. XVFB_DISPLAY picks the display number.
+# the peers on Xvfb -noreset. Takes about ten minutes. XVFB_DISPLAY picks the display number.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
