@@ -165,8 +165,10 @@ class Orca:
                 result.append(match.group(1))
         return result
 
-    def settle(self, quiet=1.2, timeout=8.0):
-        """Waits until nothing new has been said for a while; returns what was said since the last call."""
+    def settle(self, quiet=1.2, timeout=8.0, first=False):
+        """Waits until nothing new has been said for a while; returns what was said since the last call.
+        With first, the quiet is counted only once something new has been said (a program that is
+        slow to start, as in the sanitizer build, says nothing for longer than the quiet)."""
         end = time.monotonic() + timeout
         count, since = len(self.utterances()), time.monotonic()
         while time.monotonic() < end:
@@ -174,7 +176,7 @@ class Orca:
             now = len(self.utterances())
             if now != count:
                 count, since = now, time.monotonic()
-            elif time.monotonic() - since >= quiet:
+            elif time.monotonic() - since >= quiet and (not first or count > self.seen):
                 break
         said = self.utterances()
         new, self.seen = said[self.seen:], len(said)
@@ -186,12 +188,13 @@ class Session:
 
     def __init__(self, orca, env):
         self.orca, self.env = orca, env
+        self.quiet = 1.2  # how long nothing new is said before a key's words are taken as all
 
     def keys(self, label, *keys, delay=0.3):
         for key in keys:
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True)
             time.sleep(delay)
-        said = self.orca.settle()
+        said = self.orca.settle(quiet=self.quiet)
         print(f"{label}: {said}", flush=True)
         return said
 
@@ -264,7 +267,7 @@ def no_heading(said, what, expected_to_fail=False):
 def trycal_cases(s, env, trycal):
     program = start([trycal], env=env)
     wait_window(env, "Sorvel Test Bed")
-    said = s.orca.settle()
+    said = s.orca.settle(timeout=20.0, first=True)
     print(f"trycal starts: {said}", flush=True)
     check("Pop Up push button." in said, f"the test bed's first focus: {said}")
 
@@ -363,10 +366,14 @@ def pick_cases(s, env, pick):
     # Its status is read as it ends on a key, and in the sanitizer build its leak check runs at that
     # exit, told what Qt's accessibility bridge keeps.
     env = bus_options(env)
+    if env.get("ASAN_OPTIONS"):
+        # The slow unwinder the suppression needs makes every allocation slow: the program's words
+        # come with longer pauses between them.
+        s.quiet = 3.0
     program = start([pick, "--title=Due date", "--text=Pick the day the work is due", "--day=23", "--month=5",
                      "--year=1992", "--date-format=%F"], env=env, stdout=subprocess.PIPE, text=True)
     wait_window(env, "Due date")
-    said = s.orca.settle()
+    said = s.orca.settle(quiet=s.quiet, timeout=30.0, first=True)
     print(f"sorvel-pick opens: {said}", flush=True)
     check(any(x.startswith("Due date dialog") for x in said), f"the title in {said}")
     # The prompt is read as the dialog's text, once.
@@ -376,11 +383,12 @@ def pick_cases(s, env, pick):
     heard_once(said, "Friday, 22 May 1992", "Left")
     # A date typed into the grid: the entry is heard by its name, a text that is no date by its
     # message, the date gone to as the grid's new day.
-    said = s.keys("no date", "s", "o", "o", "n", "Return")
+    # Typed keys go slower than the arrows: the first opens the entry, which takes the rest.
+    said = s.keys("no date", "s", "o", "o", "n", "Return", delay=0.5)
     check(any("Go to date" in x for x in said), f"the entry named in {said}")
     check(any("Not a date; type it as 1960-03-14" in x for x in said), f"the message heard in {said}")
     s.keys("Esc", "Escape")
-    said = s.keys("a date", "1", "9", "6", "0", "minus", "0", "3", "minus", "1", "4", "Return")
+    said = s.keys("a date", "1", "9", "6", "0", "minus", "0", "3", "minus", "1", "4", "Return", delay=0.5)
     check("Monday, 14 March 1960" in dates(said), f"the date typed heard in {said}")
     s.keys("Enter", "Return")
     try:
