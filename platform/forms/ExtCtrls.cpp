@@ -143,8 +143,14 @@ void TImage::Changed()
         Widget->Picture = QPixmap();
     else
         Widget->Picture = FTransparent ? FBitmap.Transparent() : QPixmap::fromImage(FBitmap.Image());
-    if (FAutoSize && !FBitmap.Empty()) SetBounds(Left(), Top(), FBitmap.Width(), FBitmap.Height());
+    if (FAutoSize && !FBitmap.Empty() && !UpdatesHeld()) SetBounds(Left(), Top(), FBitmap.Width(), FBitmap.Height());
     Widget->update();
+}
+
+void TImage::Loaded()
+{
+    TControl::Loaded();
+    Changed();
 }
 
 }  // namespace Sorvel

@@ -65,6 +65,11 @@ public:
 
     const TBitmap& Bitmap() const { return FBitmap; }
 
+protected:
+    // An AutoSize image takes its picture's size once all of its layout is read, whatever the
+    // order of Picture, AutoSize, Width and Height in it.
+    void Loaded() override;
+
 private:
     void Changed();
     String FPictureName;
