@@ -73,7 +73,7 @@ void TApplication::Initialize(int& argc, char** argv)
     if (argv && argc > 0 && argv[0]) FProgramName = FromQ(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     if (!UseHostApplication()) {
         CheckDisplay(argc, argv);
-        SkipSilentSessionBus();
+        SkipSilentSessionBus(FProgramName.c_str());
         Fonts = std::jthread([] { FcInit(); });
         AppArgc = argc;
         AppArgv.assign(argv, argv + argc);

@@ -150,13 +150,18 @@ bool SessionBusAnswers(const char* Address, int TimeoutMs)
     return false;
 }
 
-void SkipSilentSessionBus()
+void SkipSilentSessionBus(const char* ProgramName)
 {
     const char* Address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (!Address || !*Address || std::strncmp(Address, "disabled:", 9) == 0) return;
     // A desktop's bus answers in well under a millisecond; a loaded one within this.
-    constexpr int TimeoutMs = 1500;
-    if (!SessionBusAnswers(Address, TimeoutMs)) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    constexpr int TimeoutMs = 2000;
+    if (SessionBusAnswers(Address, TimeoutMs)) return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    // A screen reader's user is told why the window does not speak.
+    std::fprintf(stderr,
+                 "%s: the session bus did not answer within %d s; going on without it and without accessibility\n",
+                 ProgramName && *ProgramName ? ProgramName : "sorvel", TimeoutMs / 1000);
 }
 
 }  // namespace Sorvel

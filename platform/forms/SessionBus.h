@@ -10,7 +10,8 @@ bool SessionBusAnswers(const char* Address, int TimeoutMs);
 
 // Turns the session bus off for this process (DBUS_SESSION_BUS_ADDRESS=disabled:) when it is set
 // and does not answer in time, so that the program starts without accessibility instead of
-// waiting. Called before the platform makes its own application.
-void SkipSilentSessionBus();
+// waiting, and says so on standard error after ProgramName. Called before the platform makes its
+// own application.
+void SkipSilentSessionBus(const char* ProgramName);
 
 }  // namespace Sorvel

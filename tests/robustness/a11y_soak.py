@@ -54,7 +54,7 @@ def main():
             err.seek(0)
             said = err.read()
         if events["object"] == before:
-            fail("the listener heard nothing: the bridge was not on")
+            fail(f"the listener heard nothing: the bridge was not on; the soak said:\n{said[-3000:]}")
         return proc.returncode, said
 
     if env.get("ASAN_OPTIONS"):

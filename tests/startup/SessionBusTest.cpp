@@ -81,10 +81,16 @@ TEST(SessionBus, ASilentBusIsTurnedOffForTheProcess)
 {
     const TBus Answering(true), Silent(false);
     setenv("DBUS_SESSION_BUS_ADDRESS", Answering.Address().c_str(), 1);
-    SkipSilentSessionBus();
+    testing::internal::CaptureStderr();
+    SkipSilentSessionBus("trycal");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), Answering.Address());
     setenv("DBUS_SESSION_BUS_ADDRESS", Silent.Address().c_str(), 1);
-    SkipSilentSessionBus();
+    testing::internal::CaptureStderr();
+    SkipSilentSessionBus("trycal");
+    // One line saying why the window will not speak to a screen reader.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "trycal: the session bus did not answer within 2 s; going on without it and without accessibility\n");
     EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }

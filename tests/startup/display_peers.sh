@@ -2,7 +2,8 @@
 # display_peers.sh TRYCAL SORVEL_PICK
 # Start-up against displays and buses a desktop may hand the programs: it never waits on a peer
 # that takes the connection and never answers, an X server (the programs say so in one line and
-# end with status 2) or a session bus (the window comes up without accessibility; both silent
+# end with status 2) or a session bus (the window comes up without accessibility and says why
+# in one line; both silent
 # peers are sockets of our own); a display of 8-bit colour, on which Qt draws nothing, is refused
 # in one line with status 2, and one of 16-bit colour shows the window; a display lost under an
 # open window ends the program with a status of its own, 3.
@@ -79,7 +80,11 @@ window_comes_up()  # WHAT DISPLAY BUS PROGRAM
 xvfb 24 150
 display=$xvfb_display
 silent_socket "$work/bus"
-for program in "$trycal" "$pick"; do window_comes_up "under a silent session bus" "$display" "unix:path=$work/bus" "$program"; done
+for program in "$trycal" "$pick"; do
+    window_comes_up "under a silent session bus" "$display" "unix:path=$work/bus" "$program"
+    grep -q "^$(basename "$program"): the session bus did not answer within 2 s; going on without it and without accessibility$" "$work/err" \
+        || fail "$(basename "$program") under a silent session bus did not say why it has no accessibility: $(cat "$work/err")"
+done
 
 # Colour depths.
 xvfb 8 160
