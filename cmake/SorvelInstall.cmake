@@ -20,7 +20,7 @@ foreach(Folder platform/runtime platform/layout platform/core platform/forms com
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sorvel COMPONENT dev
           FILES_MATCHING PATTERN "*.h"
           PATTERN "QtBridge.h" EXCLUDE PATTERN "CalendarView.h" EXCLUDE
-          PATTERN "FocusReturn.h" EXCLUDE PATTERN "FormWindow.h" EXCLUDE PATTERN "Guarded.h" EXCLUDE PATTERN "MessageText.h" EXCLUDE PATTERN "X11.h" EXCLUDE
+          PATTERN "FocusReturn.h" EXCLUDE PATTERN "FontCache.h" EXCLUDE PATTERN "FormWindow.h" EXCLUDE PATTERN "Guarded.h" EXCLUDE PATTERN "MessageText.h" EXCLUDE PATTERN "X11.h" EXCLUDE
           PATTERN "MetaCall.h" EXCLUDE PATTERN "PropertyValues.h" EXCLUDE)
 endforeach()
 

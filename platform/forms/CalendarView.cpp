@@ -1,6 +1,5 @@
 #include "sorvel/forms/CalendarView.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -8,12 +7,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
-#include <QPointer>
 #include <QTextLayout>
 #include <QToolTip>
 #include <cmath>
 #include <memory>
 
+#include "sorvel/forms/FontCache.h"
 #include "sorvel/forms/QtBridge.h"
 
 namespace Sorvel {
@@ -37,25 +36,16 @@ struct TCellText {
 };
 
 // Every grid of every dialog draws the same few dozen texts in the same font: each is laid out
-// once, by the font, the text, the resolution and the direction. Emptied when fonts are added
-// and before the application that made its fonts goes; never freed, as it may outlive the
-// statics when the application is freed at exit.
+// once, by the font, the text, the resolution and the direction.
+using TCellTexts = TFontCache<TCellTextKey, std::shared_ptr<const TCellText>, 512>;
+
 const TCellText& CellLayout(const QWidget* View, const QString& Text, bool Bold = false)
 {
-    static auto& Texts = *new QHash<TCellTextKey, std::shared_ptr<const TCellText>>;
-    static auto& Watched = *new QPointer<QCoreApplication>;
-    if (Watched != QCoreApplication::instance()) {
-        Texts.clear();
-        Watched = QCoreApplication::instance();
-        QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [] { Texts.clear(); });
-        qAddPostRoutine([] { Texts.clear(); });
-    }
     // The font as a painter on the view resolves it.
     QFont Font(View->font(), View);
     if (Bold) Font.setBold(true);
     TCellTextKey Key{Font, Text, View->logicalDpiY(), View->layoutDirection()};
-    if (auto It = Texts.constFind(Key); It != Texts.constEnd()) return **It;
-    if (Texts.size() >= 512) Texts.clear();
+    if (const auto* Found = TCellTexts::Find(Key)) return **Found;
     auto T = std::make_shared<TCellText>();
     T->Layout.setText(Text);
     T->Layout.setFont(Key.Font);
@@ -74,9 +64,7 @@ const TCellText& CellLayout(const QWidget* View, const QString& Text, bool Bold 
     }
     T->Layout.endLayout();
     T->Advance = QFontMetrics(Key.Font).horizontalAdvance(Text);
-    const TCellText& Result = *T;
-    Texts.insert(std::move(Key), std::move(T));
-    return Result;
+    return *TCellTexts::Insert(std::move(Key), std::move(T));
 }
 
 // Where drawText(R, Qt::AlignCenter, ...) puts the line, and its clip when the text's box does

@@ -11,6 +11,7 @@
 #include <QValidator>
 
 #include "sorvel/a11y/Accessibility.h"
+#include "sorvel/forms/FontCache.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/QtBridge.h"
 
@@ -93,28 +94,18 @@ size_t qHash(const TLineKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K
 
 // The size of a text in a font, on one line or wrapped at a width, measured once: the labels of
 // a dialog show the same texts in the same fonts each time it is made. By the font, the text,
-// the width and the screen's resolution; emptied when fonts are added and before the application
-// that made its fonts goes. Never freed: an application freed at exit empties it after the
-// statics are gone.
+// the width and the screen's resolution.
+using TTextSizes = TFontCache<TLineKey, QSize, 256>;
+
 QSize TextSize(const QFont& Font, const QString& Text, int WrapWidth = 0)
 {
-    static auto& Sizes = *new QHash<TLineKey, QSize>;
-    static auto& Watched = *new QPointer<QCoreApplication>;
-    if (Watched != QCoreApplication::instance()) {
-        Sizes.clear();
-        Watched = QCoreApplication::instance();
-        QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [] { Sizes.clear(); });
-        qAddPostRoutine([] { Sizes.clear(); });
-    }
     const QScreen* Screen = QGuiApplication::primaryScreen();
     TLineKey Key{Font, Text, Screen ? qRound(Screen->logicalDotsPerInch() * 100) : 0, WrapWidth};
-    if (auto It = Sizes.constFind(Key); It != Sizes.constEnd()) return *It;
-    if (Sizes.size() >= 256) Sizes.clear();
+    if (const QSize* Found = TTextSizes::Find(Key)) return *Found;
     const QSize Size =
         WrapWidth > 0 ? QFontMetrics(Font).boundingRect(QRect(0, 0, WrapWidth, 1 << 20), Qt::TextWordWrap, Text).size()
                       : QFontMetrics(Font).size(0, Text);
-    Sizes.insert(std::move(Key), Size);
-    return Size;
+    return TTextSizes::Insert(std::move(Key), Size);
 }
 
 QLabel* LabelOf(const TControl* C) { return static_cast<QLabel*>(C->Handle()); }
