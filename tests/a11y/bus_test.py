@@ -9,6 +9,8 @@ import datetime
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from a11y_sanitizer import bus_options  # noqa: E402
 from desktop_bus import (check, fail, failures, find, press, Reader, start, start_bus, start_display, states,
                          stop_children, wait_for, walk)
 import pyatspi
@@ -71,6 +73,7 @@ def main():
     start_bus()
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C")
     env.pop("QT_ACCESSIBILITY", None)
+    env = bus_options(env)  # in the sanitizer build, what Qt's bridge keeps of the keys is known
 
     desktop = wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0))
     reader = Reader()

@@ -10,6 +10,8 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from a11y_sanitizer import bus_options  # noqa: E402
 from desktop_bus import (build_locale, check, fail, failures, find, press, Reader, start, start_bus, start_display,
                          states, stop_children, wait_for, walk)
 import pyatspi
@@ -59,6 +61,7 @@ def pick_case(desktop, reader, pick, locales, case):
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG=name, LOCPATH=locales)
     for variable in ("LC_ALL", "LC_TIME", "LC_MESSAGES", "LANGUAGE", "QT_ACCESSIBILITY"):
         env.pop(variable, None)
+    env = bus_options(env)  # in the sanitizer build, what Qt's bridge keeps of the keys is known
     before = len(reader.spoken)
     program = start([pick, "--day=23", "--month=5", "--year=1992", "--date-format=%A"], env=env, stdout=subprocess.PIPE, text=True)
     app = wait_for(f"sorvel-pick on the bus under {name}", lambda: next(
