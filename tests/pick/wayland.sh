@@ -81,7 +81,14 @@ sys.exit(0 if focused(json.load(sys.stdin)) else 1)' "Wayland $1"; then up=1; br
         failed=1
     fi
 }
+# The first window after sway starts has once, in a full run of the suite, been given no key in
+# 40 s while the later ones got theirs at once: a first dialog takes keys until it ends, and only
+# says what happened. On a failure below, sway's log says what it saw.
+case_ "warm-up" "-k Return" 0 1992-05-23
+[ "$failed" = 0 ] || echo "  (not counted: the warm-up only shows what the first window got)"
+failed=0
 case_ "accept the day before" "-k Left -k Return" 0 1992-05-22
 case_ "cancel" "-k Escape" 1 ""
 case_ "a month step" "-k Next -k Return" 0 1992-06-23
+[ "$failed" = 0 ] || { echo "sway's log:"; tail -n 40 "$work/sway.log"; }
 exit $failed
