@@ -38,17 +38,36 @@ run() { "${as[@]}" env -i PATH="$PATH" XDG_RUNTIME_DIR="$runtime" HOME="$work" "
 run WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway.conf" \
     >"$work/sway.log" 2>&1 &
 sway_pid=$!
-trap 'kill "$sway_pid" 2>/dev/null; wait "$sway_pid" 2>/dev/null; rm -rf "$work"' EXIT
+# $! is the shell that runs runuser and its command: each is ended with all it started.
+kill_tree() { local child; for child in $(pgrep -P "$1"); do kill_tree "$child"; done; kill "$1" 2>/dev/null; }
+keyboard_pid=
+stop() {
+    [ -n "$keyboard_pid" ] && kill_tree "$keyboard_pid"
+    kill_tree "$sway_pid"
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap stop EXIT
 for _ in $(seq 100); do [ -S "$runtime/wayland-1" ] && break; sleep 0.1; done
 [ -S "$runtime/wayland-1" ] || { cat "$work/sway.log"; echo "FAIL: sway did not start"; exit 1; }
 socket=$(ls "$runtime"/sway-ipc.*.sock)
 failed=0
+# A keyboard stays plugged in, as on a desktop: a wtype that presses F13 and then waits. Without
+# it the seat has a keyboard only while each wtype below runs, and every window sees it come and go.
+run WAYLAND_DISPLAY=wayland-1 wtype -k F13 -s 3600000 -k F13 2>/dev/null &
+keyboard_pid=$!
+for _ in $(seq 50); do
+    run SWAYSOCK="$socket" swaymsg -t get_seats 2>/dev/null | grep -q '"capabilities": [1-9]' && break
+    sleep 0.1
+done
 
-# case WHAT KEYS WANT_STATUS WANT_OUTPUT
-case_() {
+# attempt WHAT KEYS WANT_STATUS WANT_OUTPUT: one run of the program; sets $verdict to ok, nokey
+# (it ran until killed and got no key that ended it) or bad, and $said to what happened.
+attempt() {
     run WAYLAND_DISPLAY=wayland-1 DBUS_SESSION_BUS_ADDRESS=disabled: timeout 40 "$pick" --title="Wayland $1" \
         --day=23 --month=5 --year=1992 --date-format=%F >"$work/out" 2>"$work/err" &
     local pid=$!
+    : >"$work/wtype"
     # Keys go to the focused window: wait until sway has given it the focus.
     local up=0
     for _ in $(seq 100); do
@@ -59,7 +78,12 @@ def focused(n):
 sys.exit(0 if focused(json.load(sys.stdin)) else 1)' "Wayland $1"; then up=1; break; fi
         sleep 0.1
     done
-    [ "$up" = 1 ] || { echo "FAIL: $1: no focused window"; failed=1; kill "$pid"; wait "$pid"; return; }
+    if [ "$up" = 0 ]; then
+        kill "$pid"
+        wait "$pid"
+        verdict=bad said="no focused window"
+        return
+    fi
     # The keyboard focus reaches the window a moment after sway marks it focused, and the
     # compositor may drop the first key wtype sends as it takes wtype's keymap: a lone Ctrl goes
     # first, which the dialog ignores, and keys that found no window are sent again, up to four
@@ -74,19 +98,36 @@ sys.exit(0 if focused(json.load(sys.stdin)) else 1)' "Wayland $1"; then up=1; br
     done
     wait "$pid"
     local status=$?
+    said="status $status (want $3), printed '$(cat "$work/out")' (want '$4'), said '$(cat "$work/err")'; wtype said '$(cat "$work/wtype")'"
     if [ "$status" = "$3" ] && [ "$(cat "$work/out")" = "$4" ] && [ ! -s "$work/err" ]; then
-        echo "ok: $1: status $status, printed '$4'"
+        verdict=ok said="status $status, printed '$4'"
+    elif [ "$status" = 124 ] && [ ! -s "$work/out" ] && [ ! -s "$work/err" ]; then
+        verdict=nokey
     else
-        echo "FAIL: $1: status $status (want $3), printed '$(cat "$work/out")' (want '$4'), said '$(cat "$work/err")'; wtype said '$(cat "$work/wtype" 2>/dev/null)'"
+        verdict=bad
+    fi
+}
+
+# case_ WHAT KEYS WANT_STATUS WANT_OUTPUT. In full runs of the suite on the CI machine, one window
+# in a few has been shown focused and then got none of the keys sent to it in 40 s, while the
+# windows before and after it got theirs at once; it never happened here in runs alone or beside
+# a loaded suite. A window that got no key at all is started once more, and says so; any other
+# wrong ending fails at once.
+case_() {
+    attempt "$@"
+    if [ "$verdict" = nokey ]; then
+        echo "note: $1: no key reached the window in 40 s ($said); sway's seats:"
+        run SWAYSOCK="$socket" swaymsg -t get_seats 2>&1 | head -n 20
+        echo "note: $1: once more"
+        attempt "$@"
+    fi
+    if [ "$verdict" = ok ]; then
+        echo "ok: $1: $said"
+    else
+        echo "FAIL: $1: $said"
         failed=1
     fi
 }
-# The first window after sway starts has once, in a full run of the suite, been given no key in
-# 40 s while the later ones got theirs at once: a first dialog takes keys until it ends, and only
-# says what happened. On a failure below, sway's log says what it saw.
-case_ "warm-up" "-k Return" 0 1992-05-23
-[ "$failed" = 0 ] || echo "  (not counted: the warm-up only shows what the first window got)"
-failed=0
 case_ "accept the day before" "-k Left -k Return" 0 1992-05-22
 case_ "cancel" "-k Escape" 1 ""
 case_ "a month step" "-k Next -k Return" 0 1992-06-23
