@@ -36,27 +36,29 @@ QObject* Construct(const QMetaObject& Meta, TComponent* AOwner)
     return Made;
 }
 
-void CallSetter(QObject* Obj, const QMetaProperty& Prop, void* Value)
+namespace {
+// A property read or written through the moc-made function of the class that declares it.
+void PropertyCall(QObject* Obj, const QMetaProperty& Prop, QMetaObject::Call Call, void* Value)
 {
-    const QMetaObject* Declaring = Prop.enclosingMetaObject();
     int Status = -1, Flags = 0;
     void* Args[] = {Value, nullptr, &Status, &Flags};
+    const QMetaObject* Declaring = Prop.enclosingMetaObject();
     if (Declaring->d.static_metacall)
-        Declaring->d.static_metacall(Obj, QMetaObject::WriteProperty, Prop.relativePropertyIndex(), Args);
+        Declaring->d.static_metacall(Obj, Call, Prop.relativePropertyIndex(), Args);
     else
-        Obj->qt_metacall(QMetaObject::WriteProperty, Prop.propertyIndex(), Args);
+        Obj->qt_metacall(Call, Prop.propertyIndex(), Args);
+}
+}  // namespace
+
+void CallSetter(QObject* Obj, const QMetaProperty& Prop, void* Value)
+{
+    PropertyCall(Obj, Prop, QMetaObject::WriteProperty, Value);
 }
 
 QObject* ReadPointer(QObject* Obj, const QMetaProperty& Prop)
 {
     QObject* Value = nullptr;
-    int Status = -1, Flags = 0;
-    void* Args[] = {&Value, nullptr, &Status, &Flags};
-    const QMetaObject* Declaring = Prop.enclosingMetaObject();
-    if (Declaring->d.static_metacall)
-        Declaring->d.static_metacall(Obj, QMetaObject::ReadProperty, Prop.relativePropertyIndex(), Args);
-    else
-        Obj->qt_metacall(QMetaObject::ReadProperty, Prop.propertyIndex(), Args);
+    PropertyCall(Obj, Prop, QMetaObject::ReadProperty, &Value);
     return Value;
 }
 
