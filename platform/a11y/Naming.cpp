@@ -12,8 +12,6 @@ namespace Sorvel::Accessibility {
 
 namespace {
 const char* const LongDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-const char* const LongMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                        "July",    "August",   "September", "October", "November", "December"};
 
 QLabel* LabelOf(const TLabel* Label) { return static_cast<QLabel*>(Label->Handle()); }
 

@@ -13,14 +13,6 @@ namespace Sorvel {
 
 namespace {
 
-// A name as SameText compares it.
-String Folded(String S)
-{
-    for (char& C : S)
-        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
-    return S;
-}
-
 class TReader {
 public:
     explicit TReader(TComponent* Root) : FRoot(Root) {}
@@ -102,10 +94,10 @@ private:
         if (!FNamesKnown) {
             for (QObject* Child : FRoot->children())
                 if (auto* C = qobject_cast<TComponent*>(Child); C && !C->objectName().isEmpty())
-                    FNames.insert(Folded(C->Name()));
+                    FNames.insert(LowerCase(C->Name()));
             FNamesKnown = true;
         }
-        return FNames.insert(Folded(Name)).second;
+        return FNames.insert(LowerCase(Name)).second;
     }
 
     // The root's published field of the object's name points to it.
@@ -240,7 +232,7 @@ private:
     std::vector<TCreated> FCreated;
     std::vector<TPointerWrite> FPointerWrites;
     std::vector<TReference> FReferences;
-    std::unordered_set<String> FNames;  // Folded
+    std::unordered_set<String> FNames;  // in LowerCase, as SameText compares
     bool FNamesKnown = false;
 };
 }  // namespace

@@ -1,7 +1,6 @@
 #include "sorvel/runtime/DateText.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Sorvel {
 
@@ -51,11 +50,9 @@ std::optional<std::vector<TToken>> Tokens(const String& Text)
 // another word.
 int MonthOfName(const String& Word)
 {
-    static const char* const Names[12] = {"january", "february", "march",     "april",   "may",      "june",
-                                          "july",    "august",   "september", "october", "november", "december"};
     if (Word.size() < 3) return 0;
     for (int Month = 0; Month < 12; ++Month)
-        if (std::strncmp(Names[Month], Word.c_str(), Word.size()) == 0 && Word.size() <= std::strlen(Names[Month]))
+        if (const String Name = LowerCase(LongMonthNames[Month]); Name.compare(0, Word.size(), Word) == 0)
             return Month + 1;
     return 0;
 }

@@ -223,6 +223,15 @@ bool SameText(const String& A, const String& B)
            std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) { return AsciiLower(X) == AsciiLower(Y); });
 }
 
+String LowerCase(String S)
+{
+    for (char& C : S) C = AsciiLower(C);
+    return S;
+}
+
+const char* const LongMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+
 void AppendUtf8(String& S, uint32_t Code)
 {
     if (Code < 0x80) {

@@ -64,6 +64,8 @@ SORVEL_EXPORT bool IsValidIdent(const String& S);
 // Equal but for the case of ASCII letters; every other byte compares as it is, so that no
 // locale's rules (the Turkish dotless i) change which names match.
 SORVEL_EXPORT bool SameText(const String& A, const String& B);
+// S with its ASCII letters in lower case, by the same rule.
+SORVEL_EXPORT String LowerCase(String S);
 
 // A text property holds at most 255 characters (UTF-8 code points); the rest is dropped.
 constexpr size_t MaxTextLength = 255;
@@ -85,6 +87,8 @@ SORVEL_EXPORT bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Date);
 SORVEL_EXPORT void DecodeDate(TDateTime Date, int& Year, int& Month, int& Day);
 // Day of the week, 0 Sunday to 6 Saturday; the date must be at least 1.0.
 SORVEL_EXPORT int DayOfWeek0(TDateTime Date);
+// The months' English names, "January" at 0 to "December" at 11.
+extern SORVEL_EXPORT const char* const LongMonthNames[12];
 
 // The system clock in local time, or a clock a test has set, held within the calendar: a
 // reading past 31 December 9999 is its last moment, one before 1 January of year 1 that day.

@@ -44,6 +44,8 @@ void CheckNames()
     for (const TSameCase& C : SameCases) {
         EXPECT_EQ(SameText(C.A, C.B), C.Same) << C.A << " and " << C.B;
         EXPECT_EQ(SameText(C.B, C.A), C.Same) << C.B << " and " << C.A;
+        // LowerCase folds by the same rule, for names kept in a set.
+        EXPECT_EQ(LowerCase(C.A) == LowerCase(C.B), C.Same) << C.A << " and " << C.B;
     }
     for (const TIdentCase& C : IdentCases) EXPECT_EQ(IsValidIdent(C.Text), C.Valid) << C.Text;
 }
