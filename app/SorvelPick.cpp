@@ -27,9 +27,9 @@
 
 #include "sorvel/component/Sorvel.h"
 #include "sorvel/component/SorvelDlg.h"
-#include "sorvel/forms/CalendarGrid.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/Locale.h"
+#include "sorvel/runtime/DateText.h"
 
 namespace Sorvel {
 

@@ -5,6 +5,7 @@
 #include "sorvel/component/Sorvel.h"
 #include "sorvel/component/Sorvelabout.h"
 #include "sorvel/forms/Forms.h"
+#include "sorvel/runtime/DateText.h"
 
 // The layouts and pictures live in the library's archive, linked only when named here. Qt's
 // resource initialisers are global functions, declared outside any namespace.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "sorvel/runtime/DateText.h"
 
 namespace Sorvel {
 
@@ -255,28 +256,6 @@ bool TCalendarGrid::MoveCurrent(int DCol, int DRow)
     if (!Target) return false;
     if (!HeldAtLimit(CellDate(Col + DCol, Row + DRow))) SetDay(Target);
     return true;
-}
-
-String IsoDateText(TDateTime Date)
-{
-    int Y = 0, M = 0, D = 0;
-    DecodeDate(Date, Y, M, D);
-    char Text[16];
-    std::snprintf(Text, sizeof Text, "%04d-%02d-%02d", Y, M, D);
-    return Text;
-}
-
-bool TryIsoDate(const String& Text, TDateTime& Date)
-{
-    if (Text.size() != 10 || Text[4] != '-' || Text[7] != '-') return false;
-    int Parts[3] = {0, 0, 0};
-    const size_t Starts[3] = {0, 5, 8}, Lengths[3] = {4, 2, 2};
-    for (int i = 0; i < 3; ++i)
-        for (size_t k = Starts[i]; k < Starts[i] + Lengths[i]; ++k) {
-            if (Text[k] < '0' || Text[k] > '9') return false;
-            Parts[i] = Parts[i] * 10 + (Text[k] - '0');
-        }
-    return TryEncodeDate(Parts[0], Parts[1], Parts[2], Date);
 }
 
 }  // namespace Sorvel

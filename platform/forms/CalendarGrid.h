@@ -119,10 +119,4 @@ private:
     TDateTime FToday = 0;
 };
 
-// A date in ISO 8601's calendar form, "2026-12-25"; the year in four digits.
-SORVEL_EXPORT String IsoDateText(TDateTime Date);
-// Reads "YYYY-MM-DD" (nothing before or after it) into a date of years 1 to 9999; false for
-// any other text or no such day.
-SORVEL_EXPORT bool TryIsoDate(const String& Text, TDateTime& Date);
-
 }  // namespace Sorvel

@@ -11,6 +11,8 @@
 #include <map>
 #include <vector>
 
+#include "sorvel/runtime/DateText.h"
+
 using namespace Sorvel;
 
 namespace {
@@ -384,18 +386,6 @@ TEST(CalendarGridLimits, UnavailableDaysByWeekdayRuleAndLimit)
     G.SetDay(4);
     EXPECT_TRUE(G.MoveCurrent(1, 0));
     EXPECT_EQ(G.Day(), 5);
-}
-
-TEST(CalendarGridIsoDates, ReadAndWritten)
-{
-    TDateTime D = 0;
-    EXPECT_TRUE(TryIsoDate("2026-12-25", D));
-    EXPECT_EQ(D, EncodeDate(2026, 12, 25));
-    EXPECT_EQ(IsoDateText(D), "2026-12-25");
-    EXPECT_EQ(IsoDateText(EncodeDate(1, 1, 1)), "0001-01-01");
-    for (const char* Bad : {"2026-13-01", "2026-02-29", "0000-01-01", "26-12-25", "2026-12-25 ", "2026/12/25",
-                            "+026-12-25", "2026-1-125", ""})
-        EXPECT_FALSE(TryIsoDate(Bad, D)) << Bad;
 }
 
 // Week numbers
