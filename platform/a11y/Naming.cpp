@@ -72,8 +72,8 @@ QString SpokenDay(const TCalendarGrid& Grid, TDateTime Date, const TLocale& Loca
 
 QString SpokenWeek(int Week, const TLocale& Locale)
 {
-    const String Number = Locale.Empty() ? IntToStr(Week) : Locale.NumberText(Week);
-    return QString::fromStdString(Locale.Translate("TCalendar", "Week %1")).arg(QString::fromStdString(Number));
+    return QString::fromStdString(Locale.Translate("TCalendar", "Week %1"))
+        .arg(QString::fromStdString(Locale.NumberText(Week)));
 }
 
 QString DayName(int DayOfWeek0, const TLocale& Locale)

@@ -210,6 +210,7 @@ int TCalendarGrid::IsoWeek(TDateTime Date)
     const TDateTime Thursday = Day - (DayOfWeek0(Day) + 6) % 7 + 3;
     int Y = 0, M = 0, D = 0;
     DecodeDate(Thursday, Y, M, D);
+    // Counted by months: the Thursday of 9999's last week lies in year 10000, which no date holds.
     int DayOfYear = D;
     for (int Before = 1; Before < M; ++Before) DayOfYear += DaysInMonth(Y, Before);
     return (DayOfYear - 1) / 7 + 1;

@@ -169,15 +169,8 @@ bool TCalendarView::Typed(const QKeyEvent* Event)
     return OnTyped(FromQ(Text));
 }
 
-// Within the limits as a write of the day; beyond one, onto it.
-void TCalendarView::ToDay(int Day)
-{
-    const TDateTime Target = std::floor(FGrid.Date()) + (Day - FGrid.Day());
-    if (FGrid.WithinLimits(Target))
-        FGrid.SetDay(Day);
-    else
-        FGrid.StepTo(Target);
-}
+// A day of the month, or the limit it lies beyond.
+void TCalendarView::ToDay(int Day) { FGrid.StepTo(std::floor(FGrid.Date()) + (Day - FGrid.Day())); }
 
 void TCalendarView::Move(int DCol, int DRow)
 {
@@ -264,7 +257,7 @@ void TCalendarView::PaintWeekNumbers(QPainter& P) const
         const int Week = FGrid.WeekForRow(Row);
         if (!Week) continue;
         P.setPen(Pal.color(QPalette::ButtonText));
-        P.drawText(R, Qt::AlignCenter, ToQ(FLocale.Empty() ? IntToStr(Week) : FLocale.NumberText(Week)));
+        P.drawText(R, Qt::AlignCenter, ToQ(FLocale.NumberText(Week)));
     }
 }
 
