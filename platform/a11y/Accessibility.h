@@ -3,6 +3,7 @@
 // grid, kept apart from the controls themselves. Private to platform/.
 
 class QString;
+class QWidget;
 
 namespace Sorvel {
 
@@ -27,6 +28,8 @@ void CalendarMoveRefused(TCalendarView* View, int DCol, int DRow);
 void CalendarNotice(TCalendarView* View, const QString& Text);
 // The focus has left the grid: the name changes held back while it was there are sent.
 void CalendarFocusLeft(TCalendarView* View);
+// Text said by a screen reader in Widget's window, as a live region of the window speaks.
+void Announce(QWidget* Widget, const QString& Text);
 // An edit box or a calendar grid has no caption of its own: a screen reader names each in Parent
 // by the label that stands right above it (or else right before it on its line), which Qt finds
 // as the label's buddy; the label is then no loose text of the window. Called again whenever a

@@ -105,8 +105,7 @@ void ReportDate(TCalendarView* View)
         QAccessible::updateAccessibility(&Focus);
         return;
     }
-    if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(View->window())))
-        Form->Announce(SpokenDay(View->Grid(), View->Grid().Date(), View->Locale()));
+    Announce(View, SpokenDay(View->Grid(), View->Grid().Date(), View->Locale()));
 }
 
 // While the grid has the focus, the reader's focus on the current day's cell says the date: one
@@ -155,6 +154,12 @@ void Install()
     (void)Installed;
 }
 
+void Announce(QWidget* Widget, const QString& Text)
+{
+    if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(Widget->window())))
+        Form->Announce(Text);
+}
+
 void CalendarChanged(TCalendarView* View)
 {
     if (!QAccessible::isActive() || !View->isVisible()) return;
@@ -173,9 +178,7 @@ void CalendarNotice(TCalendarView* View, const QString& Text)
 {
     if (!QAccessible::isActive() || !View->isVisible()) return;
     QTimer::singleShot(0, View, [Guard = QPointer<TCalendarView>(View), Text] {
-        if (!Guard) return;
-        if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(Guard->window())))
-            Form->Announce(Text);
+        if (Guard) Announce(Guard, Text);
     });
 }
 
@@ -202,7 +205,6 @@ void CalendarMoveRefused(TCalendarView* View, int DCol, int DRow)
         Edge = First ? "start of month" : "start of week";
     else
         Edge = Last ? "end of month" : "end of week";
-    if (auto* Form = dynamic_cast<TFormAccessible*>(QAccessible::queryAccessibleInterface(View->window())))
-        Form->Announce(QString::fromStdString(View->Locale().Translate("TCalendar", Edge)));
+    Announce(View, QString::fromStdString(View->Locale().Translate("TCalendar", Edge)));
 }
 }  // namespace Sorvel::Accessibility

@@ -1,13 +1,12 @@
 #include "sorvel/forms/DateEntry.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 
-#include "sorvel/a11y/WindowAccessible.h"
+#include "sorvel/a11y/Accessibility.h"
 #include "sorvel/forms/CalendarView.h"
 #include "sorvel/forms/Guarded.h"
 #include "sorvel/forms/QtBridge.h"
@@ -70,14 +69,6 @@ protected:
     }
 };
 
-// Also with no reader listening: it is rare, and the text stays in the window's tree for one
-// that asks later.
-void Announce(QWidget* Widget, const QString& Text)
-{
-    if (auto* Form =
-            dynamic_cast<Accessibility::TFormAccessible*>(QAccessible::queryAccessibleInterface(Widget->window())))
-        Form->Announce(Text);
-}
 }  // namespace
 
 struct TDateEntry::TImpl {
@@ -137,7 +128,9 @@ struct TDateEntry::TImpl {
         Note->setGeometry(Box->x(), Box->y() + Box->height(), Box->width(), Note->heightForWidth(Box->width()));
         Note->show();
         Note->raise();
-        Announce(Box, Message);
+        // Also with no reader listening: it is rare, and the text stays in the window's tree for
+        // one that asks later.
+        Accessibility::Announce(Box, Message);
     }
 
     void Unmark()
