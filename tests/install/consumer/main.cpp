@@ -1,10 +1,11 @@
 // A Qt program of its own that uses the installed component headless, with no set-up call: its
-// QApplication, a form of its own whose layout holds the date picker, Execute driven with the
-// mouse and keys from inside its modal loop. Exit code 0 when every check holds.
+// QApplication with a style, font and dark palette of its own, a form of its own whose layout holds the date picker,
+// Execute driven with the mouse and keys from inside its modal loop. Exit code 0 when every check holds.
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -92,6 +93,7 @@ bool ExecuteWith(TSorvelDialog* Dialog, std::function<void(TSorvelBox&)> Act)
 struct THostState {
     QString Style = QApplication::style()->name();
     QFont Font = QApplication::font();
+    QPalette Palette = QApplication::palette();
     bool QuitOnLastWindowClosed = QApplication::quitOnLastWindowClosed();
 };
 
@@ -100,6 +102,7 @@ void CheckHostStateKept(const THostState& Before)
     const THostState After;
     Check(After.Style == Before.Style, "the application's style is still " + Before.Style.toStdString());
     Check(After.Font == Before.Font, "the application's font is unchanged");
+    Check(After.Palette == Before.Palette, "the application's palette is unchanged");
     Check(After.QuitOnLastWindowClosed == Before.QuitOnLastWindowClosed, "the quit policy is unchanged");
 }
 
@@ -137,6 +140,14 @@ void Run()
               "the dialog's buttons draw in Fusion, not " + Box.OKBtn->Handle()->style()->name().toStdString());
         Check(Box.Label1->Handle()->font().family() == QLatin1String("Liberation Sans"),
               "the heading is drawn in Liberation Sans");
+        // ... and the host's colours: its dark palette, which the grid's text reads on.
+        const QPalette Host = QApplication::palette();
+        Check(Box.Handle()->palette().color(QPalette::Window) == Host.color(QPalette::Window),
+              "the dialog's window has the host's window colour");
+        const QPalette Grid = Box.Calendar1->Handle()->palette();
+        Check(Grid.color(QPalette::Base) == Host.color(QPalette::Base), "the grid has the host's field colour");
+        Check(Grid.color(QPalette::Text).lightnessF() > Grid.color(QPalette::Base).lightnessF(),
+              "the grid's text is light on its dark field");
         Press(Qt::Key_Left);
         Press(Qt::Key_Return);
     });
@@ -173,6 +184,15 @@ int main(int argc, char* argv[])
     // A host with a look of its own, which the component must leave alone.
     QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 15));
+    // Dark, as a desktop's dark theme hands it to its programs.
+    QPalette Dark;
+    Dark.setColor(QPalette::Window, QColor(0x20, 0x22, 0x28));
+    Dark.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
+    Dark.setColor(QPalette::Base, QColor(0x14, 0x15, 0x18));
+    Dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    Dark.setColor(QPalette::Button, QColor(0x30, 0x33, 0x3A));
+    Dark.setColor(QPalette::ButtonText, QColor(0xE8, 0xE8, 0xE8));
+    QApplication::setPalette(Dark);
     const THostState Before;
     try {
         Run();
