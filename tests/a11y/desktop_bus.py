@@ -5,6 +5,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from virtual_display import start_xvfb  # noqa: E402
+
 try:
     import gi
     gi.require_version("Atspi", "2.0")
@@ -65,20 +68,12 @@ def check(condition, message):
 
 def start_display():
     """A display of its own: the first free number, or SORVEL_BUS_DISPLAY's (":93")."""
-    read, write = os.pipe()
-    fixed = os.environ.get("SORVEL_BUS_DISPLAY")
-    start(["Xvfb"] + ([fixed] if fixed else []) +
-          ["-displayfd", str(write), "-noreset", "-nolisten", "tcp", "-screen", "0", "800x600x24"],
-          pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    with os.fdopen(read, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            chunk = pipe.read(1)
-            if not chunk:
-                fail("Xvfb ended before it named its display")
-            number += chunk
-    return ":" + number.decode().strip()
+    try:
+        proc, name = start_xvfb("800x600x24", os.environ.get("SORVEL_BUS_DISPLAY"))
+    except (OSError, RuntimeError) as error:
+        fail(f"cannot start Xvfb: {error}")
+    children.append(proc)
+    return name
 
 
 def start_bus():

@@ -18,6 +18,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from a11y_sanitizer import bus_options  # noqa: E402
+from virtual_display import start_xvfb  # noqa: E402
 
 SKIP = 77
 LIBEXEC = "/usr/libexec"
@@ -72,18 +73,12 @@ def wait_until(what, predicate, timeout=15.0):
 
 
 def start_display():
-    read, write = os.pipe()
-    start(["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
-          pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    with os.fdopen(read, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            chunk = pipe.read(1)
-            if not chunk:
-                fail("Xvfb ended before it named its display")
-            number += chunk
-    return ":" + number.decode().strip()
+    try:
+        proc, name = start_xvfb("1024x768x24")
+    except (OSError, RuntimeError) as error:
+        fail(f"cannot start Xvfb: {error}")
+    children.append(proc)
+    return name
 
 
 def private_session(root):
