@@ -184,12 +184,13 @@ class Session:
     def __init__(self, orca, env):
         self.orca, self.env = orca, env
         self.quiet = 1.2  # how long nothing new is said before a key's words are taken as all
+        self.timeout = 8.0  # the longest wait for them
 
     def keys(self, label, *keys, delay=0.3):
         for key in keys:
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True)
             time.sleep(delay)
-        said = self.orca.settle(quiet=self.quiet)
+        said = self.orca.settle(quiet=self.quiet, timeout=self.timeout)
         print(f"{label}: {said}", flush=True)
         return said
 
@@ -363,8 +364,9 @@ def pick_cases(s, env, pick):
     env = bus_options(env)
     if env.get("ASAN_OPTIONS"):
         # The slow unwinder the suppression needs makes every allocation slow: the program's words
-        # come with longer pauses between them.
-        s.quiet = 3.0
+        # come with longer pauses between them, and a run of typed keys, each of which Qt's bridge
+        # hands the screen reader to look at first, is heard seconds after the last was typed.
+        s.quiet, s.timeout = 3.0, 25.0
     program = start([pick, "--title=Due date", "--text=Pick the day the work is due", "--day=23", "--month=5",
                      "--year=1992", "--date-format=%F"], env=env, stdout=subprocess.PIPE, text=True)
     wait_window(env, "Due date")
