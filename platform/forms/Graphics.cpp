@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QPixmapCache>
 #include <algorithm>
 
 #include "sorvel/core/Classes.h"
@@ -102,6 +103,11 @@ QPixmap TBitmap::Glyph(int Count, int Index) const
     Count = std::max(1, Count);
     const int W = FImage.width() / Count;
     Index = std::clamp(Index, 0, Count - 1);
+    // Cut out once per picture: a shared picture keeps its key, so every button drawn from it
+    // afterwards finds its glyph in Qt's pixmap cache.
+    const QString Key = QStringLiteral("sorvel-glyph-%1-%2-%3").arg(FImage.cacheKey()).arg(Count).arg(Index);
+    QPixmap Cached;
+    if (QPixmapCache::find(Key, &Cached)) return Cached;
     QImage Part = FImage.copy(Index * W, 0, W, FImage.height());
     const QRgb Background = TransparentColor().rgba();
     for (int y = 0; y < Part.height(); ++y) {
@@ -109,7 +115,9 @@ QPixmap TBitmap::Glyph(int Count, int Index) const
         for (int x = 0; x < Part.width(); ++x)
             if (Line[x] == Background) Line[x] = qRgba(0, 0, 0, 0);
     }
-    return QPixmap::fromImage(Part);
+    Cached = QPixmap::fromImage(Part);
+    QPixmapCache::insert(Key, Cached);
+    return Cached;
 }
 
 }  // namespace Sorvel
