@@ -7,19 +7,6 @@
 
 namespace Sorvel {
 
-namespace {
-struct TYearMonthDay {
-    int Y = 0, M = 0, D = 0;
-};
-
-TYearMonthDay Split(TDateTime Date)
-{
-    TYearMonthDay R;
-    DecodeDate(Date, R.Y, R.M, R.D);
-    return R;
-}
-}  // namespace
-
 bool TCalendarGrid::WithinLimits(TDateTime Date) const
 {
     const TDateTime Day = std::floor(Date);
@@ -85,9 +72,9 @@ void TCalendarGrid::Change(TDateTime Value)
 
 void TCalendarGrid::SetDate(TDateTime Value) { Change(Value); }
 
-int TCalendarGrid::Year() const { return Split(FDate).Y; }
-int TCalendarGrid::Month() const { return Split(FDate).M; }
-int TCalendarGrid::Day() const { return Split(FDate).D; }
+int TCalendarGrid::Year() const { return Parts().Y; }
+int TCalendarGrid::Month() const { return Parts().M; }
+int TCalendarGrid::Day() const { return Parts().D; }
 
 void TCalendarGrid::Rebuild(int AYear, int AMonth, int ADay)
 {
@@ -97,21 +84,21 @@ void TCalendarGrid::Rebuild(int AYear, int AMonth, int ADay)
 
 void TCalendarGrid::SetYear(int Value)
 {
-    const TYearMonthDay C = Split(FDate);
+    const TParts C = Parts();
     if (Value <= 0 || Value == C.Y) return;
     Rebuild(Value, C.M, C.D);
 }
 
 void TCalendarGrid::SetMonth(int Value)
 {
-    const TYearMonthDay C = Split(FDate);
+    const TParts C = Parts();
     if (Value <= 0 || Value > 12 || Value == C.M) return;
     Rebuild(C.Y, Value, C.D);
 }
 
 void TCalendarGrid::SetDay(int Value)
 {
-    const TYearMonthDay C = Split(FDate);
+    const TParts C = Parts();
     if (Value <= 0 || Value > DaysInMonth(C.Y, C.M) || Value == C.D) return;
     Rebuild(C.Y, C.M, Value);
 }
@@ -124,7 +111,7 @@ bool TCalendarGrid::StepTarget(int AYear, int AMonth, TDateTime& Target) const
 // A step past a limit lands on it; one past 1..9999 still fails in EncodeDate as it always has.
 void TCalendarGrid::NextMonth()
 {
-    const TYearMonthDay C = Split(FDate);
+    const TParts C = Parts();
     const int Y = C.M == 12 ? C.Y + 1 : C.Y;
     const int M = C.M == 12 ? 1 : C.M + 1;
     if (TDateTime Target = 0; StepTarget(Y, M, Target) && HeldAtLimit(Target)) return;
@@ -133,7 +120,7 @@ void TCalendarGrid::NextMonth()
 
 void TCalendarGrid::PrevMonth()
 {
-    const TYearMonthDay C = Split(FDate);
+    const TParts C = Parts();
     const int Y = C.M == 1 ? C.Y - 1 : C.Y;
     const int M = C.M == 1 ? 12 : C.M - 1;
     if (TDateTime Target = 0; StepTarget(Y, M, Target) && HeldAtLimit(Target)) return;
@@ -158,6 +145,7 @@ void TCalendarGrid::SetStartOfWeek(int Value)
 {
     if (Value < 0 || Value > 6) throw Exception("StartOfWeek must lie between 0 and 6");
     FStartOfWeek = Value;
+    FPartsOf = std::nan("");
 }
 
 const char* TCalendarGrid::ShortDayName(int DayOfWeek)
@@ -166,14 +154,17 @@ const char* TCalendarGrid::ShortDayName(int DayOfWeek)
     return Names[((DayOfWeek % 7) + 7) % 7];
 }
 
-int TCalendarGrid::FirstColumn() const
+const TCalendarGrid::TParts& TCalendarGrid::Parts() const
 {
-    const TYearMonthDay C = Split(FDate);
-    if (C.D == 0) return -1;  // below 1.0: no month
+    if (FPartsOf == FDate) return FParts;
+    TParts P;
+    DecodeDate(FDate, P.Y, P.M, P.D);
     // Day 1 of this month by counting back from the date itself, so that even a value past
-    // 9999 that EncodeDate refuses still gets its days drawn.
-    const TDateTime First = std::floor(FDate) - (C.D - 1);
-    return (DayOfWeek0(First) - FStartOfWeek + 7) % 7;
+    // 9999 that EncodeDate refuses still gets its days drawn. Below 1.0 there is no month.
+    if (P.D != 0) P.First = (DayOfWeek0(std::floor(FDate) - (P.D - 1)) - FStartOfWeek + 7) % 7;
+    FParts = P;
+    FPartsOf = FDate;
+    return FParts;
 }
 
 int TCalendarGrid::DayForCell(int Col, int Row) const
@@ -182,13 +173,13 @@ int TCalendarGrid::DayForCell(int Col, int Row) const
     const int First = FirstColumn();
     if (First < 0) return 0;
     const int Day = (Row - 1) * ColCount + Col - First + 1;
-    const TYearMonthDay C = Split(FDate);
+    const TParts C = Parts();
     return Day >= 1 && Day <= DaysInMonth(C.Y, C.M) ? Day : 0;
 }
 
 bool TCalendarGrid::CellForDay(int Day, int& Col, int& Row) const
 {
-    const TYearMonthDay C = Split(FDate);
+    const TParts C = Parts();
     const int First = FirstColumn();
     if (First < 0 || Day < 1 || Day > DaysInMonth(C.Y, C.M)) return false;
     const int Index = First + Day - 1;

@@ -104,7 +104,13 @@ private:
     void Change(TDateTime Value);
     void Rebuild(int AYear, int AMonth, int ADay);
     // Column of day 1 in row 1; -1 when the date has no month to show.
-    int FirstColumn() const;
+    int FirstColumn() const { return Parts().First; }
+    // The date's year, month and day and its first column, worked out once per date: a paint
+    // asks for them for every cell.
+    struct TParts {
+        int Y = 0, M = 0, D = 0, First = -1;
+    };
+    const TParts& Parts() const;
 
     // The target of a year or month step, within 1..9999; false when it has none.
     bool StepTarget(int AYear, int AMonth, TDateTime& Target) const;
@@ -117,6 +123,8 @@ private:
     int FUnavailableWeekdays = 0;
     std::map<int, String> FMarks;
     TDateTime FToday = 0;
+    mutable TDateTime FPartsOf = std::nan("");
+    mutable TParts FParts;
 };
 
 }  // namespace Sorvel
