@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include "sorvel/forms/FontCache.h"
 #include "sorvel/forms/QtBridge.h"
@@ -18,15 +20,6 @@
 namespace Sorvel {
 
 namespace {
-struct TCellTextKey {
-    QFont Font;
-    QString Text;
-    int Dpi;
-    Qt::LayoutDirection Direction;
-    bool operator==(const TCellTextKey&) const = default;
-};
-size_t qHash(const TCellTextKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K.Text, K.Dpi, int(K.Direction)); }
-
 // A cell's text laid out as QPainter::drawText(QRect, Qt::AlignCenter, Text) lays it out: one
 // line, its height the font's ascent and descent.
 struct TCellText {
@@ -35,37 +28,66 @@ struct TCellText {
     int Advance = 0;  // as QFontMetrics gives it, to choose the weekday names' length
 };
 
-// Every grid of every dialog draws the same few dozen texts in the same font: each is laid out
-// once, by the font, the text, the resolution and the direction.
-using TCellTexts = TFontCache<TCellTextKey, std::shared_ptr<const TCellText>, 512>;
+// The texts laid out in one font, at one resolution and in one direction, by their text.
+using TCellTexts = std::unordered_map<String, std::unique_ptr<const TCellText>>;
 
-const TCellText& CellLayout(const QWidget* View, const QString& Text, bool Bold = false)
-{
-    // The font as a painter on the view resolves it.
-    QFont Font(View->font(), View);
-    if (Bold) Font.setBold(true);
-    TCellTextKey Key{Font, Text, View->logicalDpiY(), View->layoutDirection()};
-    if (const auto* Found = TCellTexts::Find(Key)) return **Found;
-    auto T = std::make_shared<TCellText>();
-    T->Layout.setText(Text);
-    T->Layout.setFont(Key.Font);
-    QTextOption Option;
-    Option.setWrapMode(QTextOption::ManualWrap);
-    Option.setTextDirection(Key.Direction);
-    T->Layout.setTextOption(Option);
-    T->Layout.setCacheEnabled(true);
-    T->Layout.beginLayout();
-    QTextLine Line = T->Layout.createLine();
-    if (Line.isValid()) {
-        Line.setLineWidth(0x01000000);
-        Line.setPosition(QPointF(0, 0));
-        T->Width = Line.naturalTextWidth();
-        T->Height = Line.ascent() + Line.descent();  // QTextLine::height() rounds up
+struct TCellFontKey {
+    QFont Font;
+    int Dpi;
+    Qt::LayoutDirection Direction;
+    bool operator==(const TCellFontKey&) const = default;
+};
+size_t qHash(const TCellFontKey& K, size_t Seed) { return qHashMulti(Seed, K.Font, K.Dpi, int(K.Direction)); }
+
+// Every grid of every dialog draws the same few dozen texts in the same font: each is laid out
+// once. A paint finds its font's texts once and then each text by itself.
+using TCellFonts = TFontCache<TCellFontKey, std::shared_ptr<TCellTexts>, 16>;
+
+class TCellWriter {
+public:
+    TCellWriter(const QWidget* View, bool Bold)
+    {
+        // The font as a painter on the view resolves it.
+        TCellFontKey Key{QFont(View->font(), View), View->logicalDpiY(), View->layoutDirection()};
+        if (Bold) Key.Font.setBold(true);
+        if (const auto* Found = TCellFonts::Find(Key))
+            FTexts = *Found;
+        else
+            FTexts = TCellFonts::Insert(Key, std::make_shared<TCellTexts>());
+        FFont = Key.Font;
+        FDirection = Key.Direction;
     }
-    T->Layout.endLayout();
-    T->Advance = QFontMetrics(Key.Font).horizontalAdvance(Text);
-    return *TCellTexts::Insert(std::move(Key), std::move(T));
-}
+
+    const TCellText& operator()(const String& Text)
+    {
+        if (const auto Found = FTexts->find(Text); Found != FTexts->end()) return *Found->second;
+        if (FTexts->size() >= 512) FTexts->clear();
+        auto T = std::make_unique<TCellText>();
+        T->Layout.setText(ToQ(Text));
+        T->Layout.setFont(FFont);
+        QTextOption Option;
+        Option.setWrapMode(QTextOption::ManualWrap);
+        Option.setTextDirection(FDirection);
+        T->Layout.setTextOption(Option);
+        T->Layout.setCacheEnabled(true);
+        T->Layout.beginLayout();
+        QTextLine Line = T->Layout.createLine();
+        if (Line.isValid()) {
+            Line.setLineWidth(0x01000000);
+            Line.setPosition(QPointF(0, 0));
+            T->Width = Line.naturalTextWidth();
+            T->Height = Line.ascent() + Line.descent();  // QTextLine::height() rounds up
+        }
+        T->Layout.endLayout();
+        T->Advance = QFontMetrics(FFont).horizontalAdvance(T->Layout.text());
+        return *FTexts->emplace(Text, std::move(T)).first->second;
+    }
+
+private:
+    std::shared_ptr<TCellTexts> FTexts;  // kept while painting, even if the cache lets it go
+    QFont FFont;
+    Qt::LayoutDirection FDirection;
+};
 
 // Where drawText(R, Qt::AlignCenter, ...) puts the line, and its clip when the text's box does
 // not fit the cell, so that the cells look as they did when each was laid out anew.
@@ -231,13 +253,13 @@ namespace {
 // A fixed cell: button face with a raised bevel.
 void PaintFixed(QPainter& P, const QRect& R, const QPalette& Pal)
 {
+    // The bevel's lines as one-pixel fills, which cost a tenth of drawn lines.
     P.fillRect(R, Pal.color(QPalette::Button));
-    P.setPen(Pal.color(QPalette::Light));
-    P.drawLine(R.topLeft(), R.topRight());
-    P.drawLine(R.topLeft(), R.bottomLeft());
-    P.setPen(Pal.color(QPalette::Dark));
-    P.drawLine(R.bottomLeft(), R.bottomRight());
-    P.drawLine(R.topRight(), R.bottomRight());
+    const QColor Light = Pal.color(QPalette::Light), Dark = Pal.color(QPalette::Dark);
+    P.fillRect(R.left(), R.top(), R.width(), 1, Light);
+    P.fillRect(R.left(), R.top(), 1, R.height(), Light);
+    P.fillRect(R.left(), R.bottom(), R.width(), 1, Dark);
+    P.fillRect(R.right(), R.top(), 1, R.height(), Dark);
 }
 
 QColor Mixed(const QColor& A, const QColor& B, double Part)
@@ -280,9 +302,11 @@ void TCalendarView::paintEvent(QPaintEvent* Event)
     if (FShowWeekNumbers) PaintWeekNumbers(P);
 
     // A locale's short weekday names, or its narrow ones where a short one does not fit a cell.
+    TCellWriter Plain(this, false);
+    std::optional<TCellWriter> Bold;
     TDayNameForm Names = TDayNameForm::Short;
     for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col)
-        if (CellLayout(this, ToQ(CellText(Col, 0, Names))).Advance > W - 2) Names = TDayNameForm::Narrow;
+        if (Plain(CellText(Col, 0, Names)).Advance > W - 2) Names = TDayNameForm::Narrow;
 
     // The control's font colour reaches the palette through FontChanged.
     const QColor TextColor = Pal.color(QPalette::Text);
@@ -316,8 +340,9 @@ void TCalendarView::paintEvent(QPaintEvent* Event)
             if (Unavailable && !Current) Ink = Mixed(Ink, Pal.color(QPalette::Base), 0.6);
             // A marked day in bold with a dot in its corner, both in the cell's own ink.
             const bool Marked = Day != 0 && Grid.MarkOf(Day);
-            P.setPen(Ink);
-            const TCellText& Laid = CellLayout(this, ToQ(Text), Marked);
+            if (P.pen().style() != Qt::SolidLine || P.pen().color() != Ink) P.setPen(Ink);
+            if (Marked && !Bold) Bold.emplace(this, true);
+            const TCellText& Laid = Marked ? (*Bold)(Text) : Plain(Text);
             DrawCentred(P, R, Laid);
             if (Unavailable) {
                 const int Half = int(Laid.Width) / 2 + 1;
