@@ -195,18 +195,23 @@ TComponent* CreateComponent(const String& ClassName, TComponent* AOwner, TCompon
 {
     const QMetaObject* Meta = FindClass(ClassName);
     if (!Meta) throw Exception("Class " + ClassName + " not found");
+    return CreateComponent(*Meta, AOwner, Parent);
+}
+
+TComponent* CreateComponent(const QMetaObject& Meta, TComponent* AOwner, TComponent* Parent)
+{
     QObject* Made = nullptr;
     {
         struct TScope {
             TComponent* Outer;
             ~TScope() { ParentOfNew = Outer; }
         } Scope{std::exchange(ParentOfNew, Parent)};
-        Made = Construct(*Meta, AOwner);
+        Made = Construct(Meta, AOwner);
     }
     auto* Component = qobject_cast<TComponent*>(Made);
     if (!Component) {
         delete Made;
-        throw Exception("Class " + ClassName + " cannot be created");
+        throw Exception("Class " + ClassNameOf(Meta) + " cannot be created");
     }
     return Component;
 }

@@ -127,6 +127,8 @@ SORVEL_EXPORT const QMetaObject* FindClass(const String& ClassName);
 // constructor may take it (TakeCreationParent) to make its window-system parts inside the
 // parent's from the start instead of moving them there when it is placed.
 SORVEL_EXPORT TComponent* CreateComponent(const String& ClassName, TComponent* AOwner, TComponent* Parent = nullptr);
+// The same for a class already found; Meta need not be registered.
+SORVEL_EXPORT TComponent* CreateComponent(const QMetaObject& Meta, TComponent* AOwner, TComponent* Parent = nullptr);
 // The Parent of the CreateComponent whose constructor is running, for the first part of it that
 // asks; nullptr afterwards, and outside CreateComponent.
 SORVEL_EXPORT TComponent* TakeCreationParent();

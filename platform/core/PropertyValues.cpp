@@ -1,6 +1,7 @@
 #include "sorvel/core/PropertyValues.h"
 
 #include <QMetaEnum>
+#include <cstring>
 
 #include "sorvel/core/Classes.h"
 #include "sorvel/core/IntegerConsts.h"
@@ -143,6 +144,18 @@ QVariant VariantFromValue(const QMetaProperty& Prop, const String& Name, const T
 void AssignValue(QObject* Obj, const QMetaProperty& Prop, const String& Name, const TLayoutValue& V)
 {
     WithValue(Prop, Name, V, [&](void* Data) { CallSetter(Obj, Prop, Data); });
+}
+
+bool PrepareValue(const QMetaProperty& Prop, const String& Name, const TLayoutValue& V, TPreparedValue& Out)
+{
+    const QMetaType T = Prop.metaType();
+    const bool Text = T == QMetaType::fromType<std::string>();
+    if (!Text && T.sizeOf() > qsizetype(sizeof Out.Data)) return false;
+    WithValue(Prop, Name, V, [&](void* Data) {
+        Out.IsText = Text;
+        if (!Text) std::memcpy(Out.Data, Data, size_t(T.sizeOf()));
+    });
+    return true;
 }
 
 std::optional<QMetaProperty> FindProperty(const QObject* Obj, const String& Name)

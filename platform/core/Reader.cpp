@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPointer>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 #include "sorvel/core/MetaCall.h"
@@ -13,9 +14,45 @@ namespace Sorvel {
 
 namespace {
 
+// What the first read of a layout kept for the process found, for every later read of it: each
+// object's class and field, and each property's path and value. A read visits the tree in the
+// same order each time, so the plans are kept in that order; one made for another node or
+// another class is made anew.
+struct TNodePlan {
+    const TLayoutObject* Node = nullptr;
+    const QMetaObject* Root = nullptr;
+    const QMetaObject* Class = nullptr;
+    std::optional<QMetaProperty> Field;  // the root's published field that points to the object
+};
+
+struct TStep {
+    const QMetaObject* Class;  // of the object the property is read from
+    QMetaProperty Prop;
+};
+
+struct TPropertyPlan {
+    const TLayoutProperty* Property = nullptr;
+    std::vector<TStep> Path;  // the sub-objects on the way: Font for Font.Name
+    const QMetaObject* Class = nullptr;
+    QMetaProperty Prop;
+    bool Prepared = false;
+    TPreparedValue Value;
+};
+
+struct TLayoutPlans {
+    std::vector<TNodePlan> Nodes;
+    std::vector<TPropertyPlan> Properties;
+    bool NamesDistinct = false;  // a read succeeded: no two objects of the tree share a name
+};
+
+struct TKeptLayout {
+    TLayoutObject Tree;
+    TLayoutPlans Plans;
+};
+
 class TReader {
 public:
-    explicit TReader(TComponent* Root) : FRoot(Root) {}
+    explicit TReader(TComponent* Root, TLayoutPlans* Plans = nullptr) : FRoot(Root), FPlans(Plans) {}
 
     void Read(const TLayoutObject& Tree)
     {
@@ -43,6 +80,7 @@ public:
         }
         FRoot->SetLoading(false);
         for (const TCreated& C : FCreated) C.Component->SetLoading(false);
+        if (FPlans) FPlans->NamesDistinct = true;
     }
 
 private:
@@ -74,21 +112,48 @@ private:
     void CreateChild(TComponent* Enclosing, const TLayoutObject& Node)
     {
         FLine = Node.Line;
-        if (!FindClass(Node.ClassName)) throw EReadError(Node.Line, "unknown class " + Node.ClassName);
+        const TNodePlan Plan = NodePlan(Node);
         if (!Node.Name.empty() && !NewName(Node.Name))
             throw EReadError(Node.Line, "a component named " + Node.Name + " already exists");
-        TComponent* C = CreateComponent(Node.ClassName, FRoot, Enclosing);
+        TComponent* C = CreateComponent(*Plan.Class, FRoot, Enclosing);
         FCreated.push_back({C, Node.Line});
         C->SetLoading(true);
         C->SetName(Node.Name);
-        SetField(Node, C);
+        SetField(Node, Plan, C);
         C->SetParentComponent(Enclosing);
         ApplyProperties(C, Node);
         for (const TLayoutObject& Child : Node.Children) CreateChild(C, Child);
     }
 
+    TNodePlan NodePlan(const TLayoutObject& Node)
+    {
+        const QMetaObject* Root = FRoot->metaObject();
+        if (FPlans && FNodeIndex < FPlans->Nodes.size()) {
+            const TNodePlan& Kept = FPlans->Nodes[FNodeIndex];
+            if (Kept.Node == &Node && Kept.Root == Root) {
+                ++FNodeIndex;
+                return Kept;
+            }
+        }
+        TNodePlan Plan{&Node, Root, FindClass(Node.ClassName), std::nullopt};
+        if (!Plan.Class) throw EReadError(Node.Line, "unknown class " + Node.ClassName);
+        if (const int Index = Node.Name.empty() ? -1 : Root->indexOfProperty(Node.Name.c_str()); Index >= 0) {
+            const QMetaProperty Field = Root->property(Index);
+            if (IsObjectPointer(Field.metaType()) && Field.isWritable()) Plan.Field = Field;
+        }
+        if (!FPlans) return Plan;
+        auto& Nodes = FPlans->Nodes;
+        if (FNodeIndex < Nodes.size())
+            Nodes[FNodeIndex] = Plan;
+        else
+            Nodes.push_back(Plan);
+        ++FNodeIndex;
+        return Plan;
+    }
+
     // True when no component of the root has the name yet, in any case; it has from now on.
     // The names are known from the root's components when the read began and from those it made.
+    // A kept tree read before has no name twice: only the root's own components are asked.
     bool NewName(const String& Name)
     {
         if (!FNamesKnown) {
@@ -97,17 +162,15 @@ private:
                     FNames.insert(LowerCase(C->Name()));
             FNamesKnown = true;
         }
+        if (FPlans && FPlans->NamesDistinct) return FNames.empty() || !FNames.contains(LowerCase(Name));
         return FNames.insert(LowerCase(Name)).second;
     }
 
     // The root's published field of the object's name points to it.
-    void SetField(const TLayoutObject& Node, TComponent* C)
+    void SetField(const TLayoutObject& Node, const TNodePlan& Plan, TComponent* C)
     {
-        if (Node.Name.empty()) return;
-        const int Index = FRoot->metaObject()->indexOfProperty(Node.Name.c_str());
-        if (Index < 0) return;
-        const QMetaProperty Field = FRoot->metaObject()->property(Index);
-        if (!IsObjectPointer(Field.metaType()) || !Field.isWritable()) return;
+        if (!Plan.Field) return;
+        const QMetaProperty& Field = *Plan.Field;
         const QMetaObject* FieldClass = Field.metaType().metaObject();
         if (FieldClass && !C->metaObject()->inherits(FieldClass))
             throw EReadError(Node.Line, "field " + Node.Name + " of " + RootClass() + " is a " +
@@ -138,7 +201,24 @@ private:
 
     void ApplyProperty(QObject* Instance, const TLayoutProperty& P)
     {
-        // Font.Name: read the sub-object Font, then set its Name.
+        if (!FPlans) return (void)Apply(Instance, Resolve(Instance, P), P);
+        auto& Plans = FPlans->Properties;
+        const size_t I = FPropertyIndex++;
+        if (I < Plans.size() && Plans[I].Property == &P && Apply(Instance, Plans[I], P)) return;
+        TPropertyPlan Plan = Resolve(Instance, P);
+        if (I < Plans.size())
+            Plans[I] = std::move(Plan);
+        else
+            Plans.push_back(std::move(Plan));
+        Apply(Instance, Plans[I], P);
+    }
+
+    // Finds the property a name stands for (Font.Name: the sub-object Font, then its Name) and
+    // makes its value, or throws what is wrong with them.
+    TPropertyPlan Resolve(QObject* Instance, const TLayoutProperty& P)
+    {
+        TPropertyPlan Plan;
+        Plan.Property = &P;
         QObject* Target = Instance;
         size_t Start = 0;
         for (;;) {
@@ -150,14 +230,43 @@ private:
                 if (Target != Instance) What += " (" + ClassNameOf(*Target->metaObject()) + " has no " + Part + ")";
                 throw EReadError(P.Line, What);
             }
-            if (Dot == String::npos) return Assign(Target, *Prop, P);
+            if (Dot == String::npos) {
+                Plan.Class = Target->metaObject();
+                Plan.Prop = *Prop;
+                break;
+            }
             const String Path = P.Name.substr(0, Dot);
             if (!IsObjectPointer(Prop->metaType()) || IsComponentPointer(Prop->metaType()))
                 throw EReadError(P.Line, Path + " is not a sub-object of " + ClassNameOf(*Instance->metaObject()));
+            Plan.Path.push_back({Target->metaObject(), *Prop});
             Target = ReadPointer(Target, *Prop);
             if (!Target) throw EReadError(P.Line, Path + " is not assigned");
             Start = Dot + 1;
         }
+        const QMetaType T = Plan.Prop.metaType();
+        if (Plan.Prop.isWritable() && T != QMetaType::fromType<TNotifyEvent>() && !IsComponentPointer(T))
+            Plan.Prepared = PrepareValue(Plan.Prop, P.Name, P.Value, Plan.Value);
+        return Plan;
+    }
+
+    // Writes the property by its plan; false when the objects on the way are not of the classes
+    // it was made for.
+    bool Apply(QObject* Instance, const TPropertyPlan& Plan, const TLayoutProperty& P)
+    {
+        QObject* Target = Instance;
+        size_t Dot = 0;
+        for (const TStep& Step : Plan.Path) {
+            if (Target->metaObject() != Step.Class) return false;
+            Target = ReadPointer(Target, Step.Prop);
+            Dot = P.Name.find('.', Dot + 1);
+            if (!Target) throw EReadError(P.Line, P.Name.substr(0, Dot) + " is not assigned");
+        }
+        if (Target->metaObject() != Plan.Class) return false;
+        if (Plan.Prepared)
+            CallSetter(Target, Plan.Prop, Plan.Value.Argument(P.Value));
+        else
+            Assign(Target, Plan.Prop, P);
+        return true;
     }
 
     void Assign(QObject* Target, const QMetaProperty& Prop, const TLayoutProperty& P)
@@ -234,6 +343,8 @@ private:
     std::vector<TReference> FReferences;
     std::unordered_set<String> FNames;  // in LowerCase, as SameText compares
     bool FNamesKnown = false;
+    TLayoutPlans* FPlans;
+    size_t FNodeIndex = 0, FPropertyIndex = 0;
 };
 }  // namespace
 
@@ -248,17 +359,17 @@ void ReadComponent(TComponent* Root, const String& Text) { ReadComponent(Root, P
 void ReadComponentResource(TComponent* Root, const String& ResourceName)
 {
     // A compiled-in layout never changes: it is parsed once, and every form made from it
-    // afterwards is built from the same tree.
+    // afterwards is built from the same tree and the plans its first read made.
     CheckApplicationThread();
-    static std::map<String, TLayoutObject> Parsed;
-    auto Found = Parsed.find(ResourceName);
-    if (Found == Parsed.end()) {
+    static std::map<String, TKeptLayout> Kept;
+    auto Found = Kept.find(ResourceName);
+    if (Found == Kept.end()) {
         QFile File(QString::fromStdString(ResourceName));
         if (!ResourceName.starts_with(":/") || !File.open(QIODevice::ReadOnly))
             throw Exception("Layout resource " + ResourceName + " not found");
-        Found = Parsed.emplace(ResourceName, ParseLayout(File.readAll().toStdString())).first;
+        Found = Kept.emplace(ResourceName, TKeptLayout{ParseLayout(File.readAll().toStdString()), {}}).first;
     }
-    ReadComponent(Root, Found->second);
+    TReader(Root, &Found->second.Plans).Read(Found->second.Tree);
 }
 
 }  // namespace Sorvel

@@ -86,6 +86,45 @@ TEST_F(ReadComponentTest, LoadingWhileReadThenLoadedOnEach)
     EXPECT_TRUE(Root->Item1->LoadingWhenParented);
 }
 
+// A compiled-in layout is read again from what its first read found: a root of another class
+// and the names a root already holds are still seen to.
+TEST_F(ReadComponentTest, AKeptLayoutReadAgainSetsEverythingOnRootsOfEitherClass)
+{
+    const auto Check = [](TTestRoot& R) {
+        EXPECT_EQ(R.Left(), 205);
+        EXPECT_EQ(R.Small, 4464);
+        EXPECT_EQ(R.Text, "It's' here more");
+        EXPECT_DOUBLE_EQ(R.Ratio, 2.5);
+        EXPECT_EQ(R.Icons, TBorderIcons(biSystemMenu | biMaximize));
+        EXPECT_EQ(R.Font()->Name, "System");
+        EXPECT_EQ(R.Font()->Style, TFontStyles(fsBold | fsItalic));
+        EXPECT_EQ(R.Lines, (std::vector<std::string>{"a", "b"}));
+        ASSERT_NE(R.Item1, nullptr);
+        EXPECT_EQ(R.Item1->Small, -32768);
+        EXPECT_EQ(R.Item1->Buddy, R.Panel1);
+        EXPECT_EQ(R.Buddy, R.Item1);
+        R.OnClick(R.Item2);
+        EXPECT_EQ(R.Clicks, std::vector<String>{"RootClick"});
+    };
+    for (int Round = 0; Round < 2; ++Round) {
+        SCOPED_TRACE(Round);
+        TTestRoot Plain;
+        ReadComponentResource(&Plain, ":/fixtures/form.lyt");
+        Check(Plain);
+        TTestRootWithMore Derived;
+        ReadComponentResource(&Derived, ":/fixtures/form.lyt");
+        Check(Derived);
+    }
+    try {
+        ReadComponentResource(Root.get(), ":/fixtures/form.lyt");
+        ReadComponentResource(Root.get(), ":/fixtures/form.lyt");
+        FAIL() << "read twice into one root";
+    } catch (const EReadError& E) {
+        EXPECT_NE(E.Message().find("Panel1 already exists"), String::npos) << E.Message();
+    }
+    EXPECT_EQ(Root->ComponentCount(), 3) << "the second read undone";
+}
+
 TEST_F(ReadComponentTest, RootMayBeOfABaseClassAndKeepsUnsetValues)
 {
     Root->Count = 9;

@@ -155,6 +155,16 @@ public:
     std::vector<TObject*> Senders;
 };
 
+// A root of a class derived from the one its layout names.
+class TTestRootWithMore : public TTestRoot {
+    Q_OBJECT
+    Q_PROPERTY(int More MEMBER More)
+
+public:
+    Q_INVOKABLE explicit TTestRootWithMore(TComponent* AOwner = nullptr) : TTestRoot(AOwner) {}
+    int More = 0;
+};
+
 // Each declares a default the writer cannot read.
 class TTestWrongDefault : public TComponent {
     Q_OBJECT
