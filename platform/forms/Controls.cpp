@@ -276,8 +276,8 @@ void TControl::FontChanged()
     const QPalette Standard = QGuiApplication::palette();
     const bool System = Font.Color() == clWindowText;
     const QColor Color = ToQColor(Font.Color());
-    const bool Dark = !System && Standard.color(QPalette::WindowText).lightnessF() >
-                                     Standard.color(QPalette::Window).lightnessF();
+    const bool Dark =
+        !System && Standard.color(QPalette::WindowText).lightnessF() > Standard.color(QPalette::Window).lightnessF();
     static constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> TextOn[] = {
         {QPalette::WindowText, QPalette::Window},
         {QPalette::Text, QPalette::Base},
