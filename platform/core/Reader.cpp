@@ -43,6 +43,7 @@ struct TLayoutPlans {
     std::vector<TNodePlan> Nodes;
     std::vector<TPropertyPlan> Properties;
     bool NamesDistinct = false;  // a read succeeded: no two objects of the tree share a name
+    bool InUse = false;          // a read of the tree is running: one inside it goes without plans
 };
 
 struct TKeptLayout {
@@ -369,7 +370,14 @@ void ReadComponentResource(TComponent* Root, const String& ResourceName)
             throw Exception("Layout resource " + ResourceName + " not found");
         Found = Kept.emplace(ResourceName, TKeptLayout{ParseLayout(File.readAll().toStdString()), {}}).first;
     }
-    TReader(Root, &Found->second.Plans).Read(Found->second.Tree);
+    TLayoutPlans& Plans = Found->second.Plans;
+    if (Plans.InUse) return ReadComponent(Root, Found->second.Tree);
+    Plans.InUse = true;
+    struct TInUse {
+        bool& Flag;
+        ~TInUse() { Flag = false; }
+    } InUse{Plans.InUse};
+    TReader(Root, &Plans).Read(Found->second.Tree);
 }
 
 }  // namespace Sorvel
