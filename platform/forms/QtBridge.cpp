@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <cmath>
 
+#include "sorvel/forms/FontCache.h"
+
 namespace Sorvel {
 
 namespace {
@@ -76,14 +78,30 @@ public:
 
 QStyle* CreateApplicationStyle() { return new TApplicationStyle; }
 
+namespace {
+struct TFontKey {
+    String Name;
+    int Height;
+    int Style;
+    bool operator==(const TFontKey&) const = default;
+};
+size_t qHash(const TFontKey& K, size_t Seed)
+{
+    return qHashMulti(Seed, QByteArrayView(K.Name.data(), qsizetype(K.Name.size())), K.Height, K.Style);
+}
+// The fonts of a form's controls, made once per name, height and style.
+using TQFonts = TFontCache<TFontKey, QFont, 64>;
+}  // namespace
+
 QFont ToQFont(const TFont& Font)
 {
+    TFontKey Key{Font.Name(), Font.Height(), int(Font.Style())};
+    if (const QFont* Found = TQFonts::Find(Key)) return *Found;
     // Every name maps to Liberation Sans (fonts-liberation); "System" is its bold face.
     QFont Result(QStringLiteral("Liberation Sans"));
     Result.setStyleHint(QFont::SansSerif);
-    const String Name = Font.Name();
     bool Bold = Font.Style().testFlag(fsBold);
-    if (Name == "System") Bold = true;
+    if (Key.Name == "System") Bold = true;
     if (Font.Height() < 0)
         Result.setPixelSize(-Font.Height());
     else if (Font.Height() > 0)
@@ -92,7 +110,7 @@ QFont ToQFont(const TFont& Font)
     Result.setItalic(Font.Style().testFlag(fsItalic));
     Result.setUnderline(Font.Style().testFlag(fsUnderline));
     Result.setStrikeOut(Font.Style().testFlag(fsStrikeOut));
-    return Result;
+    return TQFonts::Insert(std::move(Key), Result);
 }
 
 namespace {
