@@ -160,10 +160,12 @@ class Orca:
                 result.append(match.group(1))
         return result
 
-    def settle(self, quiet=1.2, timeout=8.0, first=False):
+    def settle(self, quiet=1.2, timeout=8.0, first=False, until=None):
         """Waits until nothing new has been said for a while; returns what was said since the last call.
         With first, the quiet is counted only once something new has been said (a program that is
-        slow to start, as in the sanitizer build, says nothing for longer than the quiet)."""
+        slow to start, as in the sanitizer build, says nothing for longer than the quiet). With until,
+        a quiet counts only once what was said satisfies it (words that come late, as typed keys do
+        in the sanitizer build)."""
         end = time.monotonic() + timeout
         count, since = len(self.utterances()), time.monotonic()
         while time.monotonic() < end:
@@ -172,7 +174,8 @@ class Orca:
             if now != count:
                 count, since = now, time.monotonic()
             elif time.monotonic() - since >= quiet and (not first or count > self.seen):
-                break
+                if until is None or until(self.utterances()[self.seen:]):
+                    break
         said = self.utterances()
         new, self.seen = said[self.seen:], len(said)
         return new
@@ -186,11 +189,11 @@ class Session:
         self.quiet = 1.2  # how long nothing new is said before a key's words are taken as all
         self.timeout = 8.0  # the longest wait for them
 
-    def keys(self, label, *keys, delay=0.3):
+    def keys(self, label, *keys, delay=0.3, until=None):
         for key in keys:
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True)
             time.sleep(delay)
-        said = self.orca.settle(quiet=self.quiet, timeout=self.timeout)
+        said = self.orca.settle(quiet=self.quiet, timeout=self.timeout, until=until)
         print(f"{label}: {said}", flush=True)
         return said
 
@@ -381,11 +384,13 @@ def pick_cases(s, env, pick):
     # A date typed into the grid: the entry is heard by its name, a text that is no date by its
     # message, the date gone to as the grid's new day.
     # Typed keys go slower than the arrows: the first opens the entry, which takes the rest.
-    said = s.keys("no date", "s", "o", "o", "n", "Return", delay=0.5)
+    said = s.keys("no date", "s", "o", "o", "n", "Return", delay=0.5,
+                  until=lambda said: any("Not a date; type it as 1960-03-14" in x for x in said))
     check(any("Go to date" in x for x in said), f"the entry named in {said}")
     check(any("Not a date; type it as 1960-03-14" in x for x in said), f"the message heard in {said}")
     s.keys("Esc", "Escape")
-    said = s.keys("a date", "1", "9", "6", "0", "minus", "0", "3", "minus", "1", "4", "Return", delay=0.5)
+    said = s.keys("a date", "1", "9", "6", "0", "minus", "0", "3", "minus", "1", "4", "Return", delay=0.5,
+                  until=lambda said: "Monday, 14 March 1960" in dates(said))
     check("Monday, 14 March 1960" in dates(said), f"the date typed heard in {said}")
     s.keys("Enter", "Return")
     try:
