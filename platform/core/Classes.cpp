@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "sorvel/core/MetaCall.h"
+#include "sorvel/core/Restore.h"
 #include "sorvel/core/Setters.h"
 
 namespace Sorvel {
@@ -202,10 +203,7 @@ TComponent* CreateComponent(const QMetaObject& Meta, TComponent* AOwner, TCompon
 {
     QObject* Made = nullptr;
     {
-        struct TScope {
-            TComponent* Outer;
-            ~TScope() { ParentOfNew = Outer; }
-        } Scope{std::exchange(ParentOfNew, Parent)};
+        const TRestore<TComponent*> Scope(ParentOfNew, Parent);
         Made = Construct(Meta, AOwner);
     }
     auto* Component = qobject_cast<TComponent*>(Made);

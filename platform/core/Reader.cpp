@@ -8,6 +8,7 @@
 
 #include "sorvel/core/MetaCall.h"
 #include "sorvel/core/PropertyValues.h"
+#include "sorvel/core/Restore.h"
 #include "sorvel/core/Setters.h"
 
 namespace Sorvel {
@@ -372,11 +373,7 @@ void ReadComponentResource(TComponent* Root, const String& ResourceName)
     }
     TLayoutPlans& Plans = Found->second.Plans;
     if (Plans.InUse) return ReadComponent(Root, Found->second.Tree);
-    Plans.InUse = true;
-    struct TInUse {
-        bool& Flag;
-        ~TInUse() { Flag = false; }
-    } InUse{Plans.InUse};
+    const TRestore<bool> InUse(Plans.InUse, true);
     TReader(Root, &Plans).Read(Found->second.Tree);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "sorvel/core/Classes.h"
+#include "sorvel/core/Restore.h"
 
 namespace Sorvel {
 
@@ -37,10 +38,7 @@ void WriteProperty(QObject* Obj, const QMetaProperty& Prop, const QVariant& Valu
     bool Written = false;
     {
         // Closed again also when a setter breaks the rule and throws into Qt.
-        struct TOpen {
-            TPropertyWrite* Outer;
-            ~TOpen() { OpenWrite = Outer; }
-        } Open{std::exchange(OpenWrite, &Write)};
+        const TRestore<TPropertyWrite*> Open(OpenWrite, &Write);
         Written = Prop.write(Obj, Value);
     }
     if (Write.Refusal) std::rethrow_exception(Write.Refusal);
