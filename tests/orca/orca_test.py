@@ -384,14 +384,19 @@ def pick_cases(s, env, pick):
     # A date typed into the grid: the entry is heard by its name, a text that is no date by its
     # message, the date gone to as the grid's new day.
     # Typed keys go slower than the arrows: the first opens the entry, which takes the rest.
-    said = s.keys("no date", "s", "o", "o", "n", "Return", delay=0.5,
-                  until=lambda said: any("Not a date; type it as 1960-03-14" in x for x in said))
+    def refused(said):
+        return any("Not a date; type it as 1960-03-14" in x for x in said)
+
+    def gone_to(said):
+        return "Monday, 14 March 1960" in dates(said)
+
+    said = s.keys("no date", "s", "o", "o", "n", "Return", delay=0.5, until=refused)
     check(any("Go to date" in x for x in said), f"the entry named in {said}")
-    check(any("Not a date; type it as 1960-03-14" in x for x in said), f"the message heard in {said}")
+    check(refused(said), f"the message heard in {said}")
     s.keys("Esc", "Escape")
     said = s.keys("a date", "1", "9", "6", "0", "minus", "0", "3", "minus", "1", "4", "Return", delay=0.5,
-                  until=lambda said: "Monday, 14 March 1960" in dates(said))
-    check("Monday, 14 March 1960" in dates(said), f"the date typed heard in {said}")
+                  until=gone_to)
+    check(gone_to(said), f"the date typed heard in {said}")
     s.keys("Enter", "Return")
     try:
         out, _ = program.communicate(timeout=10)
