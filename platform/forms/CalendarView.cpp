@@ -1,5 +1,6 @@
 #include "sorvel/forms/CalendarView.h"
 
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -21,10 +22,11 @@ namespace Sorvel {
 
 namespace {
 // A cell's text laid out as QPainter::drawText(QRect, Qt::AlignCenter, Text) lays it out: one
-// line, its height the font's ascent and descent.
+// line, its height the font's ascent and descent. Kept as the line's glyph runs, which a painter
+// draws as they are, pixel for pixel as the line would draw but without laying it out again.
 struct TCellText {
-    QTextLayout Layout;
-    qreal Width = 0, Height = 0;
+    QList<QGlyphRun> Runs;
+    qreal Width = 0, Height = 0, LineAdvance = 0;
     int Advance = 0;  // as QFontMetrics gives it, to choose the weekday names' length
 };
 
@@ -63,23 +65,24 @@ public:
         if (const auto Found = FTexts->find(Text); Found != FTexts->end()) return *Found->second;
         if (FTexts->size() >= 512) FTexts->clear();
         auto T = std::make_unique<TCellText>();
-        T->Layout.setText(ToQ(Text));
-        T->Layout.setFont(FFont);
+        const QString Shown = ToQ(Text);
+        QTextLayout Layout(Shown, FFont);
         QTextOption Option;
         Option.setWrapMode(QTextOption::ManualWrap);
         Option.setTextDirection(FDirection);
-        T->Layout.setTextOption(Option);
-        T->Layout.setCacheEnabled(true);
-        T->Layout.beginLayout();
-        QTextLine Line = T->Layout.createLine();
+        Layout.setTextOption(Option);
+        Layout.beginLayout();
+        QTextLine Line = Layout.createLine();
         if (Line.isValid()) {
             Line.setLineWidth(0x01000000);
             Line.setPosition(QPointF(0, 0));
             T->Width = Line.naturalTextWidth();
             T->Height = Line.ascent() + Line.descent();  // QTextLine::height() rounds up
+            T->LineAdvance = Line.horizontalAdvance();
         }
-        T->Layout.endLayout();
-        T->Advance = QFontMetrics(FFont).horizontalAdvance(T->Layout.text());
+        Layout.endLayout();
+        if (Line.isValid()) T->Runs = Line.glyphRuns();
+        T->Advance = QFontMetrics(FFont).horizontalAdvance(Shown);
         return *FTexts->emplace(Text, std::move(T)).first->second;
     }
 
@@ -93,8 +96,7 @@ private:
 // not fit the cell, so that the cells look as they did when each was laid out anew.
 void DrawCentred(QPainter& P, const QRect& R, const TCellText& T)
 {
-    if (T.Layout.lineCount() == 0) return;
-    const QTextLine Line = T.Layout.lineAt(0);
+    if (T.Runs.isEmpty()) return;
     const qreal YOff = (R.height() - T.Height) / 2;
     const QRectF Box(R.x() + (R.width() - T.Width) / 2, R.y() + YOff, T.Width, T.Height);
     const bool Clip = !QRectF(R).contains(Box);
@@ -102,7 +104,8 @@ void DrawCentred(QPainter& P, const QRect& R, const TCellText& T)
         P.save();
         P.setClipRect(R, Qt::IntersectClip);
     }
-    Line.draw(&P, QPointF(R.x() + (R.width() - Line.horizontalAdvance()) / 2, R.y() + YOff));
+    const QPointF At(R.x() + (R.width() - T.LineAdvance) / 2, R.y() + YOff);
+    for (const QGlyphRun& Run : T.Runs) P.drawGlyphRun(At, Run);
     if (Clip) P.restore();
 }
 }  // namespace
