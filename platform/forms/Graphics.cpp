@@ -105,7 +105,8 @@ QPixmap TBitmap::Glyph(int Count, int Index) const
     Index = std::clamp(Index, 0, Count - 1);
     // Cut out once per picture: a shared picture keeps its key, so every button drawn from it
     // afterwards finds its glyph in Qt's pixmap cache.
-    const QString Key = QStringLiteral("sorvel-glyph-%1-%2-%3").arg(FImage.cacheKey()).arg(Count).arg(Index);
+    const QString Key = QLatin1String("sorvel-glyph-") + QString::number(FImage.cacheKey()) + u'-' +
+                        QString::number(Count) + u'-' + QString::number(Index);
     QPixmap Cached;
     if (QPixmapCache::find(Key, &Cached)) return Cached;
     QImage Part = FImage.copy(Index * W, 0, W, FImage.height());
