@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QTextLayout>
 #include <QToolTip>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -288,9 +289,58 @@ void TCalendarView::PaintWeekNumbers(QPainter& P) const
 
 void TCalendarView::paintEvent(QPaintEvent* Event)
 {
+    QPainter P(this);
+    Paint(P, Event->region(), true);
+}
+
+// The heading row (the weekday names on raised cells, and the week numbers' corner) looks the
+// same in every grid of one size, font, palette, locale and direction: drawn once into a pixmap
+// kept for the process, it is copied from there when a paint covers the whole row.
+namespace {
+struct THeadingKey {
+    TCellFontKey Font;
+    QSize Size;
+    qreal Ratio;
+    int Week;  // the heading's own week number, when the week numbers are shown; else -1
+    std::array<QRgb, 5> Colours;
+    std::array<String, TCalendarGrid::ColCount> Names;
+    bool operator==(const THeadingKey&) const = default;
+};
+size_t qHash(const THeadingKey& K, size_t Seed)
+{
+    Seed = qHashMulti(Seed, qHash(K.Font, Seed), K.Size, K.Ratio, K.Week, std::hash<String>()(K.Names[1]));
+    return qHashRange(K.Colours.begin(), K.Colours.end(), Seed);
+}
+using THeadings = TFontCache<THeadingKey, QPixmap, 16>;
+}  // namespace
+
+void TCalendarView::PaintKeptHeading(QPainter& P, const QPalette& Pal, TDayNameForm Names)
+{
+    THeadingKey Key{{QFont(font(), this), logicalDpiY(), layoutDirection()},
+                    QSize(width(), RowHeight()),
+                    devicePixelRatioF(),
+                    FShowWeekNumbers ? FGrid.WeekForRow(0) : -1,
+                    {Pal.color(QPalette::Base).rgba(), Pal.color(QPalette::Button).rgba(),
+                     Pal.color(QPalette::Light).rgba(), Pal.color(QPalette::Dark).rgba(),
+                     Pal.color(QPalette::ButtonText).rgba()},
+                    {}};
+    for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col) Key.Names[size_t(Col)] = CellText(Col, 0, Names);
+    const QPixmap* Heading = THeadings::Find(Key);
+    if (!Heading) {
+        QPixmap Drawn(Key.Size * Key.Ratio);
+        Drawn.setDevicePixelRatio(Key.Ratio);
+        QPainter Into(&Drawn);
+        Paint(Into, QRegion(QRect(QPoint(0, 0), Key.Size)), false);
+        Into.end();
+        Heading = &THeadings::Insert(std::move(Key), std::move(Drawn));
+    }
+    P.drawPixmap(0, 0, *Heading);
+}
+
+void TCalendarView::Paint(QPainter& P, const QRegion& Region, bool KeptHeading)
+{
     const TCalendarGrid& Grid = FGrid;
     const QPalette& Pal = palette();
-    QPainter P(this);
     P.fillRect(rect(), Pal.color(QPalette::Base));
     P.setFont(font());
 
@@ -310,6 +360,9 @@ void TCalendarView::paintEvent(QPaintEvent* Event)
     TDayNameForm Names = TDayNameForm::Short;
     for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col)
         if (Plain(CellText(Col, 0, Names)).Advance > W - 2) Names = TDayNameForm::Narrow;
+    const QRect Heading(0, 0, width(), H);
+    const bool HeadingDone = KeptHeading && Region.rectCount() == 1 && Region.boundingRect().contains(Heading);
+    if (HeadingDone) PaintKeptHeading(P, Pal, Names);
 
     // The control's font colour reaches the palette through FontChanged.
     const QColor TextColor = Pal.color(QPalette::Text);
@@ -319,7 +372,7 @@ void TCalendarView::paintEvent(QPaintEvent* Event)
     for (int Row = 0; Row < TCalendarGrid::RowCount; ++Row)
         for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col) {
             const QRect R = CellRect(Col, Row);
-            if (R.isEmpty() || !Event->region().intersects(R)) continue;
+            if (R.isEmpty() || (Row == 0 && HeadingDone) || !Region.intersects(R)) continue;
             QColor Ink = TextColor;
             const TDateTime Day = Grid.CellDate(Col, Row);
             const bool Current = Col == CurCol && Row == CurRow;

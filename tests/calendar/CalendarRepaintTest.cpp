@@ -162,4 +162,37 @@ TEST_F(CalendarRepaint, CellsLookAsDrawTextDrawsThem)
     }
 }
 
+// The heading row is drawn once for each look and then copied: in every look, the row painted
+// whole must show what its cells painted one by one show.
+TEST_F(CalendarRepaint, TheHeadingRowIsDrawnAnewForEveryLook)
+{
+    auto* Shown = static_cast<TCalendarView*>(Grid());
+    const struct {
+        const char* What;
+        std::function<void()> Change;
+    } Looks[] = {
+        {"as first shown", [] {}},
+        {"a smaller font", [&] { Calendar->Font()->SetHeight(-9); }},
+        {"another first day of the week", [&] { Calendar->SetStartOfWeek(1); }},
+        {"another face colour",
+         [&] {
+             QPalette Pal = Grid()->palette();
+             Pal.setColor(QPalette::Button, QColor(0xFF, 0xEE, 0x99));
+             Grid()->setPalette(Pal);
+         }},
+        {"week numbers", [&] { Shown->SetShowWeekNumbers(true); }},
+        {"right to left", [&] { Grid()->setLayoutDirection(Qt::RightToLeft); }},
+        {"narrower", [&] { Calendar->SetWidth(Calendar->Width() - 20); }},
+    };
+    for (const auto& L : Looks) {
+        L.Change();
+        const QImage Whole = Grid()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int Col = Shown->ShowWeekNumbers() ? -1 : 0; Col < 7; ++Col) {
+            const QRect R = Shown->CellRect(Col, 0);
+            const QImage Alone = Grid()->grab(R).toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(Whole.copy(R), Alone) << L.What << ", column " << Col;
+        }
+    }
+}
+
 }  // namespace
