@@ -59,6 +59,11 @@ public:
     void Read(const TLayoutObject& Tree)
     {
         CheckRootClass(Tree);
+        // A tree read before makes as many objects again, each with its field written.
+        if (FPlans) {
+            FCreated.reserve(FPlans->Nodes.size());
+            FPointerWrites.reserve(FPlans->Nodes.size());
+        }
         FRoot->SetLoading(true);
         FOldName = FRoot->Name();
         try {
@@ -180,9 +185,11 @@ private:
         WritePointer(FRoot, Field, C);
     }
 
+    // Through the setter, without a variant: a pointer to any class of ours is the same pointer
+    // as to its QObject.
     void WritePointer(QObject* Target, const QMetaProperty& Prop, QObject* Value)
     {
-        WriteProperty(Target, Prop, QVariant(Prop.metaType(), &Value));
+        CallSetter(Target, Prop, &Value);
         FPointerWrites.push_back({Target, Prop});
     }
 
@@ -290,7 +297,7 @@ private:
                     throw EReadError(V.Line, "unknown method " + V.Text + " of " + RootClass() + " for " + P.Name);
                 }
             }
-            WriteProperty(Target, Prop, QVariant::fromValue(Event));
+            CallSetter(Target, Prop, &Event);
             return;
         }
         if (IsComponentPointer(T)) {

@@ -132,9 +132,13 @@ void TControl::SetParent(TWinControl* Value)
         if (Value && !ShowsWithParent) FHandle->setVisible(FVisible);
     }
     if (!Value) return;
+    // A control that holds any usually holds several: its lists do not grow one by one.
+    constexpr size_t FirstCapacity = 8;
+    if (Value->FControls.empty()) Value->FControls.reserve(FirstCapacity);
     Value->FControls.push_back(this);
     if (auto* Win = qobject_cast<TWinControl*>(this)) {
         auto& Tabs = Value->FTabList;
+        if (Tabs.empty()) Tabs.reserve(FirstCapacity);
         Tabs.push_back(Win);
         if (Win->FTabOrder >= 0 && Win->FTabOrder < int(Tabs.size()) - 1) {
             Tabs.pop_back();
