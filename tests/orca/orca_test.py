@@ -278,7 +278,8 @@ def trycal_cases(s, env, trycal):
 
     said = s.keys("Right on a Saturday", "Right")
     check(said == ["notification end of week."], f"a blocked move is heard: {said}")
-    said = s.keys("Left", "Left")
+    # A key's words come late in the sanitizer build too, when Qt's bridge waits on the screen reader.
+    said = s.keys("Left", "Left", until=lambda said: "Friday, 22 May 1992" in dates(said))
     heard_once(said, "Friday, 22 May 1992", "Left")
     check(" ".join(said).count("Friday") == 1, f"Left: the weekday twice in {said}")
     # Each move speaks the one date moved to, and its weekday once (in a table, a new row would
@@ -379,7 +380,8 @@ def pick_cases(s, env, pick):
     # The prompt is read as the dialog's text, once.
     check(said == ["Due date dialog Pick the day the work is due.", "Saturday, 23 May 1992."],
           f"on opening, the title, the prompt and the date once: {said}")
-    said = s.keys("Left", "Left")
+    # A key's words come late in the sanitizer build too, when Qt's bridge waits on the screen reader.
+    said = s.keys("Left", "Left", until=lambda said: "Friday, 22 May 1992" in dates(said))
     heard_once(said, "Friday, 22 May 1992", "Left")
     # A date typed into the grid: the entry is heard by its name, a text that is no date by its
     # message, the date gone to as the grid's new day.
