@@ -228,6 +228,12 @@ def dates(said):
     return [d for s in said for d in DATE.findall(s)]
 
 
+def hears(date):
+    """What a key's wait awaits when the key moves to date: in the sanitizer build its words come
+    seconds late, while Qt's bridge waits on the screen reader."""
+    return lambda said: date in dates(said)
+
+
 def check(condition, message, expected_to_fail=False):
     """A failing check fails the test; one marked expected-to-fail is reported, and passing it
     is reported too, so that it is turned into a plain check."""
@@ -278,8 +284,7 @@ def trycal_cases(s, env, trycal):
 
     said = s.keys("Right on a Saturday", "Right")
     check(said == ["notification end of week."], f"a blocked move is heard: {said}")
-    # A key's words come late in the sanitizer build too, when Qt's bridge waits on the screen reader.
-    said = s.keys("Left", "Left", until=lambda said: "Friday, 22 May 1992" in dates(said))
+    said = s.keys("Left", "Left", until=hears("Friday, 22 May 1992"))
     heard_once(said, "Friday, 22 May 1992", "Left")
     check(" ".join(said).count("Friday") == 1, f"Left: the weekday twice in {said}")
     # Each move speaks the one date moved to, and its weekday once (in a table, a new row would
@@ -380,8 +385,7 @@ def pick_cases(s, env, pick):
     # The prompt is read as the dialog's text, once.
     check(said == ["Due date dialog Pick the day the work is due.", "Saturday, 23 May 1992."],
           f"on opening, the title, the prompt and the date once: {said}")
-    # A key's words come late in the sanitizer build too, when Qt's bridge waits on the screen reader.
-    said = s.keys("Left", "Left", until=lambda said: "Friday, 22 May 1992" in dates(said))
+    said = s.keys("Left", "Left", until=hears("Friday, 22 May 1992"))
     heard_once(said, "Friday, 22 May 1992", "Left")
     # A date typed into the grid: the entry is heard by its name, a text that is no date by its
     # message, the date gone to as the grid's new day.
@@ -389,9 +393,7 @@ def pick_cases(s, env, pick):
     def refused(said):
         return any("Not a date; type it as 1960-03-14" in x for x in said)
 
-    def gone_to(said):
-        return "Monday, 14 March 1960" in dates(said)
-
+    gone_to = hears("Monday, 14 March 1960")
     said = s.keys("no date", "s", "o", "o", "n", "Return", delay=0.5, until=refused)
     check(any("Go to date" in x for x in said), f"the entry named in {said}")
     check(refused(said), f"the message heard in {said}")
