@@ -314,10 +314,10 @@ size_t qHash(const THeadingKey& K, size_t Seed)
 using THeadings = TFontCache<THeadingKey, QPixmap, 16>;
 }  // namespace
 
-void TCalendarView::PaintKeptHeading(QPainter& P, const QPalette& Pal, TDayNameForm Names)
+void TCalendarView::PaintKeptHeading(QPainter& P, QSize Size, const QPalette& Pal, TDayNameForm Names)
 {
     THeadingKey Key{{QFont(font(), this), logicalDpiY(), layoutDirection()},
-                    QSize(width(), RowHeight()),
+                    Size,
                     devicePixelRatioF(),
                     FShowWeekNumbers ? FGrid.WeekForRow(0) : -1,
                     {Pal.color(QPalette::Base).rgba(), Pal.color(QPalette::Button).rgba(),
@@ -362,7 +362,7 @@ void TCalendarView::Paint(QPainter& P, const QRegion& Region, bool KeptHeading)
         if (Plain(CellText(Col, 0, Names)).Advance > W - 2) Names = TDayNameForm::Narrow;
     const QRect Heading(0, 0, width(), H);
     const bool HeadingDone = KeptHeading && Region.rectCount() == 1 && Region.boundingRect().contains(Heading);
-    if (HeadingDone) PaintKeptHeading(P, Pal, Names);
+    if (HeadingDone) PaintKeptHeading(P, Heading.size(), Pal, Names);
 
     // The control's font colour reaches the palette through FontChanged.
     const QColor TextColor = Pal.color(QPalette::Text);

@@ -94,7 +94,7 @@ private:
     void PaintWeekNumbers(QPainter& P) const;
     // Paints what lies in Region; KeptHeading takes a heading row in it whole from the cache.
     void Paint(QPainter& P, const QRegion& Region, bool KeptHeading);
-    void PaintKeptHeading(QPainter& P, const QPalette& Pal, TDayNameForm Names);
+    void PaintKeptHeading(QPainter& P, QSize Size, const QPalette& Pal, TDayNameForm Names);
 
     TCalendarGrid& FGrid;
     TLocale FLocale;
