@@ -163,11 +163,21 @@ TComponent* TControl::GetParentComponent() const { return FParent; }
 
 // A child widget reports its own geometry (it may have been sized to its content); a window's
 // outer size is kept here.
-bool TControl::WidgetGeometry() const { return FHandle && FHandle->parentWidget() && !(FPending & upBounds); }
+bool TControl::WidgetGeometry() const
+{
+    SettleSize();
+    return FHandle && FHandle->parentWidget() && !(FPending & upBounds);
+}
 int TControl::Left() const { return WidgetGeometry() ? FHandle->x() : FLeft; }
 int TControl::Top() const { return WidgetGeometry() ? FHandle->y() : FTop; }
 int TControl::Width() const { return WidgetGeometry() ? FHandle->width() : FWidth; }
 int TControl::Height() const { return WidgetGeometry() ? FHandle->height() : FHeight; }
+
+void TControl::FitSizeNow()
+{
+    FSizeHeld = false;
+    FitHeldSize();
+}
 void TControl::SetLeft(int Value) { SetBounds(Value, Top(), Width(), Height()); }
 void TControl::SetTop(int Value) { SetBounds(Left(), Value, Width(), Height()); }
 void TControl::SetWidth(int Value) { SetBounds(Left(), Top(), Value, Height()); }
@@ -175,6 +185,7 @@ void TControl::SetHeight(int Value) { SetBounds(Left(), Top(), Width(), Value); 
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
+    SettleSize();  // bounds set now win over a fit asked for before
     FLeft = ALeft;
     FTop = ATop;
     FWidth = std::max(0, AWidth);
@@ -185,6 +196,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 void TControl::SetVisible(bool Value)
 {
     FVisible = Value;
+    if (Value) SettleSize();
     // A widget with no parent yet would become a window of its own.
     if (FHandle && FHandle->parentWidget()) FHandle->setVisible(Value);
 }

@@ -111,6 +111,11 @@ protected:
     // Hands the hint to the widget: as its tooltip while ShowHint is on, and always as what a
     // screen reader says about it. A button is spoken as its hint.
     void ApplyHint();
+    // A size that follows the content may wait while the control is hidden: it is worked out
+    // (FitHeldSize) when the control's place or size is read or set, or when it is shown. A
+    // hidden label then never loads its font.
+    void HoldSize() { FSizeHeld = true; }
+    virtual void FitHeldSize() {}
 
 private:
     // A font read but not yet applied goes to the widget before its first child's does: set
@@ -121,6 +126,11 @@ private:
     const TFont& CurrentFont();
     // The widget's own geometry is the control's (not while new bounds wait to be applied).
     bool WidgetGeometry() const;
+    void SettleSize() const
+    {
+        if (FSizeHeld) const_cast<TControl*>(this)->FitSizeNow();
+    }
+    void FitSizeNow();
     TUpdates FPending = 0;  // held until Loaded
     QPointer<QWidget> FHandle;
     const QWidget* FRegistered = nullptr;  // the handle as FindControl knows it, kept after it is gone
@@ -130,6 +140,7 @@ private:
     bool FInheritingFont = false;
     bool FVisible = true;
     bool FShowHint = false;
+    bool FSizeHeld = false;
     String FHint;
     THelpContext FHelpContext = 0;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;

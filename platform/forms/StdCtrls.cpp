@@ -240,6 +240,13 @@ void TLabel::AdjustSize() { RequestUpdate(upSize); }
 void TLabel::Fit()
 {
     if (!FAutoSize) return;
+    if (!Visible()) return HoldSize();
+    FitHeldSize();
+}
+
+void TLabel::FitHeldSize()
+{
+    if (!FAutoSize) return;
     QLabel* Label = LabelOf(this);
     if (!Label) return;
     QString Text = Label->text();

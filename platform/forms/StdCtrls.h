@@ -73,9 +73,11 @@ public:
 protected:
     void FontChanged() override;
     void ApplyUpdates(TUpdates What) override;
+    void FitHeldSize() override;
 
 private:
-    // Fits the label to its text, as an update (so that a layout's font and caption are in).
+    // Fits the label to its text, as an update (so that a layout's font and caption are in);
+    // a hidden label when it is shown or its size is asked for.
     void AdjustSize();
     void Fit();
     String FCaption;

@@ -28,6 +28,37 @@ TEST_F(ControlsTest, AutoSizeLabelFollowsItsCaption)
     EXPECT_LT(Last, Short);
 }
 
+// A hidden label is measured only once its size is asked for, set or shown, and then as if it had
+// been measured at each change.
+TEST_F(ControlsTest, HiddenAutoSizeLabelFitsWhenAskedOrShown)
+{
+    auto* Seen = Make<TLabel>(8, 8, 40, 16);
+    Seen->SetCaption("Month and more");
+    const QSize Fitted(Seen->Width(), Seen->Height());
+    ASSERT_NE(Fitted.width(), 40);
+
+    auto* Asked = Make<TLabel>(8, 40, 40, 16);
+    Asked->SetVisible(false);
+    Asked->SetCaption("Month");
+    Asked->SetCaption("Month and more");
+    EXPECT_EQ(Asked->Handle()->width(), 40);  // not measured yet
+    EXPECT_EQ(QSize(Asked->Width(), Asked->Height()), Fitted);
+    EXPECT_EQ(Asked->Handle()->size(), Fitted);
+
+    auto* Shown = Make<TLabel>(8, 72, 40, 16);
+    Shown->SetVisible(false);
+    Shown->SetCaption("Month and more");
+    Shown->SetVisible(true);
+    EXPECT_EQ(Shown->Handle()->size(), Fitted);
+
+    auto* Placed = Make<TLabel>(8, 104, 40, 16);
+    Placed->SetVisible(false);
+    Placed->SetCaption("Month and more");
+    Placed->SetBounds(20, 104, 100, 30);  // set after the caption: it stays
+    Placed->SetVisible(true);
+    EXPECT_EQ(Placed->Handle()->geometry(), QRect(20, 104, 100, 30));
+}
+
 TEST_F(ControlsTest, FixedSizeLabelKeepsItsSize)
 {
     auto* Label = Make<TLabel>(88, 16, 177, 13);
