@@ -193,7 +193,9 @@ class Session:
         for key in keys:
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True)
             time.sleep(delay)
-        said = self.orca.settle(quiet=self.quiet, timeout=self.timeout, until=until)
+        # Words awaited end the wait as soon as they come: only a failing run waits the longer limit.
+        timeout = self.timeout if until is None else max(self.timeout, 25.0)
+        said = self.orca.settle(quiet=self.quiet, timeout=timeout, until=until)
         print(f"{label}: {said}", flush=True)
         return said
 
@@ -277,7 +279,7 @@ def trycal_cases(s, env, trycal):
     check("Pop Up push button." in said, f"the test bed's first focus: {said}")
 
     print("the dialog opened by its access key", flush=True)
-    said = s.keys("Alt+P", "alt+p")
+    said = s.keys("Alt+P", "alt+p", until=hears("Saturday, 23 May 1992"))
     # The title and the date, nothing before them (the menu bar took the chord's Alt for a lone
     # one) and nothing between (the heading as loose text of the window, the grid as a list).
     check(said == ["Calendar Test Bed dialog.", "Saturday, 23 May 1992."], f"on opening: {said}")
@@ -329,7 +331,7 @@ def trycal_cases(s, env, trycal):
     check(said == ["Pop Up push button."], f"after the menu bar the focus is not back: {said}")
     said = s.keys("the File menu", "alt+f")
     check(any("Test Pop Up" in x for x in said), f"the File menu stays open: {said}")
-    said = s.keys("File, Test Pop Up", "t")
+    said = s.keys("File, Test Pop Up", "t", until=hears("Saturday, 23 May 1992"))
     heard_once(said, "Saturday, 23 May 1992", "opened from the menu")
     said = s.keys("Escape (opened from the menu)", "Escape")
     check(any("Pop Up" in x for x in said), f"after Escape the opener is not spoken: {said}")
@@ -353,7 +355,7 @@ def trycal_cases(s, env, trycal):
     s.replace_text("31")
     s.keys("Tab", "Tab")
     s.replace_text("9999")
-    said = s.keys("Pop Up on 31 December 9999", "alt+p")
+    said = s.keys("Pop Up on 31 December 9999", "alt+p", until=hears("Friday, 31 December 9999"))
     heard_once(said, "Friday, 31 December 9999", "on opening")
     said = s.keys("Page Down past the end", "Next")
     message = [x for x in said if "Invalid argument to date encode" in x]
