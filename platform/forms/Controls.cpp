@@ -173,11 +173,6 @@ int TControl::Top() const { return WidgetGeometry() ? FHandle->y() : FTop; }
 int TControl::Width() const { return WidgetGeometry() ? FHandle->width() : FWidth; }
 int TControl::Height() const { return WidgetGeometry() ? FHandle->height() : FHeight; }
 
-void TControl::FitSizeNow()
-{
-    FSizeHeld = false;
-    FitHeldSize();
-}
 void TControl::SetLeft(int Value) { SetBounds(Value, Top(), Width(), Height()); }
 void TControl::SetTop(int Value) { SetBounds(Left(), Value, Width(), Height()); }
 void TControl::SetWidth(int Value) { SetBounds(Left(), Top(), Value, Height()); }

@@ -128,9 +128,11 @@ private:
     bool WidgetGeometry() const;
     void SettleSize() const
     {
-        if (FSizeHeld) const_cast<TControl*>(this)->FitSizeNow();
+        if (!FSizeHeld) return;
+        auto* Self = const_cast<TControl*>(this);
+        Self->FSizeHeld = false;
+        Self->FitHeldSize();
     }
-    void FitSizeNow();
     TUpdates FPending = 0;  // held until Loaded
     QPointer<QWidget> FHandle;
     const QWidget* FRegistered = nullptr;  // the handle as FindControl knows it, kept after it is gone
