@@ -39,8 +39,16 @@ drive()
     shift 5
     local out
     out=$(mktemp)
+    # In the sanitizer build: what Qt's accessibility bridge leaves at exit, named by the slow
+    # unwinder, the only one that reaches through Qt's frames to the frame the suppression names.
+    local asan=${ASAN_OPTIONS:-} lsan=${LSAN_OPTIONS:-}
+    if [ -n "$asan" ]; then
+        asan="$asan:fast_unwind_on_malloc=0"
+        lsan="${lsan:+$lsan:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)/lsan_a11y.supp"
+    fi
     # Started directly (not under timeout), so that $! is the program that owns the window.
-    DISPLAY=":$display" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$@" >"$out" 2>"$out.err" &
+    DISPLAY=":$display" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: ASAN_OPTIONS="$asan" LSAN_OPTIONS="$lsan" \
+        "$@" >"$out" 2>"$out.err" &
     local pid=$!
     # Away from the test's output, which would otherwise stay open until the sleep ends.
     (sleep 60; kill "$pid" 2>/dev/null) >/dev/null 2>&1 &
