@@ -239,7 +239,6 @@ void TLabel::AdjustSize() { RequestUpdate(upSize); }
 
 void TLabel::Fit()
 {
-    if (!FAutoSize) return;
     if (!Visible()) return HoldSize();
     FitHeldSize();
 }
