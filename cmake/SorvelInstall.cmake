@@ -15,7 +15,7 @@ set(SORVEL_ARCHIVES
 
 # Headers that only the platform's own sources include stay behind. In the Debian packages they
 # belong to the development package (component dev), which a prefix install includes as well.
-foreach(Folder platform/runtime platform/layout platform/core platform/forms component)
+foreach(Folder platform/runtime platform/layout platform/core platform/forms platform/calendar component)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${Folder}
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sorvel COMPONENT dev
           FILES_MATCHING PATTERN "*.h"

@@ -2,7 +2,7 @@
 
 #include "sorvel/core/IntegerConsts.h"
 #include "sorvel/forms/Buttons.h"
-#include "sorvel/forms/Calendar.h"
+#include "sorvel/calendar/Calendar.h"
 #include "sorvel/forms/ExtCtrls.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/Menus.h"

@@ -1,5 +1,5 @@
 // The grid's date rules and cell mapping, without any window.
-#include "sorvel/forms/CalendarGrid.h"
+#include "sorvel/calendar/CalendarGrid.h"
 
 #include <gtest/gtest.h>
 

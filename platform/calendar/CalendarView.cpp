@@ -1,4 +1,4 @@
-#include "sorvel/forms/CalendarView.h"
+#include "sorvel/calendar/CalendarView.h"
 
 #include <QGlyphRun>
 #include <QGuiApplication>
