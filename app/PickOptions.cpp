@@ -7,7 +7,7 @@
 #include <cstring>
 #include <span>
 
-#include "sorvel/app/SorvelPick.h"
+#include "sorvel/app/PickOptions.h"
 #include "sorvel/forms/Locale.h"
 #include "sorvel/runtime/DateText.h"
 
@@ -72,6 +72,125 @@ int Weekdays(const String& Option, const String& Value)
         From = To + 1;
     }
 }
+
+using TApply = void (*)(TRequest&, const String& Option, const String& Value);
+
+// Every option of the program, in the order the usage text lists them: the parser, the usage
+// text and the manual page's check (tests/pick) all read this table. Usage is the left column
+// of the usage text: the names, each followed by =VALUE where it takes one. Help is its
+// description, a message of its own (context "sorvel-pick") in each translations/*.ts.
+// An option with no Apply is accepted and ignored; such a flag lets a value given inline pass,
+// as zenity does.
+const TOption OptionTable[] = {
+    {"--title=TEXT", "the window's title (default \"Select a date\")",
+     [](TRequest& R, const String&, const String& V) { R.Title = V; }},
+    {"--text=TEXT",
+     "the prompt above the calendar; \\n and \\t are expanded, and\n"
+     "<b>, <i>, <u>, <big>, <small>, <span ...> drawn",
+     [](TRequest& R, const String&, const String& V) { R.Text = ExpandEscapes(V); }},
+    {"--day=D", "the day the calendar opens on (default today's)",
+     [](TRequest& R, const String& O, const String& V) { R.Day = DatePart(O, V); }},
+    {"--month=M", "the month, 1 to 12 (default this month)",
+     [](TRequest& R, const String& O, const String& V) { R.Month = DatePart(O, V); }},
+    {"--year=Y", "the year, 1 to 9999 (default this year)",
+     [](TRequest& R, const String& O, const String& V) { R.Year = DatePart(O, V); }},
+    {"--date-format=FORMAT",
+     "how the date is printed, by strftime's rules (default %x,\n"
+     "the locale's date; %F for 2026-12-22)",
+     [](TRequest& R, const String&, const String& V) { R.DateFormat = V; }},
+    {"--locale=NAME",
+     "the calendar's language and way of writing dates (de_DE,\n"
+     "ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)",
+     [](TRequest& R, const String&, const String& V) {
+         if (V.empty() || !TLocale::Known(V)) throw EUsage("unknown locale '" + V + "'");
+         R.Locale = V;
+     }},
+    {"--first-weekday=DAY",
+     "the first column of the week: monday to sunday, or 1 to 7\n"
+     "(default the locale's)",
+     [](TRequest& R, const String& O, const String& V) { R.FirstWeekday = Weekday(O, V); }},
+    {"--day-first", "the heading reads day, month, year (no locale only)",
+     [](TRequest& R, const String&, const String&) { R.DayFirst = true; }},
+    {"--no-typing", "typing into the calendar opens no entry for a date",
+     [](TRequest& R, const String&, const String&) { R.AllowTyping = false; }},
+    {"--min-date=DATE", "the earliest day that can be picked, as 2026-12-22",
+     [](TRequest& R, const String& O, const String& V) { R.MinDate = IsoDate(O, V); }},
+    {"--max-date=DATE", "the latest day that can be picked, as 2027-03-22",
+     [](TRequest& R, const String& O, const String& V) { R.MaxDate = IsoDate(O, V); }},
+    {"--unavailable-weekdays=DAYS",
+     "days of the week that cannot be picked, as 6,7 (%u's\n"
+     "numbers: 1 Monday to 7 Sunday) or saturday,sunday",
+     [](TRequest& R, const String& O, const String& V) { R.UnavailableWeekdays = Weekdays(O, V); }},
+    {"--mark=DATE[:NOTE]", "marks a day, its note as the day's tooltip; repeatable",
+     [](TRequest& R, const String& O, const String& V) {
+         IsoDate(O, V.substr(0, V.find(':')));
+         R.Marks.push_back(V);
+     }},
+    {"--show-weeks", "a column of ISO 8601 week numbers",
+     [](TRequest& R, const String&, const String&) { R.ShowWeeks = true; }},
+    {"--mark-today", "today's day outlined, whatever day is selected",
+     [](TRequest& R, const String&, const String&) { R.MarkToday = true; }},
+    {"--width=W", "the window's width, at least the dialog's own",
+     [](TRequest& R, const String& O, const String& V) { R.Width = Number(O, V); }},
+    {"--height=H", "the window's height, at least the dialog's own",
+     [](TRequest& R, const String& O, const String& V) { R.Height = Number(O, V); }},
+    {"--timeout=N", "after N seconds, print the date shown and exit with 5",
+     [](TRequest& R, const String& O, const String& V) { R.Timeout = std::max(0, Number(O, V)); }},
+    {"--ok-label=TEXT", "the accept button's text, beside its check mark",
+     [](TRequest& R, const String&, const String& V) { R.OKLabel = V; }},
+    {"--cancel-label=TEXT", "the cancel button's text, beside its cross",
+     [](TRequest& R, const String&, const String& V) { R.CancelLabel = V; }},
+    {"--extra-button=TEXT", "one more button: prints its text, exit status 1",
+     [](TRequest& R, const String&, const String& V) { R.ExtraButtons.push_back(V); }},
+    // X ids are 29 bits.
+    {"--attach=WINDOW", "the window (an X id) the dialog is made transient for",
+     [](TRequest& R, const String& O, const String& V) { R.Attach = unsigned(Number(O, V)); }},
+    {"--display=DISPLAY", "the X display to use", [](TRequest& R, const String&, const String& V) { R.Display = V; }},
+    {"--name=NAME", "the program's name for the window manager",
+     [](TRequest& R, const String&, const String& V) { R.Name = V; }},
+    // The dialog is always the calendar, and always modal; nothing here takes the rest.
+    {"--calendar, --modal, --window-icon=FILE, --class=CLASS,\n--gtk-module=MODULES, --g-fatal-warnings",
+     "accepted, for scripts written for zenity, and ignored", nullptr},
+    // --help-all, --help-calendar and the other --help-* of zenity are --help (see Find).
+    {"-h, --help", "print this help and exit",
+     [](TRequest& R, const String&, const String&) { R.Action = TAction::Help; }},
+    {"--version", "print the version and exit",
+     [](TRequest& R, const String&, const String&) { R.Action = TAction::Version; }},
+};
+}  // namespace
+
+std::span<const TOption> Options() { return OptionTable; }
+
+std::vector<TOptionName> TOption::Names() const
+{
+    std::vector<TOptionName> Out;
+    const String Text = Usage;
+    for (size_t From = 0; From < Text.size();) {
+        size_t To = Text.find_first_of(",\n", From);
+        if (To == String::npos) To = Text.size();
+        String Name = Text.substr(From, To - From);
+        Name.erase(0, Name.find_first_not_of(' '));
+        From = To + 1;
+        if (Name.empty()) continue;  // a comma that ends a line
+        const size_t Equals = Name.find('=');
+        Out.push_back({Name.substr(0, Equals), Equals != String::npos});
+    }
+    return Out;
+}
+
+namespace {
+// The row of Option and whether it takes a value; none for an unknown option.
+const TOption* Find(const String& Option, bool& TakesValue)
+{
+    const String Name = Option.starts_with("--help-") ? "--help" : Option;
+    for (const TOption& Row : OptionTable)
+        for (const TOptionName& Own : Row.Names())
+            if (Own.Name == Name) {
+                TakesValue = Own.TakesValue;
+                return &Row;
+            }
+    return nullptr;
+}
 }  // namespace
 
 TRequest ParseArgs(const std::vector<String>& Args)
@@ -82,93 +201,22 @@ TRequest ParseArgs(const std::vector<String>& Args)
         // zenity leaves words that are no option alone, and stops reading at "--".
         if (Arg == "--") break;
         if (Arg.empty() || Arg[0] != '-') continue;
-        if (Arg == "-h") {
-            Request.Action = TAction::Help;
-            continue;
-        }
-        if (Arg.size() <= 2 || Arg.compare(0, 2, "--") != 0) throw EUsage("unknown option '" + Arg + "'");
-        const size_t Equals = Arg.find('=');
+        // Only a long option takes its value inline.
+        const bool Long = Arg.size() > 2 && Arg.compare(0, 2, "--") == 0;
+        const size_t Equals = Long ? Arg.find('=') : String::npos;
         const String Option = Arg.substr(0, Equals);
-        std::optional<String> Inline;
-        if (Equals != String::npos) Inline = Arg.substr(Equals + 1);
-        auto Value = [&]() -> String {
-            if (Inline) return *Inline;
+        bool TakesValue = false;
+        const TOption* Row = Find(Option, TakesValue);
+        if (!Row) throw EUsage("unknown option '" + Option + "'");
+        String Value;
+        if (Equals != String::npos) {
+            if (!TakesValue && Row->Apply) throw EUsage("option '" + Option + "' takes no value");
+            Value = Arg.substr(Equals + 1);
+        } else if (TakesValue) {
             if (i + 1 >= Args.size()) throw EUsage("option '" + Option + "' needs a value");
-            return Args[++i];
-        };
-        auto Flag = [&] {
-            if (Inline) throw EUsage("option '" + Option + "' takes no value");
-        };
-        if (Option == "--title")
-            Request.Title = Value();
-        else if (Option == "--text")
-            Request.Text = ExpandEscapes(Value());
-        else if (Option == "--day")
-            Request.Day = DatePart(Option, Value());
-        else if (Option == "--month")
-            Request.Month = DatePart(Option, Value());
-        else if (Option == "--year")
-            Request.Year = DatePart(Option, Value());
-        else if (Option == "--date-format")
-            Request.DateFormat = Value();
-        else if (Option == "--width")
-            Request.Width = Number(Option, Value());
-        else if (Option == "--height")
-            Request.Height = Number(Option, Value());
-        else if (Option == "--timeout")
-            Request.Timeout = std::max(0, Number(Option, Value()));
-        else if (Option == "--ok-label")
-            Request.OKLabel = Value();
-        else if (Option == "--cancel-label")
-            Request.CancelLabel = Value();
-        else if (Option == "--extra-button")
-            Request.ExtraButtons.push_back(Value());
-        else if (Option == "--display")
-            Request.Display = Value();
-        else if (Option == "--name")
-            Request.Name = Value();
-        else if (Option == "--attach")
-            Request.Attach = unsigned(Number(Option, Value()));  // X ids are 29 bits
-        else if (Option == "--window-icon" || Option == "--class" || Option == "--gtk-module")
-            Value();  // nothing here to give them to
-        else if (Option == "--locale") {
-            Request.Locale = Value();
-            if (Request.Locale.empty() || !TLocale::Known(Request.Locale))
-                throw EUsage("unknown locale '" + Request.Locale + "'");
-        } else if (Option == "--first-weekday")
-            Request.FirstWeekday = Weekday(Option, Value());
-        else if (Option == "--day-first") {
-            Flag();
-            Request.DayFirst = true;
-        } else if (Option == "--no-typing") {
-            Flag();
-            Request.AllowTyping = false;
-        } else if (Option == "--min-date")
-            Request.MinDate = IsoDate(Option, Value());
-        else if (Option == "--max-date")
-            Request.MaxDate = IsoDate(Option, Value());
-        else if (Option == "--unavailable-weekdays")
-            Request.UnavailableWeekdays = Weekdays(Option, Value());
-        else if (Option == "--mark") {
-            const String Mark = Value();
-            IsoDate(Option, Mark.substr(0, Mark.find(':')));
-            Request.Marks.push_back(Mark);
-        } else if (Option == "--show-weeks") {
-            Flag();
-            Request.ShowWeeks = true;
-        } else if (Option == "--mark-today") {
-            Flag();
-            Request.MarkToday = true;
-        } else if (Option == "--calendar" || Option == "--modal" || Option == "--g-fatal-warnings")
-            ;  // the dialog is always the calendar, and always modal; zenity also ignores a value
-        else if (Option == "--help" || Option.starts_with("--help-")) {
-            Flag();
-            Request.Action = TAction::Help;
-        } else if (Option == "--version") {
-            Flag();
-            Request.Action = TAction::Version;
-        } else
-            throw EUsage("unknown option '" + Option + "'");
+            Value = Args[++i];
+        }
+        if (Row->Apply) Row->Apply(Request, Option, Value);
     }
     if (!Request.MinDate.empty() && !Request.MaxDate.empty() && Request.MinDate > Request.MaxDate)
         throw EUsage("--min-date " + Request.MinDate + " is after --max-date " + Request.MaxDate);
@@ -212,44 +260,13 @@ struct TUsageRow {
     const char* Help;
 };
 
-// An option added to the program gets one row here, and its description one message in each
-// translations/*.ts.
-const TUsageRow Options[] = {
-    {"--title=TEXT", "the window's title (default \"Select a date\")"},
-    {"--text=TEXT", "the prompt above the calendar; \\n and \\t are expanded, and\n"
-                    "<b>, <i>, <u>, <big>, <small>, <span ...> drawn"},
-    {"--day=D", "the day the calendar opens on (default today's)"},
-    {"--month=M", "the month, 1 to 12 (default this month)"},
-    {"--year=Y", "the year, 1 to 9999 (default this year)"},
-    {"--date-format=FORMAT", "how the date is printed, by strftime's rules (default %x,\n"
-                             "the locale's date; %F for 2026-12-22)"},
-    {"--locale=NAME", "the calendar's language and way of writing dates (de_DE,\n"
-                      "ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)"},
-    {"--first-weekday=DAY", "the first column of the week: monday to sunday, or 1 to 7\n"
-                            "(default the locale's)"},
-    {"--day-first", "the heading reads day, month, year (no locale only)"},
-    {"--no-typing", "typing into the calendar opens no entry for a date"},
-    {"--min-date=DATE", "the earliest day that can be picked, as 2026-12-22"},
-    {"--max-date=DATE", "the latest day that can be picked, as 2027-03-22"},
-    {"--unavailable-weekdays=DAYS", "days of the week that cannot be picked, as 6,7 (%u's\n"
-                                    "numbers: 1 Monday to 7 Sunday) or saturday,sunday"},
-    {"--mark=DATE[:NOTE]", "marks a day, its note as the day's tooltip; repeatable"},
-    {"--show-weeks", "a column of ISO 8601 week numbers"},
-    {"--mark-today", "today's day outlined, whatever day is selected"},
-    {"--width=W", "the window's width, at least the dialog's own"},
-    {"--height=H", "the window's height, at least the dialog's own"},
-    {"--timeout=N", "after N seconds, print the date shown and exit with 5"},
-    {"--ok-label=TEXT", "the accept button's text, beside its check mark"},
-    {"--cancel-label=TEXT", "the cancel button's text, beside its cross"},
-    {"--extra-button=TEXT", "one more button: prints its text, exit status 1"},
-    {"--attach=WINDOW", "the window (an X id) the dialog is made transient for"},
-    {"--display=DISPLAY", "the X display to use"},
-    {"--name=NAME", "the program's name for the window manager"},
-    {"--calendar, --modal, --window-icon=FILE, --class=CLASS,\n--gtk-module=MODULES, --g-fatal-warnings",
-     "accepted, for scripts written for zenity, and ignored"},
-    {"-h, --help", "print this help and exit"},
-    {"--version", "print the version and exit"},
-};
+// The usage text's rows of the options.
+std::vector<TUsageRow> OptionRows()
+{
+    std::vector<TUsageRow> Rows;
+    for (const TOption& Row : Options()) Rows.push_back({Row.Usage, Row.Help});
+    return Rows;
+}
 
 const TUsageRow Statuses[] = {
     {"0", "a date was picked and printed"},
@@ -303,7 +320,7 @@ String UsageText(const String& Locale)
     auto Tr = [&](const char* English) { return In.Translate("sorvel-pick", English); };
     return Tr("Usage: sorvel-pick [OPTION...]\n"
               "Shows a calendar and prints the date picked.") +
-           "\n\n" + Table(Options, In) + "\n" +
+           "\n\n" + Table(OptionRows(), In) + "\n" +
            Tr("Each option also takes its value as the next argument (--day 23); words that are no\n"
               "option are ignored. A date that does not exist opens on today.") +
            "\n\n" + Tr("Exit status:") + "\n" + Table(Statuses, In);
