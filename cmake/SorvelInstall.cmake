@@ -19,7 +19,8 @@ foreach(Folder platform/runtime platform/layout platform/core platform/forms pla
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${Folder}
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sorvel COMPONENT dev
           FILES_MATCHING PATTERN "*.h"
-          PATTERN "QtBridge.h" EXCLUDE PATTERN "CalendarView.h" EXCLUDE
+          PATTERN "Strings.h" EXCLUDE PATTERN "Fonts.h" EXCLUDE PATTERN "Colors.h" EXCLUDE PATTERN "Styles.h" EXCLUDE
+          PATTERN "CalendarView.h" EXCLUDE
           PATTERN "FocusReturn.h" EXCLUDE PATTERN "FontCache.h" EXCLUDE PATTERN "FormWindow.h" EXCLUDE PATTERN "Guarded.h" EXCLUDE PATTERN "MessageText.h" EXCLUDE PATTERN "X11.h" EXCLUDE
           PATTERN "MetaCall.h" EXCLUDE PATTERN "PropertyValues.h" EXCLUDE PATTERN "Restore.h" EXCLUDE)
 endforeach()

@@ -9,7 +9,7 @@
 #include "sorvel/a11y/Accessibility.h"
 #include "sorvel/a11y/Naming.h"
 #include "sorvel/calendar/CalendarView.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
 

@@ -16,8 +16,9 @@
 #include <optional>
 #include <unordered_map>
 
+#include "sorvel/forms/Colors.h"
 #include "sorvel/forms/FontCache.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
 

@@ -9,7 +9,7 @@
 #include "sorvel/a11y/Accessibility.h"
 #include "sorvel/calendar/CalendarView.h"
 #include "sorvel/forms/Guarded.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
 

@@ -7,7 +7,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/Colors.h"
+#include "sorvel/forms/Fonts.h"
+#include "sorvel/forms/Strings.h"
+#include "sorvel/forms/Styles.h"
 
 namespace Sorvel {
 

@@ -10,8 +10,8 @@
 #include "sorvel/forms/FocusReturn.h"
 #include "sorvel/forms/FormWindow.h"
 #include "sorvel/forms/Menus.h"
-#include "sorvel/forms/QtBridge.h"
 #include "sorvel/forms/StdCtrls.h"
+#include "sorvel/forms/Strings.h"
 #include "sorvel/forms/X11.h"
 
 namespace Sorvel {

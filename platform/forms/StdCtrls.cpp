@@ -13,7 +13,7 @@
 #include "sorvel/a11y/Accessibility.h"
 #include "sorvel/forms/FontCache.h"
 #include "sorvel/forms/Forms.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
 
