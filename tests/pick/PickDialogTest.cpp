@@ -153,7 +153,7 @@ TEST_F(PickDialog, WithoutOptionsTheDialogIsAsLaidOut)
     EXPECT_FALSE(Seen.ExtraShowing);
 }
 
-TEST_F(PickDialog, ThePromptShowsAboveTheCalendarWrappedAndTheDialogGrowsForIt)
+TEST_F(PickDialog, ThePromptWrapsAboveTheGridAndTheDialogGrows)
 {
     struct TCase {
         String Text;
