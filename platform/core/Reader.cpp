@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "sorvel/core/MetaCall.h"
@@ -314,10 +315,20 @@ private:
     // References are bound once every object exists, so they may point forward.
     void ResolveReferences()
     {
+        // Many references are looked up in a table of the root's components, made once:
+        // FindComponent's walk for each would make a layout of many references quadratic.
+        std::unordered_map<String, TComponent*> ByName;
+        if (FReferences.size() > 4)
+            for (int i = 0; i < FRoot->ComponentCount(); ++i)
+                ByName.emplace(LowerCase(FRoot->Components(i)->Name()), FRoot->Components(i));
+        const auto Find = [&](const String& Name) {
+            if (SameText(Name, FRoot->Name())) return static_cast<TComponent*>(FRoot);
+            const auto Named = ByName.find(LowerCase(Name));
+            return Named != ByName.end() ? Named->second : FRoot->FindComponent(Name);
+        };
         for (const TReference& R : FReferences) {
             FLine = R.Line;
-            TComponent* Found =
-                SameText(R.ComponentName, FRoot->Name()) ? FRoot : FRoot->FindComponent(R.ComponentName);
+            TComponent* Found = Find(R.ComponentName);
             if (!Found) throw EReadError(R.Line, "unknown component " + R.ComponentName + " for " + R.PropName);
             const QMetaObject* Wanted = R.Prop.metaType().metaObject();
             if (!Found->metaObject()->inherits(Wanted))
