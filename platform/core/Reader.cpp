@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "sorvel/core/MetaCall.h"
 #include "sorvel/core/PropertyValues.h"
@@ -53,11 +55,39 @@ struct TKeptLayout {
     TLayoutPlans Plans;
 };
 
+// The reads running, one inside another's Loaded perhaps, and what waits for them to end.
+int ReadsRunning = 0;
+std::vector<std::function<void()>> WorkAfterRead;
+
 class TReader {
 public:
     explicit TReader(TComponent* Root, TLayoutPlans* Plans = nullptr) : FRoot(Root), FPlans(Plans) {}
 
     void Read(const TLayoutObject& Tree)
+    {
+        ++ReadsRunning;
+        try {
+            ReadTree(Tree);
+        } catch (...) {
+            ReadEnded();
+            throw;
+        }
+        ReadEnded();
+    }
+
+private:
+    static void ReadEnded()
+    {
+        if (--ReadsRunning > 0) return;
+        // Work may ask for more, to run after it.
+        while (!WorkAfterRead.empty()) {
+            std::vector<std::function<void()>> Work;
+            Work.swap(WorkAfterRead);
+            for (const auto& W : Work) W();
+        }
+    }
+
+    void ReadTree(const TLayoutObject& Tree)
     {
         CheckRootClass(Tree);
         // A tree read before makes as many objects again, each with its field written.
@@ -91,7 +121,6 @@ public:
         if (FPlans) FPlans->NamesDistinct = true;
     }
 
-private:
     struct TCreated {
         QPointer<TComponent> Component;
         int Line;
@@ -367,6 +396,15 @@ private:
     size_t FNodeIndex = 0, FPropertyIndex = 0;
 };
 }  // namespace
+
+void AfterRead(std::function<void()> Work)
+{
+    CheckApplicationThread();
+    if (ReadsRunning > 0)
+        WorkAfterRead.push_back(std::move(Work));
+    else
+        Work();
+}
 
 void ReadComponent(TComponent* Root, const TLayoutObject& Tree)
 {
