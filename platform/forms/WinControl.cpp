@@ -34,17 +34,18 @@ void TWinControl::ForgetTabOrder()
 void TWinControl::FreeControls()
 {
     ForgetTabOrder();
-    // Each child takes itself off the lists as it goes, and its widget with it. One whose owner
-    // is freeing all it owns is left to it: the owner frees its components first-made first,
-    // which is the order in which Qt's lists of children give each up at once.
+    // First-made first, which is where Qt's lists of children (the widgets of this one's client
+    // area, the components of their owner) give each up at once; each child takes itself off the
+    // list as it goes, and its widget with it. One whose owner is freeing all it owns is left to
+    // the owner, which frees it in the same order.
     while (!FControls.Empty()) {
-        TControl* Child = FControls[FControls.Count() - 1];
+        TControl* Child = FControls[0];
         const TComponent* Owner = Child->Owner();
         if (!Owner || !Owner->ComponentState().Contains(csDestroying)) {
             delete Child;
             continue;
         }
-        FControls.RemoveAt(FControls.Count() - 1);
+        FControls.RemoveAt(0);
         Child->FParent = nullptr;
     }
 }
