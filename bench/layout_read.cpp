@@ -1,11 +1,14 @@
 // The cost of a layout as it grows. Forms of 10 to 10,000 controls (labels, edit boxes and
-// buttons in rows, the edit boxes and buttons in tab order), each built four ways, interleaved:
-// read from our layout text, loaded by QUiLoader from the same widgets as a .ui text, written by
-// hand in Qt, and made in code through our controls; then ours written back and freed. Prints the
-// building cost per control (median of rounds, this thread's CPU time, posted events included)
-// and the growth of each from the smallest form to the largest.
+// buttons in rows, the edit boxes and buttons in tab order), each built several ways, interleaved:
+// read from our layout text; loaded by QUiLoader from the same widgets as a .ui text, once with
+// their geometry and texts alone and once with the tab stops and the labels' buddies too (which
+// it looks up by name one at a time); written by hand in Qt; and made in code through our
+// controls. Then ours written back and freed. Prints the cost per control (median of rounds, this
+// thread's CPU time, posted events included) and the growth of each from the smallest form to
+// the largest, as the power of N the whole cost grows with.
 // With --many: a layout of 10,000 to 100,000 plain components written, read back and freed, and
-// as many labels made on a form and freed.
+// as many labels made on a form and freed with it, or with a panel that holds them.
+// layout_read [N,N,...] [ours], layout_read --many [N,N,...]; "ours" leaves out the rivals.
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "sorvel/core/Streaming.h"
+#include "sorvel/forms/ExtCtrls.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/StdCtrls.h"
 
@@ -81,7 +85,8 @@ String LayoutText(int N)
     return S + "end\n";
 }
 
-QByteArray UiText(int N)
+// Full: with the tab stops and the labels' buddies, which QUiLoader finds by name one at a time.
+QByteArray UiText(int N, bool Full)
 {
     const auto Rect = [](int X, int Y, int W, int H) {
         return QStringLiteral("<property name=\"geometry\"><rect><x>%1</x><y>%2</y><width>%3</width>"
@@ -107,14 +112,15 @@ QByteArray UiText(int N)
              Rect(P.Left, P.Top, P.Width, P.Height);
         if (P.Kind == 0) S += QStringLiteral("<property name=\"text\"><string>Label %1</string></property>\n").arg(No);
         // A label names the edit box beside it for a screen reader, as ours are named.
-        if (P.Kind == 0 && K + 1 < N)
+        if (Full && P.Kind == 0 && K + 1 < N)
             S += QStringLiteral("<property name=\"buddy\"><cstring>Edit%1</cstring></property>\n").arg(No);
         if (P.Kind == 2) S += QStringLiteral("<property name=\"text\"><string>Button %1</string></property>\n").arg(No);
-        if (P.Kind != 0) Tabs += QStringLiteral("<tabstop>%1</tabstop>\n").arg(Name);
+        if (Full && P.Kind != 0) Tabs += QStringLiteral("<tabstop>%1</tabstop>\n").arg(Name);
         S += QStringLiteral("</widget>\n");
     }
-    S += QStringLiteral("</widget>\n<tabstops>\n") + Tabs +
-         QStringLiteral("</tabstops>\n<resources/>\n<connections/>\n</ui>\n");
+    S += QStringLiteral("</widget>\n");
+    if (!Tabs.isEmpty()) S += QStringLiteral("<tabstops>\n") + Tabs + QStringLiteral("</tabstops>\n");
+    S += QStringLiteral("<resources/>\n<connections/>\n</ui>\n");
     return S.toUtf8();
 }
 
@@ -202,16 +208,17 @@ String Figure(double Us)
     return Text;
 }
 
-void Table(const std::vector<int>& Sizes)
+// OursOnly leaves out the rivals, for a profile of ours.
+void Table(const std::vector<int>& Sizes, bool OursOnly)
 {
     QUiLoader Loader;  // kept, as a program that loads forms keeps it
-    std::printf("| N controls | ours (read) | QUiLoader | by hand | ours ÷ QUiLoader | ours in code | ours written | "
-                "ours freed |\n|---|---|---|---|---|---|---|---|\n");
+    std::printf("| N controls | ours (read) | QUiLoader | by hand | ours ÷ QUiLoader | QUiLoader, with tab stops and "
+                "buddies | ours in code | ours written | ours freed |\n|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     std::vector<std::vector<double>> Rows;
     for (const int N : Sizes) {
         const String Lyt = LayoutText(N);
-        const QByteArray Ui = UiText(N);
+        const QByteArray Ui = UiText(N, false), FullUi = UiText(N, true);
         TForm* Kept = nullptr;  // the last form read, for the writer and the freeing
         const auto Timed = [](const std::function<void()>& Step) {
             const double Start = CpuUs();
@@ -219,7 +226,18 @@ void Table(const std::vector<int>& Sizes)
             Settle();
             return CpuUs() - Start;
         };
-        // Each gives the µs of one build, or of the step it times.
+        const auto Load = [&](const QByteArray& Text) {
+            QWidget* W = nullptr;
+            const double Us = Timed([&] {
+                QBuffer Buffer(const_cast<QByteArray*>(&Text));
+                Buffer.open(QIODevice::ReadOnly);
+                W = Loader.load(&Buffer);
+            });
+            if (!W) std::abort();
+            delete W;
+            return Us;
+        };
+        // Each gives the µs of one build, or of the step it times; the ratio goes after the third.
         std::vector<std::function<double()>> Columns = {
             [&] {
                 delete Kept;
@@ -229,23 +247,14 @@ void Table(const std::vector<int>& Sizes)
                     ReadComponent(Kept, Lyt);
                 });
             },
+            [&] { return OursOnly ? 0.0 : Load(Ui); },
             [&] {
                 QWidget* W = nullptr;
-                const double Us = Timed([&] {
-                    QBuffer Buffer(const_cast<QByteArray*>(&Ui));
-                    Buffer.open(QIODevice::ReadOnly);
-                    W = Loader.load(&Buffer);
-                });
-                if (!W) std::abort();
+                const double Us = OursOnly ? 0.0 : Timed([&] { W = ByHand(N); });
                 delete W;
                 return Us;
             },
-            [&] {
-                QWidget* W = nullptr;
-                const double Us = Timed([&] { W = ByHand(N); });
-                delete W;
-                return Us;
-            },
+            [&] { return OursOnly ? 0.0 : Load(FullUi); },
             [&] {
                 TForm* F = nullptr;
                 const double Us = Timed([&] { F = InCode(N); });
@@ -277,9 +286,15 @@ void Table(const std::vector<int>& Sizes)
         std::vector<double> Row;
         for (const auto& Figures : PerRound) Row.push_back(Median(Figures));
         Rows.push_back(Row);
-        std::printf("| %d | %s | %s | %s | %.2f | %s | %s | %s |\n", N, Figure(Row[0]).c_str(), Figure(Row[1]).c_str(),
-                    Figure(Row[2]).c_str(), Row[0] / Row[1], Figure(Row[3]).c_str(), Figure(Row[4]).c_str(),
-                    Figure(Row[5]).c_str());
+        String Line = "| " + IntToStr(N) + " |";
+        for (size_t C = 0; C < Row.size(); ++C) {
+            Line += " " + Figure(Row[C]) + " |";
+            if (C != 2) continue;
+            char Ratio[16];
+            std::snprintf(Ratio, sizeof Ratio, " %.2f |", Row[0] / Row[1]);
+            Line += Ratio;
+        }
+        std::printf("%s\n", Line.c_str());
         std::fflush(stdout);
     }
     if (Rows.size() < 2) return;
@@ -329,8 +344,29 @@ void Many(const std::vector<int>& Sizes)
         delete Form;
         Settle();
         const double LabelsFreed = CpuUs() - Start;
-        std::printf("| %d | %.3f s | %.3f s | %.3f s | %.3f s | %.3f s |\n", N, Written / 1e6, Read / 1e6, Freed / 1e6,
-                    Made / 1e6, LabelsFreed / 1e6);
+        Form = new TForm(Application);
+        auto* Panel = new TPanel(Form);
+        Panel->SetParent(Form);
+        for (int i = 0; i < N; ++i) {
+            auto* L = new TLabel(Form);
+            L->SetParent(Panel);
+            L->SetBounds(8, 8 + 20 * (i % 1000), 80, 16);
+        }
+        Settle();
+        Start = CpuUs();
+        delete Panel;
+        Settle();
+        const double PanelFreed = CpuUs() - Start;
+        delete Form;
+        auto* Window = new QWidget;
+        for (int i = 0; i < N; ++i) (new QLabel(Window))->setGeometry(8, 8 + 20 * (i % 1000), 80, 16);
+        Settle();
+        Start = CpuUs();
+        delete Window;
+        Settle();
+        const double HandFreed = CpuUs() - Start;
+        std::printf("| %d | %.3f s | %.3f s | %.3f s | %.3f s | %.3f s | %.3f s | %.3f s |\n", N, Written / 1e6,
+                    Read / 1e6, Freed / 1e6, Made / 1e6, LabelsFreed / 1e6, PanelFreed / 1e6, HandFreed / 1e6);
         std::fflush(stdout);
     }
 }
@@ -353,14 +389,15 @@ std::vector<int> SizesFrom(const char* Text, std::vector<int> Default)
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // layout_read [--many] [N,N,...]
     const bool ManyMode = argc > 1 && std::string(argv[1]) == "--many";
-    const char* Sizes = argc > (ManyMode ? 2 : 1) ? argv[ManyMode ? 2 : 1] : nullptr;
+    const int First = ManyMode ? 2 : 1;
+    const char* Sizes = argc > First ? argv[First] : nullptr;
+    const bool OursOnly = argc > First + 1 && std::string(argv[First + 1]) == "ours";
     Application->Initialize(argc, argv);
     if (ManyMode)
         Many(SizesFrom(Sizes, {10000, 30000, 100000}));
     else
-        Table(SizesFrom(Sizes, {10, 100, 300, 1000, 2000, 10000}));
+        Table(SizesFrom(Sizes, {10, 100, 300, 1000, 2000, 10000}), OursOnly);
     Application->Shutdown();
     return 0;
 }
