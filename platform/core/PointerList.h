@@ -2,6 +2,7 @@
 // An ordered list of pointers that items leave cheaply at either end: an owner or a parent frees
 // what it holds from the first or from the last, and each item takes itself off as it goes.
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "sorvel/core/WorkCount.h"
@@ -19,6 +20,12 @@ public:
     int Count() const { return int(FItems.size() - FHead); }
     bool Empty() const { return FItems.size() == FHead; }
     T* operator[](int Index) const { return FItems[FHead + size_t(Index)]; }
+    // Throws std::out_of_range past either end.
+    T* At(int Index) const
+    {
+        if (Index < 0 || Index >= Count()) throw std::out_of_range("list index out of range");
+        return (*this)[Index];
+    }
     const_iterator begin() const { return FItems.begin() + std::ptrdiff_t(FHead); }
     const_iterator end() const { return FItems.end(); }
     // Changes with every change of any list, so that a position worked out for one list and one

@@ -162,7 +162,7 @@ public:
 
     int ControlCount() const { return FControls.Count(); }
     // Throws std::out_of_range past the end.
-    TControl* Controls(int Index) const;
+    TControl* Controls(int Index) const { return FControls.At(Index); }
     int TabOrder() const;
     void SetTabOrder(int Value);
     bool TabStop() const;

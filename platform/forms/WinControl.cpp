@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "sorvel/core/Streaming.h"
@@ -17,12 +16,6 @@ TWinControl::~TWinControl()
 {
     FreeControls();
     if (Parent()) Parent()->RemoveTab(this);
-}
-
-TControl* TWinControl::Controls(int Index) const
-{
-    if (Index < 0 || Index >= FControls.Count()) throw std::out_of_range("TWinControl::Controls");
-    return FControls[Index];
 }
 
 void TWinControl::ForgetTabOrder()

@@ -10,6 +10,7 @@
 
 #include "sorvel/core/Streaming.h"
 #include "sorvel/core/WorkCount.h"
+#include "sorvel/forms/Menus.h"
 #include "sorvel/forms/StdCtrls.h"
 #include "tests/support/TestSupport.h"
 
@@ -105,6 +106,25 @@ TEST(LayoutWork, ControlsMadeInCodeLinkTheFocusChainOnce)
         EXPECT_LE(Of(Work, TWork::TabRenumber), 1.0) << Count;
         EXPECT_LE(Of(Work, TWork::ListSteps), 2.0) << Count;
         EXPECT_EQ(static_cast<TWinControl*>(Form->Controls(Count - 1))->TabOrder(), Count - 1);
+    }
+}
+
+TEST(LayoutWork, MenuItemsAreFreedInConstantSteps)
+{
+    // With their menu, last first, and with the form that owns them, first first.
+    for (const bool WithForm : {false, true}) {
+        auto Form = std::make_unique<TForm>(Application);
+        auto* Menu = new TMainMenu(Form.get());
+        auto* File = new TMenuItem(Form.get());
+        Menu->Add(File);
+        for (int i = 0; i < 2000; ++i) File->Add(new TMenuItem(Form.get()));
+        const TCounts Work = PerControl(2000, [&] {
+            if (WithForm)
+                Form.reset();
+            else
+                delete Menu;
+        });
+        EXPECT_LE(Of(Work, TWork::ListSteps), 3.0) << (WithForm ? "with the form" : "with the menu");
     }
 }
 
