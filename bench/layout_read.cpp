@@ -310,12 +310,14 @@ void Table(const std::vector<int>& Sizes, bool OursOnly)
     std::printf("%s\n", Line.c_str());
 }
 
-// Plain components under one root: written, read back and freed; then labels on a form, freed.
+// Plain components under one root: written, read back and freed; then labels on a form, freed with
+// the form, and in a panel, freed with the panel; and as many QLabels in a widget freed by hand.
 void Many(const std::vector<int>& Sizes)
 {
     RegisterClass(TComponent::staticMetaObject);
     std::printf(
-        "| components | written | read back | freed | labels made | labels freed |\n|---|---|---|---|---|---|\n");
+        "| components | written | read back | freed | labels made | labels freed with their form | labels freed with "
+        "their panel | QLabels freed by hand |\n|---|---|---|---|---|---|---|---|\n");
     for (const int N : Sizes) {
         auto Root = std::make_unique<TComponent>(nullptr);
         Root->SetName("Root");
