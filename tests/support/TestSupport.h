@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -99,7 +100,9 @@ private:
 // TimeoutMs, the test fails and the dialog (and any box over it) is closed with -1.
 inline TModalResult ShowModalWith(TForm* Form, std::function<void()> Action, int TimeoutMs = 5000)
 {
-    WhenModalBoxUp(nullptr, [Form, Action](QWidget*) {
+    // A form freed before its loop ran (in its OnShow) leaves this waiting for the next loop.
+    WhenModalBoxUp(nullptr, [Form = QPointer<TForm>(Form), Action](QWidget*) {
+        if (!Form) return;
         EXPECT_TRUE(WaitActive(Form));
         if (Action) Action();
     });
