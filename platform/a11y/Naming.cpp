@@ -3,8 +3,11 @@
 #include <QLabel>
 #include <QRect>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "sorvel/a11y/Accessibility.h"
+#include "sorvel/a11y/LabelMatch.h"
 #include "sorvel/calendar/Calendar.h"
 #include "sorvel/forms/StdCtrls.h"
 
@@ -13,34 +16,14 @@ namespace Sorvel::Accessibility {
 namespace {
 QLabel* LabelOf(const TLabel* Label) { return static_cast<QLabel*>(Label->Handle()); }
 
-void NameByLabel(TWinControl* Parent, TWinControl* Control)
+QRect PlaceOf(const TControl* Control)
 {
-    const QRect E(Control->Left(), Control->Top(), Control->Width(), Control->Height());
-    TLabel* Best = nullptr;
-    int BestGap = 0;
-    bool BestAbove = false;
-    for (int i = 0; i < Parent->ControlCount(); ++i) {
-        auto* Label = qobject_cast<TLabel*>(Parent->Controls(i));
-        if (!Label || !Label->Visible()) continue;
-        const QRect L(Label->Left(), Label->Top(), Label->Width(), Label->Height());
-        const bool Columns = L.left() <= E.right() && E.left() <= L.right();
-        const bool Rows = L.top() <= E.bottom() && E.top() <= L.bottom();
-        const bool Above = Columns && L.bottom() < E.top();
-        const bool Before = Rows && L.right() < E.left();
-        if (!Above && !Before) continue;
-        // Further away than the control is tall, a label belongs to something else.
-        const int Gap = Above ? E.top() - L.bottom() - 1 : E.left() - L.right() - 1;
-        if (Gap > E.height()) continue;
-        if (!Best || (Above && !BestAbove) || (Above == BestAbove && Gap < BestGap)) {
-            Best = Label;
-            BestGap = Gap;
-            BestAbove = Above;
-        }
-    }
-    for (int i = 0; i < Parent->ControlCount(); ++i)
-        if (auto* Label = qobject_cast<TLabel*>(Parent->Controls(i)); Label && Label != Best)
-            if (LabelOf(Label)->buddy() == Control->Handle()) LabelOf(Label)->setBuddy(nullptr);
-    if (Best) LabelOf(Best)->setBuddy(Control->Handle());
+    return QRect(Control->Left(), Control->Top(), Control->Width(), Control->Height());
+}
+
+bool Named(const TControl* Control)
+{
+    return qobject_cast<const TEdit*>(Control) || qobject_cast<const TCalendar*>(Control);
 }
 }  // namespace
 
@@ -63,10 +46,41 @@ QString SpokenWeek(int Week, const TLocale& Locale)
 
 void NameByLabels(TWinControl* Parent)
 {
+    std::vector<TLabel*> Labels;
+    std::vector<int> ShownAt;  // of each label, its index among those shown, or -1
+    std::vector<TControl*> Targets;
+    std::vector<QRect> LabelPlaces, TargetPlaces;
     for (int i = 0; i < Parent->ControlCount(); ++i) {
         TControl* Control = Parent->Controls(i);
-        if (qobject_cast<TEdit*>(Control) || qobject_cast<TCalendar*>(Control))
-            NameByLabel(Parent, static_cast<TWinControl*>(Control));
+        if (auto* Label = qobject_cast<TLabel*>(Control)) {
+            Labels.push_back(Label);
+            ShownAt.push_back(Label->Visible() ? int(LabelPlaces.size()) : -1);
+            if (Label->Visible()) LabelPlaces.push_back(PlaceOf(Label));
+        } else if (Named(Control)) {
+            Targets.push_back(Control);
+            TargetPlaces.push_back(PlaceOf(Control));
+        }
+    }
+    if (Targets.empty()) return;
+    // Taken in turn, each target has its label, which the label takes from any target before:
+    // a label ends up naming the last one it is nearest to. A label that is nearest to none
+    // names no target here, and keeps what it named elsewhere.
+    const std::vector<int> Names = MatchLabels(LabelPlaces, TargetPlaces);
+    std::vector<std::optional<QWidget*>> Buddies(LabelPlaces.size());
+    for (size_t t = 0; t < Targets.size(); ++t)
+        if (Names[t] >= 0) Buddies[size_t(Names[t])] = Targets[t]->Handle();
+    const auto IsTarget = [Parent](QWidget* Widget) {
+        const TControl* Control = TControl::FindControl(Widget);
+        return Control && Control->Handle() == Widget && Control->Parent() == Parent && Named(Control);
+    };
+    for (size_t i = 0; i < Labels.size(); ++i) {
+        QLabel* Label = LabelOf(Labels[i]);
+        QWidget* Buddy = Label->buddy();
+        if (ShownAt[i] >= 0 && Buddies[size_t(ShownAt[i])])
+            Buddy = *Buddies[size_t(ShownAt[i])];
+        else if (IsTarget(Buddy))
+            Buddy = nullptr;
+        if (Label->buddy() != Buddy) Label->setBuddy(Buddy);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "sorvel/core/Classes.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QThread>
@@ -39,8 +40,18 @@ void TNotifyEvent::operator()(TObject* Sender) const
     InvokeMethod(FData, FIndex, &Sender);
 }
 
+uint64_t WorkDone[int(TWork::Count_)] = {};
+
+uint64_t NewListVersion()
+{
+    static uint64_t Last = 0;  // lists belong to the application's thread
+    return ++Last;
+}
+
 TComponent::TComponent(TComponent* AOwner) : QObject(AOwner)
 {
+    // QObject's own notice of the new child came while it was no component yet.
+    if (AOwner) AOwner->FComponents.Append(this);
     if (AOwner && AOwner->ComponentState().Contains(csDesigning)) FComponentState.Include(csDesigning);
     // Made by the reader for a root it is reading: the component's constructor then leaves
     // its font and hint to Loaded, like the values read after it.
@@ -49,9 +60,11 @@ TComponent::TComponent(TComponent* AOwner) : QObject(AOwner)
 
 TComponent::~TComponent()
 {
+    // An owner already past its own destructor has no list left, and is no TComponent any more.
+    TComponent* AOwner = Owner();
+    if (AOwner) AOwner->FComponents.Remove(this);
     // As in the class library, the owner's published field of this name is cleared, so that no
     // form field points to a freed control; not while the owner frees all it owns.
-    TComponent* AOwner = Owner();
     if (!AOwner || AOwner->ComponentState().Contains(csDestroying) || objectName().isEmpty()) return;
     const QMetaObject* Meta = AOwner->metaObject();
     const int Index = Meta->indexOfProperty(objectName().toUtf8().constData());
@@ -92,28 +105,24 @@ void TComponent::SetLoading(bool Value)
         FComponentState.Exclude(csLoading);
 }
 
-int TComponent::ComponentCount() const
+void TComponent::childEvent(QChildEvent* Event)
 {
-    int Count = 0;
-    for (QObject* Child : children())
-        if (qobject_cast<TComponent*>(Child)) ++Count;
-    return Count;
-}
-
-TComponent* TComponent::Components(int Index) const
-{
-    for (QObject* Child : children())
-        if (auto* C = qobject_cast<TComponent*>(Child))
-            if (Index-- == 0) return C;
-    return nullptr;
+    QObject::childEvent(Event);
+    // A child being made or freed is no component at this point: those take care of the list
+    // in TComponent's constructor and destructor.
+    auto* C = qobject_cast<TComponent*>(Event->child());
+    if (!C) return;
+    if (Event->removed())
+        FComponents.Remove(C);
+    else if (Event->added() && FComponents.IndexOf(C) < 0)
+        FComponents.Append(C);
 }
 
 TComponent* TComponent::FindComponent(const String& AName) const
 {
     const QString Wanted = QString::fromStdString(AName);
-    for (QObject* Child : children())
-        if (auto* C = qobject_cast<TComponent*>(Child))
-            if (C->objectName().compare(Wanted, Qt::CaseInsensitive) == 0) return C;
+    for (TComponent* C : FComponents)
+        if (C->objectName().compare(Wanted, Qt::CaseInsensitive) == 0) return C;
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "sorvel/core/PointerList.h"
 #include "sorvel/runtime/SysUtils.h"
 
 namespace Sorvel {
@@ -65,8 +66,13 @@ public:
     void SetDesigning(bool Value);
     void SetLoading(bool Value);
 
-    int ComponentCount() const;
-    TComponent* Components(int Index) const;
+    // In the order they were made; each in constant time, so that walking them all is linear.
+    int ComponentCount() const { return FComponents.Count(); }
+    // nullptr past the end.
+    TComponent* Components(int Index) const
+    {
+        return Index >= 0 && Index < FComponents.Count() ? FComponents[Index] : nullptr;
+    }
     TComponent* FindComponent(const String& AName) const;
 
     // The stored layout's nesting: a nested object is handed its enclosing object.
@@ -76,7 +82,12 @@ public:
     virtual void Loaded();
 
 protected:
+    // A component handed to another owner (QObject::setParent) changes lists.
+    void childEvent(QChildEvent* Event) override;
     TComponentState FComponentState;
+
+private:
+    TPointerList<TComponent> FComponents;  // those this one owns: its QObject children of our kind
 };
 
 // What SafeCall calls: a reference to any callable, not a copy of it. Every event a platform

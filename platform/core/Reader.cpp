@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "sorvel/core/MetaCall.h"
 #include "sorvel/core/PropertyValues.h"
@@ -52,11 +55,39 @@ struct TKeptLayout {
     TLayoutPlans Plans;
 };
 
+// The reads running, one inside another's Loaded perhaps, and what waits for them to end.
+int ReadsRunning = 0;
+std::vector<std::function<void()>> WorkAfterRead;
+
 class TReader {
 public:
     explicit TReader(TComponent* Root, TLayoutPlans* Plans = nullptr) : FRoot(Root), FPlans(Plans) {}
 
     void Read(const TLayoutObject& Tree)
+    {
+        ++ReadsRunning;
+        try {
+            ReadTree(Tree);
+        } catch (...) {
+            ReadEnded();
+            throw;
+        }
+        ReadEnded();
+    }
+
+private:
+    static void ReadEnded()
+    {
+        if (--ReadsRunning > 0) return;
+        // Work may ask for more, to run after it.
+        while (!WorkAfterRead.empty()) {
+            std::vector<std::function<void()>> Work;
+            Work.swap(WorkAfterRead);
+            for (const auto& W : Work) W();
+        }
+    }
+
+    void ReadTree(const TLayoutObject& Tree)
     {
         CheckRootClass(Tree);
         // A tree read before makes as many objects again, each with its field written.
@@ -90,7 +121,6 @@ public:
         if (FPlans) FPlans->NamesDistinct = true;
     }
 
-private:
     struct TCreated {
         QPointer<TComponent> Component;
         int Line;
@@ -314,10 +344,20 @@ private:
     // References are bound once every object exists, so they may point forward.
     void ResolveReferences()
     {
+        // Many references are looked up in a table of the root's components, made once:
+        // FindComponent's walk for each would make a layout of many references quadratic.
+        std::unordered_map<String, TComponent*> ByName;
+        if (FReferences.size() > 4)
+            for (int i = 0; i < FRoot->ComponentCount(); ++i)
+                ByName.emplace(LowerCase(FRoot->Components(i)->Name()), FRoot->Components(i));
+        const auto Find = [&](const String& Name) {
+            if (SameText(Name, FRoot->Name())) return static_cast<TComponent*>(FRoot);
+            const auto Named = ByName.find(LowerCase(Name));
+            return Named != ByName.end() ? Named->second : FRoot->FindComponent(Name);
+        };
         for (const TReference& R : FReferences) {
             FLine = R.Line;
-            TComponent* Found =
-                SameText(R.ComponentName, FRoot->Name()) ? FRoot : FRoot->FindComponent(R.ComponentName);
+            TComponent* Found = Find(R.ComponentName);
             if (!Found) throw EReadError(R.Line, "unknown component " + R.ComponentName + " for " + R.PropName);
             const QMetaObject* Wanted = R.Prop.metaType().metaObject();
             if (!Found->metaObject()->inherits(Wanted))
@@ -356,6 +396,15 @@ private:
     size_t FNodeIndex = 0, FPropertyIndex = 0;
 };
 }  // namespace
+
+void AfterRead(std::function<void()> Work)
+{
+    CheckApplicationThread();
+    if (ReadsRunning > 0)
+        WorkAfterRead.push_back(std::move(Work));
+    else
+        Work();
+}
 
 void ReadComponent(TComponent* Root, const TLayoutObject& Tree)
 {

@@ -35,12 +35,8 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl()
 {
-    if (FParent) {
-        auto& Siblings = FParent->FControls;
-        Siblings.erase(std::remove(Siblings.begin(), Siblings.end(), this), Siblings.end());
-        auto& Tabs = FParent->FTabList;
-        Tabs.erase(std::remove(Tabs.begin(), Tabs.end(), this), Tabs.end());
-    }
+    // Off the tab list in ~TWinControl already, where it still knows it was on it.
+    if (FParent) FParent->FControls.Remove(this);
     Unregister(FRegistered, this);
     delete FHandle.data();
 }
@@ -114,12 +110,11 @@ void TControl::SetParent(TWinControl* Value)
 {
     if (Value == FParent) return;
     if (FParent) {
-        auto& Siblings = FParent->FControls;
-        Siblings.erase(std::remove(Siblings.begin(), Siblings.end(), this), Siblings.end());
-        auto& Tabs = FParent->FTabList;
-        const bool WasTab = std::find(Tabs.begin(), Tabs.end(), this) != Tabs.end();
-        Tabs.erase(std::remove(Tabs.begin(), Tabs.end(), this), Tabs.end());
-        if (WasTab) FParent->Outermost()->RequestUpdate(upTabChain);
+        FParent->FControls.Remove(this);
+        if (auto* Win = qobject_cast<TWinControl*>(this)) {
+            FParent->RemoveTab(Win);
+            FParent->Outermost()->RequestUpdate(upTabChain);
+        }
     }
     FParent = Value;
     if (Value) Value->ApplyPendingFont();
@@ -137,16 +132,13 @@ void TControl::SetParent(TWinControl* Value)
     if (!Value) return;
     // A control that holds any usually holds several: its lists do not grow one by one.
     constexpr size_t FirstCapacity = 8;
-    if (Value->FControls.empty()) Value->FControls.reserve(FirstCapacity);
-    Value->FControls.push_back(this);
+    if (Value->FControls.Empty()) Value->FControls.Reserve(FirstCapacity);
+    Value->FControls.Append(this);
     if (auto* Win = qobject_cast<TWinControl*>(this)) {
         auto& Tabs = Value->FTabList;
-        if (Tabs.empty()) Tabs.reserve(FirstCapacity);
-        Tabs.push_back(Win);
-        if (Win->FTabOrder >= 0 && Win->FTabOrder < int(Tabs.size()) - 1) {
-            Tabs.pop_back();
-            Tabs.insert(Tabs.begin() + Win->FTabOrder, Win);
-        }
+        if (Tabs.Empty()) Tabs.Reserve(FirstCapacity);
+        const bool Placed = Win->FTabOrder >= 0 && Win->FTabOrder < Tabs.Count();
+        Value->InsertTab(Placed ? Win->FTabOrder : Tabs.Count(), Win);
         Win->FTabOrder = -1;
         Value->Outermost()->RequestUpdate(upTabChain);
     }

@@ -160,8 +160,9 @@ public:
     Q_INVOKABLE explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
 
-    int ControlCount() const { return int(FControls.size()); }
-    TControl* Controls(int Index) const { return FControls.at(Index); }
+    int ControlCount() const { return FControls.Count(); }
+    // Throws std::out_of_range past the end.
+    TControl* Controls(int Index) const { return FControls.At(Index); }
     int TabOrder() const;
     void SetTabOrder(int Value);
     bool TabStop() const;
@@ -173,24 +174,48 @@ public:
     // Mirrors the places of the controls this one parents across its client area, as for a
     // right-to-left reader; AllLevels mirrors within those controls too.
     void FlipChildren(bool AllLevels);
+    // A label this one parents has its place and size: the controls labels name are named again,
+    // once for all the labels of a layout when it has been read.
+    void LabelsMoved();
 
 protected:
     void FontChanged() override;
     void ApplyUpdates(TUpdates What) override;
     // Frees the controls this one parents, whoever owns them, as the class library does.
     void FreeControls();
+    // While this is freed: the tab list is emptied at once rather than by each child leaving it.
+    void ForgetTabOrder();
+
+    // The focus chain of the window, rebuilt from the tab orders if they changed since; asked of
+    // the outermost control before the focus moves along it.
+    void SettleTabChain();
 
 private:
     // The outermost control: the one that holds the window's focus chain.
     TWinControl* Outermost();
-    // Rebuilds the focus chain of the whole window from the tab orders.
+    // A change of tab orders in the window: the chain is rebuilt once, when the focus may move
+    // along it next (SettleTabChain) or once control returns to the event loop, whichever is first.
+    void TabChainChanged();
     void UpdateTabChain();
     void CollectTabChain(std::vector<QWidget*>& Chain) const;
-    std::vector<TControl*> FControls;
+    // The tab list's changes, which keep count of how many of its first controls are in the
+    // order of their values read.
+    void InsertTab(int Index, TWinControl* Control);
+    void RemoveTab(const TWinControl* Control);
+    // Where a control whose layout gave it Value goes: before the first control whose value read
+    // is greater, or which has none.
+    int ReadTabPlace(int Value) const;
+    TPointerList<TControl> FControls;
     // The child TWinControls in tab order.
-    std::vector<TWinControl*> FTabList;
-    int FTabOrder = -1;      // asked for before the control had a parent
-    int FReadTabOrder = -1;  // the value a layout gave, while updates are held
+    TPointerList<TWinControl> FTabList;
+    int FTabsInReadOrder = 0;  // the first this many of FTabList have values read, in their order
+    int FTabOrder = -1;        // asked for before the control had a parent
+    int FReadTabOrder = -1;    // the value a layout gave, while updates are held
+    // The control's place in its parent's tab list when that list was at FTabStamp.
+    mutable int FTabIndex = -1;
+    mutable uint64_t FTabStamp = 0;
+    bool FTabChainDue = false;
+    bool FLabelsMoved = false;  // while LabelsMoved waits for a layout's end
     friend class TControl;
 };
 

@@ -162,12 +162,26 @@ void TFormWindow::resizeEvent(QResizeEvent* Event)
 
 void TFormWindow::showEvent(QShowEvent* Event)
 {
+    if (OnFocusChain) OnFocusChain();
     QWidget::showEvent(Event);
     // Once shown, the view knows how far it scrolls.
     if (FView && !FShownFirst.isEmpty())
         QTimer::singleShot(0, FView, [View = FView, Rect = FShownFirst] {
             View->ensureVisible(Rect.center().x(), Rect.center().y(), Rect.width() / 2 + 8, Rect.height() / 2 + 8);
         });
+}
+
+void TFormWindow::changeEvent(QEvent* Event)
+{
+    // Sent before Qt gives the focus to the first widget of the chain of a window activated.
+    if (Event->type() == QEvent::ActivationChange && OnFocusChain) OnFocusChain();
+    QWidget::changeEvent(Event);
+}
+
+bool TFormWindow::focusNextPrevChild(bool Next)
+{
+    if (OnFocusChain) OnFocusChain();
+    return QWidget::focusNextPrevChild(Next);
 }
 
 }  // namespace Sorvel

@@ -46,12 +46,16 @@ public:
     std::function<bool(int Key)> OnDialogKey;
     std::function<void()> OnClose;
     std::function<void(int ClientWidth, int ClientHeight)> OnResized;
+    // Before Qt may move the focus along the window's focus chain: shown, activated, Tab.
+    std::function<void()> OnFocusChain;
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    bool focusNextPrevChild(bool Next) override;
 
 private:
     QPointer<QWidget> FClient, FBar;

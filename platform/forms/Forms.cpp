@@ -29,6 +29,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Priva
     d->Window->OnDialogKey = [this](int Key) { return DialogKey(Key); };
     d->Window->OnClose = [this] { Close(); };
     d->Window->OnResized = [this](int ClientWidth, int ClientHeight) { WindowResized(ClientWidth, ClientHeight); };
+    d->Window->OnFocusChain = [this] { SettleTabChain(); };
     SetHandle(d->Window);
     ApplyWindowFlags();
     SetBounds(0, 0, 320, 240);
@@ -46,10 +47,12 @@ TForm::~TForm()
         d->Window->OnDialogKey = nullptr;
         d->Window->OnClose = nullptr;
         d->Window->OnResized = nullptr;
+        d->Window->OnFocusChain = nullptr;
         delete d->Window.data();
     }
     // Then the controls, while this is still a form they can unregister from: those it owns,
-    // then those owned elsewhere that it parents.
+    // first-made first, then those owned elsewhere that it parents.
+    ForgetTabOrder();
     while (TComponent* C = Components(0)) delete C;
     FreeControls();
 }

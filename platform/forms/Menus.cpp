@@ -106,7 +106,7 @@ TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), d(std::make_uniqu
 
 TMainMenu::~TMainMenu()
 {
-    while (!FItems.empty()) delete FItems.back();
+    while (!FItems.Empty()) delete FItems[FItems.Count() - 1];
     delete d->Bar.data();
 }
 
@@ -116,14 +116,14 @@ void TMainMenu::Add(TMenuItem* Item)
 {
     Item->Detach();
     Item->FMenu = this;
-    FItems.push_back(Item);
+    FItems.Append(Item);
     if (d->Bar) d->Bar->addAction(Item->ActionHandle());
 }
 
 void TMainMenu::Remove(TMenuItem* Item)
 {
     if (Item->FMenu != this) return;
-    FItems.erase(std::remove(FItems.begin(), FItems.end(), Item), FItems.end());
+    FItems.Remove(Item);
     Item->FMenu = nullptr;
     if (d->Bar) d->Bar->removeAction(Item->ActionHandle());
 }
@@ -142,7 +142,7 @@ TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d(std::make_uniqu
 TMenuItem::~TMenuItem()
 {
     Detach();
-    while (!FItems.empty()) delete FItems.back();
+    while (!FItems.Empty()) delete FItems[FItems.Count() - 1];
     delete d->Action.data();
     delete d->SubMenu.data();
 }
@@ -179,7 +179,7 @@ void TMenuItem::Add(TMenuItem* Item)
 {
     Item->Detach();
     Item->FParentItem = this;
-    FItems.push_back(Item);
+    FItems.Append(Item);
     if (!d->SubMenu) {
         d->SubMenu = new QMenu(ToQ(FCaption));
         d->Action->setMenu(d->SubMenu);
@@ -190,7 +190,7 @@ void TMenuItem::Add(TMenuItem* Item)
 void TMenuItem::Remove(TMenuItem* Item)
 {
     if (Item->FParentItem != this) return;
-    FItems.erase(std::remove(FItems.begin(), FItems.end(), Item), FItems.end());
+    FItems.Remove(Item);
     Item->FParentItem = nullptr;
     if (d->SubMenu) d->SubMenu->removeAction(Item->ActionHandle());
 }

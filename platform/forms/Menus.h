@@ -23,15 +23,16 @@ public:
     ~TMainMenu() override;
 
     // The top-level items, the menus of the bar.
-    int Count() const { return int(FItems.size()); }
-    TMenuItem* Items(int Index) const { return FItems.at(Index); }
+    int Count() const { return FItems.Count(); }
+    // Throws std::out_of_range past the end.
+    TMenuItem* Items(int Index) const { return FItems.At(Index); }
     void Add(TMenuItem* Item);
     void Remove(TMenuItem* Item);
 
     QWidget* MenuBarHandle() const;
 
 private:
-    std::vector<TMenuItem*> FItems;
+    TPointerList<TMenuItem> FItems;
     struct Private;
     std::unique_ptr<Private> d;
 };
@@ -64,8 +65,9 @@ public:
     // The enclosing item, or nullptr for an item of the bar or one not placed yet.
     TMenuItem* Parent() const { return FParentItem; }
     TMainMenu* Menu() const { return FMenu; }
-    int Count() const { return int(FItems.size()); }
-    TMenuItem* Items(int Index) const { return FItems.at(Index); }
+    int Count() const { return FItems.Count(); }
+    // Throws std::out_of_range past the end.
+    TMenuItem* Items(int Index) const { return FItems.At(Index); }
     void Add(TMenuItem* Item);
     void Remove(TMenuItem* Item);
 
@@ -88,7 +90,7 @@ private:
     int FHelpContext = 0;
     TMenuItem* FParentItem = nullptr;
     TMainMenu* FMenu = nullptr;
-    std::vector<TMenuItem*> FItems;
+    TPointerList<TMenuItem> FItems;
     struct Private;
     std::unique_ptr<Private> d;
     friend class TMainMenu;

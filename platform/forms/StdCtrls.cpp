@@ -160,7 +160,7 @@ void TLabel::Loaded()
 {
     TControl::Loaded();
     // Each label loaded may be a better match than one before it (its size has just been set).
-    if (TScreenReader* Reader = ScreenReader(); Reader && Parent()) Reader->LabelsMoved(Parent());
+    if (Parent()) Parent()->LabelsMoved();
 }
 
 void TLabel::ApplyUpdates(TUpdates What)
