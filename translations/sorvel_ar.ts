@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>Prev Mo</source>
-        <translation>&#x200f;‹ شهر</translation>
+        <translation>‹ شهر</translation>
     </message>
     <message>
         <source>Next Mo</source>
-        <translation>شهر ›&#x200f;</translation>
+        <translation>شهر ›</translation>
     </message>
     <message>
         <source>Prev Yr</source>
-        <translation>&#x200f;‹ سنة</translation>
+        <translation>‹ سنة</translation>
     </message>
     <message>
         <source>Next Yr</source>
-        <translation>سنة ›&#x200f;</translation>
+        <translation>سنة ›</translation>
     </message>
     <message>
         <source>Today</source>

@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>Prev Mo</source>
-        <translation>&#x200f;‹ חודש</translation>
+        <translation>‹ חודש</translation>
     </message>
     <message>
         <source>Next Mo</source>
-        <translation>חודש ›&#x200f;</translation>
+        <translation>חודש ›</translation>
     </message>
     <message>
         <source>Prev Yr</source>
-        <translation>&#x200f;‹ שנה</translation>
+        <translation>‹ שנה</translation>
     </message>
     <message>
         <source>Next Yr</source>
-        <translation>שנה ›&#x200f;</translation>
+        <translation>שנה ›</translation>
     </message>
     <message>
         <source>Today</source>
