@@ -293,6 +293,14 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>نهاية الشهر</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>بداية التقويم</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>نهاية التقويم</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>بداية الأسبوع</translation>
     </message>

@@ -291,6 +291,14 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>סוף החודש</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>תחילת לוח השנה</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>סוף לוח השנה</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>תחילת השבוע</translation>
     </message>

@@ -298,6 +298,14 @@ dnia</translation>
         <translation>koniec miesiąca</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>początek kalendarza</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>koniec kalendarza</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>początek tygodnia</translation>
     </message>

@@ -23,6 +23,13 @@ TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
     SetTabStop(true);
     FGrid.OnChange = [this] { Changed(); };
     FGrid.OnLimit = [this](bool Max) { LimitReached(Max); };
+    // A step the calendar's range stops with no limit there: nothing moved, and only a reader
+    // would not see why.
+    FGrid.OnBlocked = [this](bool End) {
+        if (auto* View = static_cast<TCalendarView*>(Handle()); View && View->isVisible())
+            Accessibility::CalendarNotice(
+                View, ToQ(FLocale.Translate("TCalendar", End ? "end of calendar" : "start of calendar")));
+    };
 }
 
 TCalendar::~TCalendar() = default;
