@@ -301,6 +301,10 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>نهاية التقويم</translation>
     </message>
     <message>
+        <source>marked</source>
+        <translation>مميز</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>بداية الأسبوع</translation>
     </message>

@@ -306,6 +306,10 @@ saturday,sunday</translation>
         <translation>Kalenderende</translation>
     </message>
     <message>
+        <source>marked</source>
+        <translation>markiert</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>Anfang der Woche</translation>
     </message>

@@ -309,6 +309,10 @@ repetible</translation>
         <translation>fin del calendario</translation>
     </message>
     <message>
+        <source>marked</source>
+        <translation>marcado</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>inicio de la semana</translation>
     </message>

@@ -309,6 +309,10 @@ choisi</translation>
         <translation>fin du calendrier</translation>
     </message>
     <message>
+        <source>marked</source>
+        <translation>marqué</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>début de la semaine</translation>
     </message>

@@ -299,6 +299,10 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>סוף לוח השנה</translation>
     </message>
     <message>
+        <source>marked</source>
+        <translation>מסומן</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>תחילת השבוע</translation>
     </message>

@@ -310,6 +310,10 @@ selezionato</translation>
         <translation>fine del calendario</translation>
     </message>
     <message>
+        <source>marked</source>
+        <translation>segnato</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>inizio della settimana</translation>
     </message>

@@ -300,6 +300,10 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>カレンダーの終わり</translation>
     </message>
     <message>
+        <source>marked</source>
+        <translation>印付き</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>週の初め</translation>
     </message>

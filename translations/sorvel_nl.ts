@@ -306,6 +306,10 @@ herhaalbaar</translation>
         <translation>einde van de kalender</translation>
     </message>
     <message>
+        <source>marked</source>
+        <translation>gemarkeerd</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>begin van de week</translation>
     </message>

@@ -306,6 +306,10 @@ dnia</translation>
         <translation>koniec kalendarza</translation>
     </message>
     <message>
+        <source>marked</source>
+        <translation>zaznaczony</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>początek tygodnia</translation>
     </message>

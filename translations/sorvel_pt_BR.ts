@@ -303,6 +303,10 @@ saturday,sunday</translation>
         <translation>fim do calendário</translation>
     </message>
     <message>
+        <source>marked</source>
+        <translation>marcado</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>início da semana</translation>
     </message>

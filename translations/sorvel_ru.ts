@@ -305,6 +305,10 @@ saturday,sunday</translation>
         <translation>конец календаря</translation>
     </message>
     <message>
+        <source>marked</source>
+        <translation>отмечен</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>начало недели</translation>
     </message>

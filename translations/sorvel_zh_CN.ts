@@ -298,6 +298,10 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>日历末尾</translation>
     </message>
     <message>
+        <source>marked</source>
+        <translation>已标记</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>一周之初</translation>
     </message>

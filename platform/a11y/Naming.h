@@ -11,7 +11,8 @@ namespace Sorvel::Accessibility {
 // grid's own weekday row is, unless a locale is given: then its long date.
 QString SpokenDate(TDateTime Date, const TLocale& Locale = {});
 // A day of the grid as a screen reader names it: its date, then "today", "unavailable" and its
-// note where they apply ("Friday, 25 December 2026, today, Christmas Day").
+// note, or "marked" for a mark with none, where they apply ("Friday, 25 December 2026, today,
+// Christmas Day").
 QString SpokenDay(const TCalendarGrid& Grid, TDateTime Date, const TLocale& Locale = {});
 // "Week 52", the name of a row's header.
 QString SpokenWeek(int Week, const TLocale& Locale = {});
