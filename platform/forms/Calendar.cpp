@@ -23,8 +23,8 @@ TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
     SetTabStop(true);
     FGrid.OnChange = [this] { Changed(); };
     FGrid.OnLimit = [this](bool Max) { LimitReached(Max); };
-    // A step the calendar's range stops with no limit there: nothing moved, and only a reader
-    // would not see why.
+    // A step the calendar's range stops, with no limit there, moves nothing: a reader is told
+    // where the day is, as at the grid's edges.
     FGrid.OnBlocked = [this](bool End) {
         if (auto* View = static_cast<TCalendarView*>(Handle()); View && View->isVisible())
             Accessibility::CalendarNotice(
