@@ -10,10 +10,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "sorvel/a11y/Accessibility.h"
+#include "sorvel/forms/Fonts.h"
 #include "sorvel/forms/Forms.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/ScreenReader.h"
 #include "sorvel/forms/SessionBus.h"
+#include "sorvel/forms/Strings.h"
+#include "sorvel/forms/Styles.h"
 #include "sorvel/forms/X11.h"
 
 namespace Sorvel {
@@ -28,6 +30,7 @@ TScreen TheScreen;
 int AppArgc = 0;
 std::vector<char*> AppArgv;
 TApplication TheApplication(nullptr);
+TScreenReader* TheReader = nullptr;
 
 // The form whose window the window system has just given the focus, if any.
 TForm* FormOfWindow(QWindow* Window)
@@ -40,6 +43,14 @@ TForm* FormOfWindow(QWindow* Window)
 }  // namespace
 
 TApplication* Application = &TheApplication;
+
+TScreenReader* ScreenReader() { return TheReader; }
+
+void SetScreenReader(TScreenReader* Reader)
+{
+    TheReader = Reader;
+    if (Reader && App) Reader->Start();
+}
 TScreen* Screen = &TheScreen;
 
 void TScreen::SetActiveForm(TForm* Value)
@@ -94,7 +105,7 @@ void TApplication::Initialize(int& argc, char** argv)
         if (TForm* Form = FormOfWindow(Window)) Screen->SetActiveForm(Form);
     });
     RegisterPlatformClasses();
-    Accessibility::Install();
+    if (TScreenReader* Reader = ScreenReader()) Reader->Start();
 }
 
 bool TApplication::UseHostApplication()

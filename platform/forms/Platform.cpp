@@ -2,7 +2,6 @@
 
 #include "sorvel/core/IntegerConsts.h"
 #include "sorvel/forms/Buttons.h"
-#include "sorvel/forms/Calendar.h"
 #include "sorvel/forms/ExtCtrls.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/Menus.h"
@@ -23,7 +22,6 @@ void RegisterPlatformClasses()
     RegisterClasses<TLabel, TEdit, TButton, TMemo>();
     RegisterClasses<TBitBtn>();
     RegisterClasses<TPanel, TImage>();
-    RegisterClasses<TCalendar>();
 }
 
 }  // namespace Sorvel

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "sorvel/forms/CalendarGrid.h"
+#include "sorvel/calendar/CalendarGrid.h"
 
 using namespace Sorvel;
 

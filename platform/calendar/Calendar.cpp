@@ -1,15 +1,16 @@
-#include "sorvel/forms/Calendar.h"
+#include "sorvel/calendar/Calendar.h"
 
+#include <QAccessible>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
+#include "sorvel/core/Classes.h"
 #include "sorvel/core/Setters.h"
 
-#include "sorvel/a11y/Accessibility.h"
-#include "sorvel/a11y/Naming.h"
-#include "sorvel/forms/CalendarView.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/calendar/CalendarReader.h"
+#include "sorvel/calendar/CalendarView.h"
+#include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
 
@@ -17,8 +18,12 @@ TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
 {
     auto* View = new TCalendarView(FGrid, ParentWidgetOfNew());
     View->OnDoubleClick = [this] { CallEvent(OnDblClick, this); };
-    View->OnMoveRefused = [View](int DCol, int DRow) { Accessibility::CalendarMoveRefused(View, DCol, DRow); };
-    View->OnFocusLeft = [View] { Accessibility::CalendarFocusLeft(View); };
+    View->OnMoveRefused = [View](int DCol, int DRow) {
+        if (TCalendarReader* Reader = CalendarReader()) Reader->MoveRefused(View, DCol, DRow);
+    };
+    View->OnFocusLeft = [View] {
+        if (TCalendarReader* Reader = CalendarReader()) Reader->FocusLeft(View);
+    };
     SetHandle(View);
     SetTabStop(true);
     FGrid.OnChange = [this] { Changed(); };
@@ -26,9 +31,9 @@ TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
     // A step the calendar's range stops, with no limit there, moves nothing: a reader is told
     // where the day is, as at the grid's edges.
     FGrid.OnBlocked = [this](bool End) {
-        if (auto* View = static_cast<TCalendarView*>(Handle()); View && View->isVisible())
-            Accessibility::CalendarNotice(
-                View, ToQ(FLocale.Translate("TCalendar", End ? "end of calendar" : "start of calendar")));
+        auto* View = static_cast<TCalendarView*>(Handle());
+        if (TCalendarReader* Reader = CalendarReader(); Reader && View && View->isVisible())
+            Reader->Notice(View, ToQ(FLocale.Translate("TCalendar", End ? "end of calendar" : "start of calendar")));
     };
 }
 
@@ -38,7 +43,12 @@ void TCalendar::Changed()
 {
     if (auto* View = static_cast<TCalendarView*>(Handle())) {
         View->DateChanged();
-        Accessibility::CalendarChanged(View);
+        // The grid's name is its date.
+        if (QAccessible::isActive() && View->isVisible()) {
+            QAccessibleEvent Event(View, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&Event);
+        }
+        if (TCalendarReader* Reader = CalendarReader()) Reader->DateChanged(View);
     }
     CallEvent(OnChange, this);
 }
@@ -164,7 +174,7 @@ void TCalendar::LimitReached(bool Max)
     Notify(FLocale.Translate("TCalendar", Max ? "Latest date that can be picked" : "Earliest date that can be picked"));
 }
 
-String TCalendar::SpokenDate(TDateTime Date) const { return Accessibility::SpokenDate(Date, FLocale).toStdString(); }
+String TCalendar::SpokenDate(TDateTime Date) const { return FLocale.SpokenDate(Date); }
 
 void TCalendar::Notify(const String& Text)
 {
@@ -179,7 +189,7 @@ void TCalendar::Notify(const String& Text)
         View->AfterRelease(Show);
     else
         Show();
-    Accessibility::CalendarNotice(View, ToQ(Text));
+    if (TCalendarReader* Reader = CalendarReader()) Reader->Notice(View, ToQ(Text));
 }
 
 void TCalendar::FontChanged()
@@ -187,5 +197,14 @@ void TCalendar::FontChanged()
     TWinControl::FontChanged();
     if (Handle()) Handle()->update();
 }
+
+namespace {
+TCalendarReader* TheReader = nullptr;
+}
+
+TCalendarReader* CalendarReader() { return TheReader; }
+void SetCalendarReader(TCalendarReader* Reader) { TheReader = Reader; }
+
+void RegisterCalendarClasses() { RegisterClasses<TCalendar>(); }
 
 }  // namespace Sorvel

@@ -1,4 +1,4 @@
-#include "sorvel/forms/DateEntry.h"
+#include "sorvel/calendar/DateEntry.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "sorvel/a11y/Accessibility.h"
-#include "sorvel/forms/CalendarView.h"
+#include "sorvel/calendar/CalendarView.h"
 #include "sorvel/forms/Guarded.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/ScreenReader.h"
+#include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
 
@@ -130,7 +130,7 @@ struct TDateEntry::TImpl {
         Note->raise();
         // Also with no reader listening: it is rare, and the text stays in the window's tree for
         // one that asks later.
-        Accessibility::Announce(Box, Message);
+        if (TScreenReader* Reader = ScreenReader()) Reader->Announce(Box, Message);
     }
 
     void Unmark()
