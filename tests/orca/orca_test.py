@@ -455,6 +455,12 @@ def start_desktop(root):
     subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"], env=env,
                    check=True)
     start_speech(root, env)
+    # Another Orca of the same user, as on a machine where one is running: a process of that
+    # name, which stopped every run of the stock launcher.
+    other = os.path.join(root, "orca-elsewhere", "orca")
+    os.makedirs(os.path.dirname(other))
+    shutil.copy("/bin/sleep", other)
+    start([other, "600"])
     orca = Orca(root, env)
     print(f"orca started: {orca.settle()}", flush=True)
     app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")

@@ -48,35 +48,39 @@ def cases(s, env, pick):
     o.check(" ".join(said).count("Latest date") == 1, f"Next Mo on the limit: {said}")
     closed(s, p)
 
-    print("at 1 January of year 1, the earliest date", flush=True)
-    p = opened(s, env, pick, "--min-date=0001-01-01", "--day=1", "--month=1", "--year=1",
-               until=o.hears("Monday, 1 January 1"))
-    for label, key in (("Page Up", "Prior"), ("Ctrl+Page Up", "ctrl+Prior"), ("Home", "Home")):
-        said = s.keys(label, key)
-        o.check(len(said) >= 1 and not any("Invalid" in x for x in said), f"{label} at year 1: {said}")
-    s.keys("Tab 2 times to Go back 1 day", "Tab", "Tab")
-    said = s.keys("Space on Go back 1 day", "space")
-    o.check(heard(said, "Earliest date"), f"Go back 1 day at year 1: {said}")
-    s.keys("Tab 3 times to Prev Yr", "Tab", "Tab", "Tab")
-    said = s.keys("Space on Prev Yr", "space")
-    o.check(heard(said, "Earliest date"), f"Prev Yr at year 1: {said}")
-    closed(s, p)
-
-    print("at 31 December 9999, the latest date", flush=True)
-    p = opened(s, env, pick, "--max-date=9999-12-31", "--day=31", "--month=12", "--year=9999",
-               until=o.hears("Friday, 31 December 9999"))
-    for label, key in (("Page Down", "Next"), ("Ctrl+Page Down", "ctrl+Next"), ("End", "End")):
-        said = s.keys(label, key)
-        o.check(len(said) >= 1 and not any("Invalid" in x for x in said), f"{label} at 9999: {said}")
-    closed(s, p)
+    # Limits on the calendar's first and last day: each key there says the limit or the edge,
+    # and no error box opens.
+    ends = (("0001-01-01", "Monday, 1 January 1", "Earliest date",
+             (("Page Up", "Prior", "Earliest date"), ("Ctrl+Page Up", "ctrl+Prior", "Earliest date"),
+              ("Home", "Home", "start of month"))),
+            ("9999-12-31", "Friday, 31 December 9999", "Latest date",
+             (("Page Down", "Next", "Latest date"), ("Ctrl+Page Down", "ctrl+Next", "Latest date"),
+              ("End", "End", "end of month"))))
+    for limit, date, words, keys in ends:
+        print(f"at {limit}, a limit there", flush=True)
+        side = "--min-date" if limit.startswith("0001") else "--max-date"
+        y, m, d = (int(x) for x in limit.split("-"))
+        p = opened(s, env, pick, f"{side}={limit}", f"--day={d}", f"--month={m}", f"--year={y}",
+                   until=o.hears(date))
+        for label, key, expected in keys:
+            said = s.keys(label, key)
+            o.check(len(said) == 1 and expected in said[0], f"{label} at {limit}: {said}")
+        if side == "--min-date":
+            s.keys("Tab 2 times to Go back 1 day", "Tab", "Tab")
+            said = s.keys("Space on Go back 1 day", "space")
+            o.check(heard(said, words), f"Go back 1 day at {limit}: {said}")
+            s.keys("Tab 3 times to Prev Yr", "Tab", "Tab", "Tab")
+            said = s.keys("Space on Prev Yr", "space")
+            o.check(heard(said, words), f"Prev Yr at {limit}: {said}")
+        closed(s, p)
 
     print("no limits, at 1 January of year 1", flush=True)
     p = opened(s, env, pick, "--day=1", "--month=1", "--year=1", until=o.hears("Monday, 1 January 1"))
     said = s.keys("Left", "Left")
-    o.check(len(said) >= 1, f"Left at year 1: {said}")
+    o.check(said == ["notification start of month."], f"Left at year 1: {said}")
     s.keys("Tab 2 times to Go back 1 day", "Tab", "Tab")
     said = s.keys("Space on Go back 1 day", "space")
-    o.check(len(said) >= 1, f"Go back 1 day at year 1: {said}")
+    o.check(said == ["notification start of calendar."], f"Go back 1 day at year 1: {said}")
     closed(s, p)
 
     print("where am I, marks and weeks", flush=True)
