@@ -37,6 +37,9 @@ def heard(said, *words):
 
 
 def cases(s, env, pick):
+    if env.get("ASAN_OPTIONS"):
+        # The sanitizer build speaks with longer pauses, as orca_test.py's sorvel-pick cases say.
+        s.quiet, s.timeout = 3.0, 25.0
     print("a step button clamped at the latest date", flush=True)
     p = opened(s, env, pick, "--max-date=1992-06-10", "--day=21", "--month=5", "--year=1992",
                until=o.hears("Thursday, 21 May 1992"))
