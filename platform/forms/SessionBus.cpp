@@ -20,11 +20,11 @@ namespace Sorvel {
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
+using TSteadyClock = std::chrono::steady_clock;
 
-int MsLeft(TClock::time_point Deadline)
+int MsLeft(TSteadyClock::time_point Deadline)
 {
-    const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - TClock::now()).count();
+    const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - TSteadyClock::now()).count();
     return Left > 0 ? int(Left) : 0;
 }
 
@@ -65,7 +65,7 @@ struct TBusAddress {
     std::string Preamble;
 };
 
-int Await(int Fd, TClock::time_point Deadline)
+int Await(int Fd, TSteadyClock::time_point Deadline)
 {
     // Connecting in progress: wait for it within the time left.
     pollfd Wait{Fd, POLLOUT, 0};
@@ -79,7 +79,7 @@ int Await(int Fd, TClock::time_point Deadline)
     return Fd;
 }
 
-int ConnectUnix(const TBusAddress& A, TClock::time_point Deadline)
+int ConnectUnix(const TBusAddress& A, TSteadyClock::time_point Deadline)
 {
     sockaddr_un Address{};
     Address.sun_family = AF_UNIX;
@@ -107,7 +107,7 @@ int ConnectUnix(const TBusAddress& A, TClock::time_point Deadline)
     return Await(Fd, Deadline);
 }
 
-int ConnectTcp(const TBusAddress& A, TClock::time_point Deadline)
+int ConnectTcp(const TBusAddress& A, TSteadyClock::time_point Deadline)
 {
     addrinfo Hints{};
     Hints.ai_socktype = SOCK_STREAM;
@@ -126,7 +126,7 @@ int ConnectTcp(const TBusAddress& A, TClock::time_point Deadline)
 }
 
 // A connected, non-blocking socket to one address, or -1.
-int Connect(const TBusAddress& A, TClock::time_point Deadline)
+int Connect(const TBusAddress& A, TSteadyClock::time_point Deadline)
 {
     if (A.Method == "unix") return ConnectUnix(A, Deadline);
     if (A.Method == "tcp") return ConnectTcp(A, Deadline);
@@ -146,7 +146,7 @@ bool ReadNonce(TBusAddress& A)
 }
 
 // Sends the first line of the bus's authentication and waits for any line back.
-bool Answers(int Fd, const std::string& Preamble, TClock::time_point Deadline)
+bool Answers(int Fd, const std::string& Preamble, TSteadyClock::time_point Deadline)
 {
     char Uid[32];
     std::snprintf(Uid, sizeof Uid, "%u", unsigned(getuid()));
@@ -185,7 +185,7 @@ bool Answers(int Fd, const std::string& Preamble, TClock::time_point Deadline)
 
 bool SessionBusAnswers(const char* Address, int TimeoutMs)
 {
-    const auto Deadline = TClock::now() + std::chrono::milliseconds(TimeoutMs);
+    const auto Deadline = TSteadyClock::now() + std::chrono::milliseconds(TimeoutMs);
     const TAddressParser& Parser = TAddressParser::Get();
     // Without the library Qt has no bus to wait on.
     if (!Parser.Loaded()) return true;

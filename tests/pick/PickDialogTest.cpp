@@ -12,6 +12,7 @@
 #include "sorvel/app/SorvelPick.h"
 #include "sorvel/component/Sorvel.h"
 #include "tests/pick/PickRun.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Sorvel;
@@ -22,11 +23,7 @@ using namespace SorvelPick;
 
 class PickDialog : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetClock([] { return EncodeDate(2026, 12, 22) + 0.5; });
-    }
-    void TearDown() override { SetClock(nullptr); }
+    TestSupport::TFixedClock Clock{EncodeDate(2026, 12, 22) + 0.5};
 
     // The date printed as ISO unless the case says otherwise, whatever the test's locale.
     TRun Run(std::vector<String> Args, std::function<void(TSorvelBox&)> Action)
@@ -38,13 +35,9 @@ protected:
             EXPECT_TRUE(TestSupport::WaitActive(SorvelBox));
             Action(*SorvelBox);
         });
-        QTimer Watchdog;
-        Watchdog.setSingleShot(true);
-        QObject::connect(&Watchdog, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the dialog did not end";
+        const TestSupport::TModalWatchdog Watchdog([] {
             if (QWidget* Top = QApplication::activeModalWidget()) Top->close();
         });
-        Watchdog.start(5000);
         std::ostringstream Out;
         const int Status = Pick(Request, Out);
         return {Status, Out.str(), ""};
@@ -160,7 +153,7 @@ TEST_F(PickDialog, WithoutOptionsTheDialogIsAsLaidOut)
     EXPECT_FALSE(Seen.ExtraShowing);
 }
 
-TEST_F(PickDialog, ThePromptShowsAboveTheCalendarWrappedAndTheDialogGrowsForIt)
+TEST_F(PickDialog, ThePromptWrapsAboveTheGridAndTheDialogGrows)
 {
     struct TCase {
         String Text;

@@ -133,24 +133,21 @@ class DialogSoak : public testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterSorvelComponents(); }
 
+    TestSupport::TFixedClock Clock{MidMorning(TodayYear, TodayMonth, TodayDay)};
+
     void SetUp() override
     {
-        SetToday(TodayYear, TodayMonth, TodayDay);
         Form = new TForm1(Application);
         Form->Show();
         ASSERT_TRUE(TestSupport::WaitActive(Form));
     }
 
-    void TearDown() override
-    {
-        delete Form;
-        SetClock(nullptr);
-    }
+    void TearDown() override { delete Form; }
 
     TForm1* Form = nullptr;
 };
 
-TEST_F(DialogSoak, EveryCycleGivesBackTheRightDateAndLeavesNothingBehind)
+TEST_F(DialogSoak, EveryCycleGivesTheDateAndLeavesNothing)
 {
     const int N = SoakCycles();
     TSorvelDialog* Dialog = Form->SorvelDialog1;
