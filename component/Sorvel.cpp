@@ -150,10 +150,10 @@ void TSorvelBox::PrevDayClick(TObject*)
 {
     int Year, Month, Day;
     const TDateTime Target = EncodeDate(Calendar1->Year(), Calendar1->Month(), Calendar1->Day()) - 1.0;
-    // Past a limit the step lands on it and says so.
-    if (Target >= 1.0 && !Calendar1->WithinLimits(Target)) return Calendar1->StepTo(Target);
+    // Past a limit the step lands on it and says so; before 1 January of year 1, where the
+    // split would give 0, 0, 0 and the grid ignore every write, it says the calendar's start.
+    if (Target < 1.0 || !Calendar1->WithinLimits(Target)) return Calendar1->StepTo(Target);
     DecodeDate(Target, Year, Month, Day);
-    // From 1 January of year 1 the split gives 0, 0, 0 and the grid ignores every write.
     Calendar1->SetYear(Year);
     Calendar1->SetMonth(Month);
     Calendar1->SetDay(Day);

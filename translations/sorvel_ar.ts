@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>Prev Mo</source>
-        <translation>&#x200f;‹ شهر</translation>
+        <translation>‹ شهر</translation>
     </message>
     <message>
         <source>Next Mo</source>
-        <translation>شهر ›&#x200f;</translation>
+        <translation>شهر ›</translation>
     </message>
     <message>
         <source>Prev Yr</source>
-        <translation>&#x200f;‹ سنة</translation>
+        <translation>‹ سنة</translation>
     </message>
     <message>
         <source>Next Yr</source>
-        <translation>سنة ›&#x200f;</translation>
+        <translation>سنة ›</translation>
     </message>
     <message>
         <source>Today</source>
@@ -291,6 +291,18 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     <message>
         <source>end of month</source>
         <translation>نهاية الشهر</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>بداية التقويم</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>نهاية التقويم</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>مميز</translation>
     </message>
     <message>
         <source>start of week</source>

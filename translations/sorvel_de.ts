@@ -298,6 +298,18 @@ saturday,sunday</translation>
         <translation>Monatsende</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>Kalenderanfang</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>Kalenderende</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>markiert</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>Anfang der Woche</translation>
     </message>

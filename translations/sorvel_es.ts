@@ -301,6 +301,18 @@ repetible</translation>
         <translation>fin del mes</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>inicio del calendario</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>fin del calendario</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marcado</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>inicio de la semana</translation>
     </message>

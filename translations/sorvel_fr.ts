@@ -301,6 +301,18 @@ choisi</translation>
         <translation>fin du mois</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>début du calendrier</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>fin du calendrier</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marqué</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>début de la semaine</translation>
     </message>

@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>Prev Mo</source>
-        <translation>&#x200f;‹ חודש</translation>
+        <translation>‹ חודש</translation>
     </message>
     <message>
         <source>Next Mo</source>
-        <translation>חודש ›&#x200f;</translation>
+        <translation>חודש ›</translation>
     </message>
     <message>
         <source>Prev Yr</source>
-        <translation>&#x200f;‹ שנה</translation>
+        <translation>‹ שנה</translation>
     </message>
     <message>
         <source>Next Yr</source>
-        <translation>שנה ›&#x200f;</translation>
+        <translation>שנה ›</translation>
     </message>
     <message>
         <source>Today</source>
@@ -289,6 +289,18 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     <message>
         <source>end of month</source>
         <translation>סוף החודש</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>תחילת לוח השנה</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>סוף לוח השנה</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>מסומן</translation>
     </message>
     <message>
         <source>start of week</source>

@@ -302,6 +302,18 @@ selezionato</translation>
         <translation>fine del mese</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>inizio del calendario</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>fine del calendario</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>segnato</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>inizio della settimana</translation>
     </message>

@@ -292,6 +292,18 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>月の終わり</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>カレンダーの初め</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>カレンダーの終わり</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>印付き</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>週の初め</translation>
     </message>

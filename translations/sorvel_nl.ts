@@ -298,6 +298,18 @@ herhaalbaar</translation>
         <translation>einde van de maand</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>begin van de kalender</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>einde van de kalender</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>gemarkeerd</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>begin van de week</translation>
     </message>

@@ -298,6 +298,18 @@ dnia</translation>
         <translation>koniec miesiąca</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>początek kalendarza</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>koniec kalendarza</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>zaznaczony</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>początek tygodnia</translation>
     </message>

@@ -295,6 +295,18 @@ saturday,sunday</translation>
         <translation>fim do mês</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>início do calendário</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>fim do calendário</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marcado</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>início da semana</translation>
     </message>

@@ -297,6 +297,18 @@ saturday,sunday</translation>
         <translation>конец месяца</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>начало календаря</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>конец календаря</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>отмечен</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>начало недели</translation>
     </message>

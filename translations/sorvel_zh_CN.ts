@@ -290,6 +290,18 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>月末</translation>
     </message>
     <message>
+        <source>start of calendar</source>
+        <translation>日历开头</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>日历末尾</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>已标记</translation>
+    </message>
+    <message>
         <source>start of week</source>
         <translation>一周之初</translation>
     </message>

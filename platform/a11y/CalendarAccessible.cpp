@@ -19,7 +19,8 @@ QString TCalendarCellAccessible::text(QAccessible::Text Type) const
     // A day's week, its row's header, is its description: a reader that says descriptions
     // says it after the day.
     if (Type == QAccessible::Description && FRow > 0 && FTable->View()->ShowWeekNumbers())
-        return FTable->CellDate(FCol, FRow) ? FTable->rowDescription(FRow - 1) : QString();
+        return FTable->CellDate(FCol, FRow) && !(FTable->FSameWeek && isSelected()) ? FTable->rowDescription(FRow - 1)
+                                                                                    : QString();
     if (Type != QAccessible::Name) return {};
     if (FRow == 0) return FTable->columnDescription(FCol);
     return SpokenDay(FTable->Grid(), FTable->CellDate(FCol, FRow), FTable->View()->Locale());
@@ -83,12 +84,27 @@ int TCalendarAccessible::CurrentIndex() const
     return CurrentCell(Col, Row) ? IndexOf(Col, Row) : -1;
 }
 
+int TCalendarAccessible::childCount() const
+{
+    return Grid().Date() < 1.0 ? 0 : DaysInMonth(Grid().Year(), Grid().Month());
+}
+
+void TCalendarAccessible::FocusSent()
+{
+    int Col = 0, Row = 0;
+    const bool Found = CurrentCell(Col, Row);
+    FFocusedCell = Found ? Cell(Col, Row) : nullptr;
+    const int Week = View()->ShowWeekNumbers() && Found ? Grid().WeekForRow(Row) : 0;
+    FSameWeek = Week != 0 && Week == FWeekHeard;
+    FWeekHeard = Week;
+}
+
 QAccessibleInterface* TCalendarAccessible::Cell(int Col, int Row) const
 {
     // Column -1 holds the week numbers, when they are shown; the corner above them is nothing.
     const bool Week = Col == -1 && Row > 0 && View()->ShowWeekNumbers();
     if ((Col < 0 && !Week) || Col >= Cols || Row < 0 || Row > Weeks) return nullptr;
-    QAccessible::Id& Id = FCells[size_t(IndexOf(Col, Row))];
+    QAccessible::Id& Id = FCells[size_t(Slot(Col, Row))];
     if (!Id)
         Id = QAccessible::registerAccessibleInterface(
             new TCalendarCellAccessible(const_cast<TCalendarAccessible*>(this), Col, Row));
@@ -105,10 +121,9 @@ QString TCalendarAccessible::text(QAccessible::Text Type) const
 
 QAccessibleInterface* TCalendarAccessible::child(int Index) const
 {
-    if (Index < 0 || Index >= childCount()) return nullptr;
-    if (Index >= (Weeks + 1) * Cols) return Cell(-1, Index - (Weeks + 1) * Cols + 1);
-    if (Index >= Weeks * Cols) return Cell(Index - Weeks * Cols, 0);
-    return Cell(Index % Cols, Index / Cols + 1);
+    int Col = 0, Row = 0;
+    if (Index < 0 || Index >= childCount() || !Grid().CellForDay(Index + 1, Col, Row)) return nullptr;
+    return Cell(Col, Row);
 }
 
 int TCalendarAccessible::indexOfChild(const QAccessibleInterface* Child) const
@@ -118,10 +133,12 @@ int TCalendarAccessible::indexOfChild(const QAccessibleInterface* Child) const
     return IndexOf(C->Col(), C->Row());
 }
 
+// A day, a header, or nothing on a blank cell.
 QAccessibleInterface* TCalendarAccessible::childAt(int X, int Y) const
 {
     int Col = 0, Row = 0;
-    return View()->CellAt(View()->mapFromGlobal(QPoint(X, Y)), Col, Row) ? Cell(Col, Row) : nullptr;
+    if (!View()->CellAt(View()->mapFromGlobal(QPoint(X, Y)), Col, Row)) return nullptr;
+    return Row > 0 && Col >= 0 && !Grid().DayForCell(Col, Row) ? nullptr : Cell(Col, Row);
 }
 
 QList<QAccessibleInterface*> TCalendarAccessible::selectedCells() const

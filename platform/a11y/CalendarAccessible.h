@@ -1,14 +1,15 @@
 #pragma once
-// What a screen reader sees of the calendar grid: a group of days, each named by its full date,
-// that also answers as a table of 6 weeks by 7 days under the weekday row (its column headers,
-// named in full). List items in a group, not cells in a table or items in a list: a reader reads
-// a table's whole row whenever the focus changes rows and says a cell's column header before its
-// name; it says a list's name and "list with 42 items" whenever the focus enters it; a group
-// whose first child is a list item it passes over. So the days come first among the children and
-// the weekday row after them, and neither the grid's name (its date) nor its label (the heading)
-// is said beside the day. The name of each day says its weekday already; the table interface
-// keeps the weeks for a reader that asks. Rows and columns here are the grid's: row 0 is the
-// weekday row. Private to platform/a11y.
+// What a screen reader sees of the calendar grid: a group of the month's days, each named by its
+// full date, that also answers as a table of 6 weeks by 7 days under the weekday row (its column
+// headers, named in full). List items in a group, not cells in a table or items in a list: a
+// reader reads a table's whole row whenever the focus changes rows and says a cell's column
+// header before its name; it says a list's name and "list with 42 items" whenever the focus
+// enters it; a group whose first child is a list item it passes over. So the group's children are
+// the month's days alone, in order: a reader's "where am I" counts a day among its siblings
+// ("23 of 31"), and neither the grid's name (its date) nor its label (the heading) is said beside
+// the day. Blank cells and the headers are reached through the table interface only. The name of
+// each day says its weekday already; the table keeps the weeks for a reader that asks. Rows and
+// columns here are the grid's: row 0 is the weekday row. Private to platform/a11y.
 #include <QAccessibleWidget>
 #include <QList>
 #include <QPointer>
@@ -73,17 +74,14 @@ public:
     // current date so that it holds for any value the grid draws.
     TDateTime CellDate(int Col, int Row) const;
     bool CurrentCell(int& Col, int& Row) const { return Grid().CellForDay(Grid().Day(), Col, Row); }
-    // The child index of a cell, and of the current day's (or -1): the days first, the headers
-    // after them, the weekdays' and then, with week numbers shown, the weeks' (column -1).
-    static int IndexOf(int Col, int Row)
-    {
-        return Col < 0 ? (Weeks + 1) * Cols + Row - 1 : Row ? (Row - 1) * Cols + Col : Weeks * Cols + Col;
-    }
+    // The child index of a cell, its day less one, and of the current day's; -1 for a blank cell
+    // or a header, which are no children.
+    int IndexOf(int Col, int Row) const { return Grid().DayForCell(Col, Row) - 1; }
     int CurrentIndex() const;
     QAccessibleInterface* Cell(int Col, int Row) const;
 
     QString text(QAccessible::Text Type) const override;
-    int childCount() const override { return Cols * (Weeks + 1) + (View()->ShowWeekNumbers() ? Weeks : 0); }
+    int childCount() const override;
     QAccessibleInterface* child(int Index) const override;
     int indexOfChild(const QAccessibleInterface* Child) const override;
     QAccessibleInterface* childAt(int X, int Y) const override;
@@ -116,15 +114,32 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-    // The cell the reader's focus was last sent to; a new date in that same cell is
-    // announced, since a reader does not speak a focus that stays where it is.
-    int FFocusedIndex = -1;
-    // A report of the date is queued.
+    // The reader's focus is sent to the current day's cell: its week is said only when it is
+    // not the week of the day the focus was on before.
+    void FocusSent();
+    // The focus has left the grid: the week is said again on coming back.
+    void FocusLeft() { FWeekHeard = 0; }
+    // A day's description, its week, is left out for the current day after a move within a week.
+    bool FSameWeek = false;
+
+    // The cell the reader's focus was last sent to (its place in the grid, which a day of
+    // another month may share); a new date in that same cell is announced, since a reader does
+    // not speak a focus that stays where it is.
+    QAccessibleInterface* FFocusedCell = nullptr;
+    // A report of the date is queued, and what a step said beside it (a limit), to be heard
+    // after the date in the same report.
     bool FReportPending = false;
+    QString FPendingNotice;
     // The grid and its label, whose name changes wait while the grid has the focus.
     QList<QPointer<QWidget>> FHeldNames;
 
 private:
+    // Where a cell's interface is kept: the days' cells row by row, the weekday row, the weeks.
+    static int Slot(int Col, int Row)
+    {
+        return Col < 0 ? (Weeks + 1) * Cols + Row - 1 : Row ? (Row - 1) * Cols + Col : Weeks * Cols + Col;
+    }
+    int FWeekHeard = 0;
     mutable std::array<QAccessible::Id, Cols*(Weeks + 1) + Weeks> FCells{};
 };
 

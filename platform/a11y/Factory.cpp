@@ -86,7 +86,7 @@ void FocusCurrentCell(QAccessibleEvent* Event)
     const int Index = Table->CurrentIndex();
     if (Index < 0) return;
     Event->setChild(Index);
-    Table->FFocusedIndex = Index;
+    Table->FocusSent();
     // The focus says the current day: a report of a change still queued has nothing to add.
     Table->FReportPending = false;
 }
@@ -98,16 +98,22 @@ void ReportDate(TCalendarView* View)
     auto* Table = dynamic_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
     if (!Table || !Table->FReportPending) return;
     Table->FReportPending = false;
+    const QString Notice = std::exchange(Table->FPendingNotice, {});
     if (!QAccessible::isActive() || !View->isVisible()) return;
     const int Index = Table->CurrentIndex();
-    if (View->hasFocus() && Index >= 0 && Index != Table->FFocusedIndex) {
-        Table->FFocusedIndex = Index;
+    if (View->hasFocus() && Index >= 0 && Table->child(Index) != Table->FFocusedCell) {
+        Table->FocusSent();
         QAccessibleEvent Focus(View, QAccessible::Focus);
         Focus.setChild(Index);
         QAccessible::updateAccessibility(&Focus);
+        if (!Notice.isEmpty()) Announce(View, Notice);
         return;
     }
-    Announce(View, SpokenDay(View->Grid(), View->Grid().Date(), View->Locale()));
+    // One announcement: a reader reads its text when it gets to the event, by when a second one
+    // would have replaced the first.
+    QString Said = SpokenDay(View->Grid(), View->Grid().Date(), View->Locale());
+    if (!Notice.isEmpty()) Said += QStringLiteral(". ") + Notice;
+    Announce(View, Said);
 }
 
 // While the grid has the focus, the reader's focus on the current day's cell says the date: one
@@ -178,6 +184,12 @@ void CalendarChanged(TCalendarView* View)
 void CalendarNotice(TCalendarView* View, const QString& Text)
 {
     if (!QAccessible::isActive() || !View->isVisible()) return;
+    // The step that reached a limit may have moved the date too: both are said in its report.
+    if (auto* Table = dynamic_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
+        Table && Table->FReportPending) {
+        Table->FPendingNotice = Text;
+        return;
+    }
     QTimer::singleShot(0, View, [Guard = QPointer<TCalendarView>(View), Text] {
         if (Guard) Announce(Guard, Text);
     });
@@ -188,6 +200,7 @@ void CalendarFocusLeft(TCalendarView* View)
     if (!QAccessible::isActive()) return;
     auto* Table = dynamic_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
     if (!Table) return;
+    Table->FocusLeft();
     const QList<QPointer<QWidget>> Held = std::exchange(Table->FHeldNames, {});
     for (QWidget* W : Held)
         if (W) Send(QAccessibleEvent(W, QAccessible::NameChanged));

@@ -34,7 +34,8 @@ QString SpokenDay(const TCalendarGrid& Grid, TDateTime Date, const TLocale& Loca
     const auto Add = [&](const String& Part) { Name += QStringLiteral(", ") + QString::fromStdString(Part); };
     if (std::floor(Date) == Grid.Today()) Add(Locale.Translate("TCalendar", "today"));
     if (!Grid.Available(Date)) Add(Locale.Translate("TCalendar", "unavailable"));
-    if (const String* Note = Grid.MarkOf(Date); Note && !Note->empty()) Add(*Note);
+    // A mark alone is seen as a dot: heard as a word.
+    if (const String* Note = Grid.MarkOf(Date)) Add(Note->empty() ? Locale.Translate("TCalendar", "marked") : *Note);
     return Name;
 }
 

@@ -28,6 +28,13 @@ TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
     SetTabStop(true);
     FGrid.OnChange = [this] { Changed(); };
     FGrid.OnLimit = [this](bool Max) { LimitReached(Max); };
+    // A step the calendar's range stops, with no limit there, moves nothing: a reader is told
+    // where the day is, as at the grid's edges.
+    FGrid.OnBlocked = [this](bool End) {
+        auto* View = static_cast<TCalendarView*>(Handle());
+        if (TCalendarReader* Reader = CalendarReader(); Reader && View && View->isVisible())
+            Reader->Notice(View, ToQ(FLocale.Translate("TCalendar", End ? "end of calendar" : "start of calendar")));
+    };
 }
 
 TCalendar::~TCalendar() = default;

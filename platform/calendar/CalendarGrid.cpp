@@ -46,8 +46,25 @@ bool TCalendarGrid::HeldAtLimit(TDateTime Target)
     return true;
 }
 
+bool TCalendarGrid::HeldAtEnd(bool End)
+{
+    const TDateTime Limit = End ? FMaxDate : FMinDate;
+    if (Limit == 0) {
+        if (OnBlocked) OnBlocked(End);
+        return true;
+    }
+    if (std::floor(FDate) != Limit) Change(Limit);
+    if (OnLimit) OnLimit(End);
+    return true;
+}
+
 void TCalendarGrid::StepTo(TDateTime Target)
 {
+    static const TDateTime Last = EncodeDate(9999, 12, 31);
+    if (Target < 1.0 || Target >= Last + 1.0) {
+        HeldAtEnd(Target >= 1.0);
+        return;
+    }
     if (!HeldAtLimit(Target) && std::floor(FDate) != std::floor(Target)) Change(std::floor(Target));
 }
 
@@ -108,13 +125,23 @@ bool TCalendarGrid::StepTarget(int AYear, int AMonth, TDateTime& Target) const
     return TryEncodeDate(AYear, AMonth, std::min(Day(), DaysInMonth(AYear, AMonth)), Target);
 }
 
-// A step past a limit lands on it; one past 1..9999 still fails in EncodeDate as it always has.
+bool TCalendarGrid::HeldAt(int AYear, int AMonth)
+{
+    TDateTime Target = 0;
+    if (StepTarget(AYear, AMonth, Target)) return HeldAtLimit(Target);
+    // Past 1..9999 a limit set on that side stands for the calendar's end.
+    const bool End = AYear > 9999;
+    return (End ? FMaxDate : FMinDate) != 0 && HeldAtEnd(End);
+}
+
+// A step past a limit lands on it; one past 1..9999 with no limit there still fails in
+// EncodeDate as it always has, or is ignored, as the year write before year 1 is.
 void TCalendarGrid::NextMonth()
 {
     const TParts C = Parts();
     const int Y = C.M == 12 ? C.Y + 1 : C.Y;
     const int M = C.M == 12 ? 1 : C.M + 1;
-    if (TDateTime Target = 0; StepTarget(Y, M, Target) && HeldAtLimit(Target)) return;
+    if (HeldAt(Y, M)) return;
     Rebuild(Y, M, std::min(C.D, DaysInMonth(Y, M)));
 }
 
@@ -123,20 +150,22 @@ void TCalendarGrid::PrevMonth()
     const TParts C = Parts();
     const int Y = C.M == 1 ? C.Y - 1 : C.Y;
     const int M = C.M == 1 ? 12 : C.M - 1;
-    if (TDateTime Target = 0; StepTarget(Y, M, Target) && HeldAtLimit(Target)) return;
+    if (HeldAt(Y, M)) return;
     Rebuild(Y, M, std::min(C.D, DaysInMonth(Y, M)));
 }
 
 void TCalendarGrid::NextYear()
 {
-    if (TDateTime Target = 0; StepTarget(Year() + 1, Month(), Target) && HeldAtLimit(Target)) return;
+    if (HeldAt(Year() + 1, Month())) return;
     if (IsLeapYear(Year()) && Month() == 2 && Day() == 29) SetDay(28);
     SetYear(Year() + 1);
 }
 
 void TCalendarGrid::PrevYear()
 {
-    if (TDateTime Target = 0; StepTarget(Year() - 1, Month(), Target) && HeldAtLimit(Target)) return;
+    if (HeldAt(Year() - 1, Month())) return;
+    // The write of year 0 is ignored: nothing moves, and that is said.
+    if (Year() == 1) return (void)HeldAtEnd(false);
     if (IsLeapYear(Year()) && Month() == 2 && Day() == 29) SetDay(28);
     SetYear(Year() - 1);
 }

@@ -50,8 +50,9 @@ public:
     bool WithinLimits(TDateTime Date) const;
     // The date within the limits nearest to Date.
     TDateTime Limited(TDateTime Date) const;
-    // Makes Target current, or the limit it lies beyond (OnLimit says which). Target is a day of
-    // the calendar.
+    // Makes Target current, or the limit it lies beyond (OnLimit says which). A target before
+    // 1 January 1 or after 31 December 9999 lands on the limit on that side, or, with none
+    // there, changes nothing (OnBlocked).
     void StepTo(TDateTime Target);
 
     // Days that can be shown and reached but not accepted: whole weekdays (bit 0 Sunday up to
@@ -99,6 +100,9 @@ public:
     // Called when a pick, key or step asked for a date beyond a limit, after the date has
     // landed on that limit (or stayed on it); Max tells which.
     std::function<void(bool Max)> OnLimit;
+    // Called when a step that would leave the calendar's range, with no limit on that side,
+    // changed nothing; End is true past 9999.
+    std::function<void(bool End)> OnBlocked;
 
 private:
     void Change(TDateTime Value);
@@ -116,6 +120,11 @@ private:
     bool StepTarget(int AYear, int AMonth, TDateTime& Target) const;
     // Past a limit: lands on it and says so; true when it did.
     bool HeldAtLimit(TDateTime Target);
+    // A step out of 1..9999: lands on the limit on that side (End: the maximum) and says so, or
+    // with no limit there says it is blocked. Always true.
+    bool HeldAtEnd(bool End);
+    // A month or year step to AYear/AMonth that a limit or the calendar's end holds.
+    bool HeldAt(int AYear, int AMonth);
 
     TDateTime FDate;
     int FStartOfWeek = 0;

@@ -94,8 +94,16 @@ bool TCalendarView::Typed(const QKeyEvent* Event)
     return OnTyped(FromQ(Text));
 }
 
-// A day of the month, or the limit it lies beyond.
-void TCalendarView::ToDay(int Day) { FGrid.StepTo(std::floor(FGrid.Date()) + (Day - FGrid.Day())); }
+// A day of the month, or the limit it lies beyond. Already there, the key is refused as an
+// arrow into the month's edge is.
+void TCalendarView::ToDay(int Day)
+{
+    if (Day == FGrid.Day() && FGrid.WithinLimits(FGrid.Date())) {
+        if (OnMoveRefused) OnMoveRefused(Day == 1 ? -1 : 1, 0);
+        return;
+    }
+    FGrid.StepTo(std::floor(FGrid.Date()) + (Day - FGrid.Day()));
+}
 
 void TCalendarView::Move(int DCol, int DRow)
 {

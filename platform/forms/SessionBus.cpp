@@ -1,5 +1,6 @@
 #include "sorvel/forms/SessionBus.h"
 
+#include <dlfcn.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -12,9 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
-
-#include "sorvel/runtime/SysUtils.h"
 
 namespace Sorvel {
 
@@ -28,53 +28,45 @@ int MsLeft(TSteadyClock::time_point Deadline)
     return Left > 0 ? int(Left) : 0;
 }
 
-// The value of Key in "key=value,key=value".
-std::string Field(const std::string& Fields, const std::string& Key)
-{
-    for (const std::string& Pair : Split(Fields, ','))
-        if (Pair.compare(0, Key.size() + 1, Key + "=") == 0) return Pair.substr(Key.size() + 1);
-    return {};
-}
+// The bus library's own address parser, found in the process (Qt's bus module links it) or
+// loaded: its escapes and fields are what Qt's connection will read. No header of it is needed
+// for four functions whose entries stay opaque.
+struct TAddressParser {
+    using TEntry = void;
+    int (*Parse)(const char*, TEntry***, int*, void*) = nullptr;
+    const char* (*Method)(TEntry*) = nullptr;
+    const char* (*Value)(TEntry*, const char*) = nullptr;
+    void (*Free)(TEntry**) = nullptr;
 
-// A connected, non-blocking socket to one address, or -1.
-int Connect(const std::string& Entry, TSteadyClock::time_point Deadline)
-{
-    const size_t Colon = Entry.find(':');
-    if (Colon == std::string::npos) return -1;
-    const std::string Transport = Entry.substr(0, Colon), Fields = Entry.substr(Colon + 1);
-    int Fd = -1;
-    if (Transport == "unix") {
-        sockaddr_un Address{};
-        Address.sun_family = AF_UNIX;
-        std::string Path = Field(Fields, "path");
-        socklen_t Length = 0;
-        if (!Path.empty()) {
-            if (Path.size() >= sizeof Address.sun_path) return -1;
-            std::memcpy(Address.sun_path, Path.data(), Path.size());
-            Length = socklen_t(offsetof(sockaddr_un, sun_path) + Path.size() + 1);
-        } else if (const std::string Name = Field(Fields, "abstract"); !Name.empty()) {
-            if (Name.size() + 1 > sizeof Address.sun_path) return -1;
-            std::memcpy(Address.sun_path + 1, Name.data(), Name.size());  // a leading NUL: abstract
-            Length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + Name.size());
-        } else {
-            return -1;
-        }
-        Fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (Fd < 0) return -1;
-        if (connect(Fd, reinterpret_cast<sockaddr*>(&Address), Length) == 0) return Fd;
-    } else if (Transport == "tcp") {
-        addrinfo Hints{};
-        Hints.ai_socktype = SOCK_STREAM;
-        addrinfo* Found = nullptr;
-        if (getaddrinfo(Field(Fields, "host").c_str(), Field(Fields, "port").c_str(), &Hints, &Found) != 0) return -1;
-        Fd = socket(Found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        const bool Done = Fd >= 0 && connect(Fd, Found->ai_addr, Found->ai_addrlen) == 0;
-        freeaddrinfo(Found);
-        if (Fd < 0) return -1;
-        if (Done) return Fd;
-    } else {
-        return -1;
+    TAddressParser()
+    {
+        void* Library = dlopen("libdbus-1.so.3", RTLD_LAZY | RTLD_NOLOAD);
+        if (!Library) Library = dlopen("libdbus-1.so.3", RTLD_LAZY);
+        if (!Library) return;
+        Parse = reinterpret_cast<decltype(Parse)>(dlsym(Library, "dbus_parse_address"));
+        Method = reinterpret_cast<decltype(Method)>(dlsym(Library, "dbus_address_entry_get_method"));
+        Value = reinterpret_cast<decltype(Value)>(dlsym(Library, "dbus_address_entry_get_value"));
+        Free = reinterpret_cast<decltype(Free)>(dlsym(Library, "dbus_address_entries_free"));
     }
+    bool Loaded() const { return Parse && Method && Value && Free; }
+
+    static const TAddressParser& Get()
+    {
+        static const TAddressParser Parser;
+        return Parser;
+    }
+};
+
+// One address, its escapes undone: the transport and its fields.
+struct TBusAddress {
+    std::string Method;
+    std::function<std::string(const char* Key)> Field;
+    // What is sent before the authentication: a nonce-tcp server's nonce.
+    std::string Preamble;
+};
+
+int Await(int Fd, TSteadyClock::time_point Deadline)
+{
     // Connecting in progress: wait for it within the time left.
     pollfd Wait{Fd, POLLOUT, 0};
     int Error = 0;
@@ -87,12 +79,78 @@ int Connect(const std::string& Entry, TSteadyClock::time_point Deadline)
     return Fd;
 }
 
+int ConnectUnix(const TBusAddress& A, TSteadyClock::time_point Deadline)
+{
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    std::string Path = A.Field("path");
+    const std::string Name = A.Field("abstract");
+    // As a client connects: "runtime=yes" is the runtime folder's bus; "dir" and "tmpdir" only
+    // name where a server listens, and the library refuses them to a client.
+    if (Path.empty() && Name.empty() && A.Field("runtime") == "yes")
+        if (const char* Run = std::getenv("XDG_RUNTIME_DIR"); Run && *Run) Path = std::string(Run) + "/bus";
+    socklen_t Length = 0;
+    if (!Path.empty()) {
+        if (Path.size() >= sizeof Address.sun_path) return -1;
+        std::memcpy(Address.sun_path, Path.data(), Path.size());
+        Length = socklen_t(offsetof(sockaddr_un, sun_path) + Path.size() + 1);
+    } else if (!Name.empty()) {
+        if (Name.size() + 1 > sizeof Address.sun_path) return -1;
+        std::memcpy(Address.sun_path + 1, Name.data(), Name.size());  // a leading NUL: abstract
+        Length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + Name.size());
+    } else {
+        return -1;
+    }
+    const int Fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (Fd < 0) return -1;
+    if (connect(Fd, reinterpret_cast<sockaddr*>(&Address), Length) == 0) return Fd;
+    return Await(Fd, Deadline);
+}
+
+int ConnectTcp(const TBusAddress& A, TSteadyClock::time_point Deadline)
+{
+    addrinfo Hints{};
+    Hints.ai_socktype = SOCK_STREAM;
+    const std::string Family = A.Field("family");
+    Hints.ai_family = Family == "ipv4" ? AF_INET : Family == "ipv6" ? AF_INET6 : AF_UNSPEC;
+    const std::string Host = A.Field("host"), Port = A.Field("port");
+    addrinfo* Found = nullptr;
+    if (getaddrinfo(Host.empty() ? "localhost" : Host.c_str(), Port.c_str(), &Hints, &Found) != 0) return -1;
+    int Fd = -1;
+    for (const addrinfo* At = Found; At && Fd < 0 && MsLeft(Deadline) > 0; At = At->ai_next) {
+        Fd = socket(At->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (Fd >= 0 && connect(Fd, At->ai_addr, At->ai_addrlen) != 0) Fd = Await(Fd, Deadline);
+    }
+    freeaddrinfo(Found);
+    return Fd;
+}
+
+// A connected, non-blocking socket to one address, or -1.
+int Connect(const TBusAddress& A, TSteadyClock::time_point Deadline)
+{
+    if (A.Method == "unix") return ConnectUnix(A, Deadline);
+    if (A.Method == "tcp") return ConnectTcp(A, Deadline);
+    return -1;
+}
+
+// A nonce-tcp server closes a connection whose first 16 bytes are not the nonce in its file.
+bool ReadNonce(TBusAddress& A)
+{
+    std::FILE* File = std::fopen(A.Field("noncefile").c_str(), "rbe");
+    if (!File) return false;
+    char Nonce[16];
+    const bool Read = std::fread(Nonce, 1, sizeof Nonce, File) == sizeof Nonce;
+    std::fclose(File);
+    if (Read) A.Preamble.assign(Nonce, sizeof Nonce);
+    return Read;
+}
+
 // Sends the first line of the bus's authentication and waits for any line back.
-bool Answers(int Fd, TSteadyClock::time_point Deadline)
+bool Answers(int Fd, const std::string& Preamble, TSteadyClock::time_point Deadline)
 {
     char Uid[32];
     std::snprintf(Uid, sizeof Uid, "%u", unsigned(getuid()));
-    std::string Hello(1, '\0');
+    std::string Hello = Preamble + '\0';
     Hello += "AUTH EXTERNAL ";
     for (const char* C = Uid; *C; ++C) {
         char Hex[3];
@@ -128,22 +186,32 @@ bool Answers(int Fd, TSteadyClock::time_point Deadline)
 bool SessionBusAnswers(const char* Address, int TimeoutMs)
 {
     const auto Deadline = TSteadyClock::now() + std::chrono::milliseconds(TimeoutMs);
-    const std::string All = Address ? Address : "";
-    size_t At = 0;
-    while (At <= All.size()) {
-        size_t End = All.find(';', At);
-        if (End == std::string::npos) End = All.size();
+    const TAddressParser& Parser = TAddressParser::Get();
+    // Without the library Qt has no bus to wait on.
+    if (!Parser.Loaded()) return true;
+    TAddressParser::TEntry** Entries = nullptr;
+    int Count = 0;
+    if (!Address || !Parser.Parse(Address, &Entries, &Count, nullptr)) return false;
+    bool Answered = false;
+    for (int i = 0; i < Count; ++i) {
+        TAddressParser::TEntry* Entry = Entries[i];
+        TBusAddress One{Parser.Method(Entry),
+                        [&](const char* Key) {
+                            const char* Value = Parser.Value(Entry, Key);
+                            return std::string(Value ? Value : "");
+                        },
+                        {}};
+        if (One.Method == "nonce-tcp") One.Method = ReadNonce(One) ? "tcp" : "";
         // As the bus library does: the first address that takes the connection is the bus.
-        const int Fd = Connect(All.substr(At, End - At), Deadline);
-        if (Fd >= 0) {
-            const bool Answered = Answers(Fd, Deadline);
+        if (const int Fd = Connect(One, Deadline); Fd >= 0) {
+            Answered = Answers(Fd, One.Preamble, Deadline);
             close(Fd);
-            return Answered;
+            break;
         }
-        if (MsLeft(Deadline) == 0) return false;
-        At = End + 1;
+        if (MsLeft(Deadline) == 0) break;
     }
-    return false;
+    Parser.Free(Entries);
+    return Answered;
 }
 
 void SkipSilentSessionBus(const char* ProgramName)

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QValidator>
 
 #include "sorvel/forms/FontCache.h"
@@ -234,7 +236,27 @@ void TEdit::SetReadOnly(bool Value)
 
 // TButton
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { Init(new QPushButton(ParentWidgetOfNew())); }
+namespace {
+// A caption is laid out in the button's own direction, which Qt's painter leaves at the
+// application's: a right-to-left button puts a neutral chevron at its word's outer end, mirrored,
+// with no direction mark in the caption (a reader would be handed the mark).
+class TButtonWidget final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter P(this);
+        P.setLayoutDirection(layoutDirection());
+        QStyleOptionButton Option;
+        initStyleOption(&Option);
+        P.drawControl(QStyle::CE_PushButton, Option);
+    }
+};
+}  // namespace
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { Init(new TButtonWidget(ParentWidgetOfNew())); }
 
 TButton::TButton(TComponent* AOwner, QWidget* Button) : TWinControl(AOwner) { Init(Button); }
 

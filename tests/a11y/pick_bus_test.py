@@ -9,6 +9,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from a11y_sanitizer import bus_options  # noqa: E402
@@ -42,11 +43,11 @@ CASES = [
         "heading": "٢٣ مايو ١٩٩٢",
         "current": "السبت، ٢٣ مايو ١٩٩٢",
         "headers": ["السبت", "الأحد", "الاثنين", "الثلاثاء", "الأربعاء", "الخميس", "الجمعة"],
-        # A right-to-left mark keeps each chevron at its word's outer end, mirrored.
-        "buttons": [("\u200f‹ شهر", "الرجوع شهرًا واحدًا"), ("الرجوع يومًا واحدًا", ""),
-                    ("التقدم يومًا واحدًا", ""), ("شهر ›\u200f", "التقدم شهرًا واحدًا"),
-                    ("\u200f‹ سنة", "الرجوع سنة واحدة"), ("اليوم", "الانتقال إلى اليوم"),
-                    ("سنة ›\u200f", "التقدم سنة واحدة"), ("قبول هذا التاريخ", ""), ("إلغاء اختيار التاريخ", "")],
+        # The chevrons are placed by the buttons' direction, with no mark in the names.
+        "buttons": [("‹ شهر", "الرجوع شهرًا واحدًا"), ("الرجوع يومًا واحدًا", ""),
+                    ("التقدم يومًا واحدًا", ""), ("شهر ›", "التقدم شهرًا واحدًا"),
+                    ("‹ سنة", "الرجوع سنة واحدة"), ("اليوم", "الانتقال إلى اليوم"),
+                    ("سنة ›", "التقدم سنة واحدة"), ("قبول هذا التاريخ", ""), ("إلغاء اختيار التاريخ", "")],
         "left": "الأحد، ٢٤ مايو ١٩٩٢",
         "first": "الجمعة، ١ مايو ١٩٩٢",
         "edge": "بداية الشهر",
@@ -94,6 +95,11 @@ def pick_case(desktop, reader, pick, locales, case):
     }
     for what, value in expected.items():
         check(found[what] == value, f"{name}: {what} {found[what]!r}, not {value!r}")
+    # Format characters (direction marks, isolates) are handed to a voice or a braille display
+    # as they are.
+    marked = [(o.name, o.description) for o in walk(dialog)
+              if any(unicodedata.category(c) == "Cf" for c in o.name + o.description)]
+    check(not marked, f"{name}: format characters in {marked!r}")
 
     before = len(reader.spoken)
     press("Left")

@@ -92,22 +92,22 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
         Calendar->SetCalendarDate(EncodeDate(C.Year, C.Month, C.Day));
         ASSERT_EQ(Table->rowCount(), 6);
         ASSERT_EQ(Table->columnCount(), 7);
-        ASSERT_EQ(Grid->childCount(), 7 + 42);
+        const QDate First(C.Year, C.Month, 1);
+        // The month's days are the children, in order: a reader counts a day among them alone.
+        ASSERT_EQ(Grid->childCount(), First.daysInMonth());
 
-        // The weekday row: the last seven children, after the days (a reader passes over a group
-        // whose first child is a day), headers and not cells of the table.
+        // The weekday row: headers of the table, no children and no cells.
         for (int Col = 0; Col < 7; ++Col) {
-            QAccessibleInterface* Header = Grid->child(42 + Col);
+            QAccessibleInterface* Header = Table->cellAt(0, Col)->tableCellInterface()->columnHeaderCells().value(0);
             ASSERT_NE(Header, nullptr);
             EXPECT_EQ(Header->role(), QAccessible::ColumnHeader);
             EXPECT_EQ(Header->tableCellInterface(), nullptr);
-            EXPECT_EQ(Grid->indexOfChild(Header), 42 + Col);
+            EXPECT_EQ(Grid->indexOfChild(Header), -1);
             EXPECT_EQ(Header->parent(), Grid);
             EXPECT_EQ(Name(Header), QLocale::c().dayName((C.StartOfWeek + Col + 6) % 7 + 1).toStdString());
             EXPECT_EQ(Table->columnDescription(Col).toStdString(), Name(Header));
         }
 
-        const QDate First(C.Year, C.Month, 1);
         const int FirstCol = (First.dayOfWeek() % 7 - C.StartOfWeek + 7) % 7;
         int Named = 0;
         for (int Row = 0; Row < 6; ++Row)
@@ -115,19 +115,20 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
                 SCOPED_TRACE(testing::Message() << "row " << Row << " col " << Col);
                 QAccessibleInterface* Cell = Table->cellAt(Row, Col);
                 ASSERT_NE(Cell, nullptr);
-                EXPECT_EQ(Grid->child(Row * 7 + Col), Cell);
-                EXPECT_EQ(Grid->indexOfChild(Cell), Row * 7 + Col);
+                const int Day = Row * 7 + Col - FirstCol + 1;
+                const bool Blank = Day < 1 || Day > First.daysInMonth();
+                EXPECT_EQ(Grid->indexOfChild(Cell), Blank ? -1 : Day - 1);
+                if (!Blank) EXPECT_EQ(Grid->child(Day - 1), Cell);
                 EXPECT_EQ(Cell->parent(), Grid);
                 QAccessibleTableCellInterface* CellIf = Cell->tableCellInterface();
                 ASSERT_NE(CellIf, nullptr);
                 EXPECT_EQ(CellIf->rowIndex(), Row);
                 EXPECT_EQ(CellIf->columnIndex(), Col);
-                EXPECT_EQ(Grid->childAt(Cell->rect().center().x(), Cell->rect().center().y()), Cell);
+                EXPECT_EQ(Grid->childAt(Cell->rect().center().x(), Cell->rect().center().y()), Blank ? nullptr : Cell);
                 EXPECT_EQ(Cell->role(), QAccessible::ListItem);
                 ASSERT_EQ(CellIf->columnHeaderCells().size(), 1);
-                EXPECT_EQ(CellIf->columnHeaderCells().front(), Grid->child(42 + Col));
-                const int Day = Row * 7 + Col - FirstCol + 1;
-                if (Day < 1 || Day > First.daysInMonth()) {
+                EXPECT_EQ(Name(CellIf->columnHeaderCells().front()), Table->columnDescription(Col).toStdString());
+                if (Blank) {
                     EXPECT_EQ(Name(Cell), "");
                     EXPECT_FALSE(Cell->state().selectable);
                     EXPECT_FALSE(CellIf->isSelected());
@@ -166,7 +167,7 @@ TEST_F(CalendarAccessibility, DaysSayTodayUnavailableNoteAndWeek)
         {25, "Friday, 25 December 2026, Christmas Day"},
         {26, "Saturday, 26 December 2026, unavailable"},
         {9, "Wednesday, 9 December 2026, unavailable"},  // before the minimum
-        {31, "Thursday, 31 December 2026"},              // a mark without a note adds nothing
+        {31, "Thursday, 31 December 2026, marked"},      // seen as a dot
     };
     for (const auto& [D, Said] : Names) EXPECT_EQ(Name(Day(D)), Said);
 
@@ -181,19 +182,23 @@ TEST_F(CalendarAccessibility, DaysSayTodayUnavailableNoteAndWeek)
     EXPECT_EQ(Table->rowDescription(0).toStdString(), "Week 49");
     EXPECT_EQ(Table->rowDescription(4).toStdString(), "Week 53");  // 2026 has 53 weeks
     EXPECT_EQ(Table->rowDescription(5).toStdString(), "");         // a row with no day
-    // The headers are children after the weekdays', each found where it is drawn.
-    EXPECT_EQ(Grid->childCount(), 7 * 7 + 6);
-    QAccessibleInterface* First = Grid->child(7 * 7);
+    // The week headers are no children either, each found where it is drawn.
+    EXPECT_EQ(Grid->childCount(), 31);
+    QAccessibleInterface* First = Day(1)->tableCellInterface()->rowHeaderCells().value(0);
     EXPECT_EQ(Name(First), "Week 49");
-    EXPECT_EQ(Grid->indexOfChild(First), 7 * 7);
+    EXPECT_EQ(Grid->indexOfChild(First), -1);
     EXPECT_EQ(Grid->childAt(First->rect().center().x(), First->rect().center().y()), First);
     EXPECT_EQ(Grid->childAt(Day(25)->rect().center().x(), Day(25)->rect().center().y()), Day(25));
 
-    // Without week numbers no day has a header, and the count is as it always was.
+    // In the grid's language: the mark's word too.
+    Calendar->SetLocale("de_DE");
+    EXPECT_EQ(Name(Day(31)), "Donnerstag, 31. Dezember 2026, markiert");
+    Calendar->SetLocale("");
+
+    // Without week numbers no day has a header.
     Calendar->SetShowWeekNumbers(false);
     EXPECT_TRUE(Day(25)->tableCellInterface()->rowHeaderCells().isEmpty());
     EXPECT_EQ(Day(25)->text(QAccessible::Description).toStdString(), "");
-    EXPECT_EQ(Grid->childCount(), 7 * 7);
 }
 
 }  // namespace

@@ -118,15 +118,20 @@ def start_speech(root, env):
 
 def orca_launcher(root):
     """A copy of the orca launcher whose debug file is line-buffered, so each line is in the log
-    as soon as it is spoken."""
+    as soon as it is spoken; and that runs beside any other Orca of the same user: the launcher
+    refuses to start while a process named orca runs (another test's, or the user's own), and
+    would be found by theirs. This one takes a name of its own and does not look."""
     with open(shutil.which("orca")) as launcher:
         source = launcher.read()
-    buffered = source.replace("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)")
-    if buffered == source:
-        fail("the orca launcher no longer opens its debug file as expected")
+    for old, new in (("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)"),
+                     ("setProcessName('orca')", "setProcessName('sorvel-orca')"),
+                     ("    if otherOrcas():", "    if False:")):
+        if old not in source:
+            fail(f"the orca launcher no longer has {old!r}")
+        source = source.replace(old, new)
     path = os.path.join(root, "orca")
     with open(path, "w") as out:
-        out.write(buffered)
+        out.write(source)
     return path
 
 
@@ -143,7 +148,9 @@ class Orca:
         self.proc = start(["/usr/bin/python3", orca_launcher(root), "-u", prefs, f"--debug-file={self.log}"],
                           env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.seen = 0
-        wait_until("Orca's first words", lambda: self.utterances(), timeout=30)
+        wait_until("Orca's first words", lambda: self.utterances() or self.proc.poll() is not None, timeout=30)
+        if self.proc.poll() is not None:
+            fail(f"Orca ended at start with status {self.proc.returncode}")
         self.settle()
 
     def utterances(self):
@@ -411,6 +418,16 @@ def pick_cases(s, env, pick):
     check(program.returncode == 0 and out == "1960-03-14\n", f"sorvel-pick printed {out!r}, status {program.returncode}")
 
 
+def stop_children():
+    for child in reversed(children):
+        if child.poll() is None:
+            child.send_signal(signal.SIGTERM)
+            try:
+                child.wait(5)
+            except subprocess.TimeoutExpired:
+                child.kill()
+
+
 def main():
     if len(sys.argv) != 3:
         fail("usage: orca_test.py PATH-TO-TRYCAL PATH-TO-SORVEL-PICK")
@@ -420,20 +437,16 @@ def main():
     try:
         run(root, trycal, pick)
     finally:
-        for child in reversed(children):
-            if child.poll() is None:
-                child.send_signal(signal.SIGTERM)
-                try:
-                    child.wait(5)
-                except subprocess.TimeoutExpired:
-                    child.kill()
+        stop_children()
         if os.environ.get("SORVEL_ORCA_KEEP"):
             print(f"kept {root}")
         else:
             shutil.rmtree(root, ignore_errors=True)
 
 
-def run(root, trycal, pick):
+def start_desktop(root):
+    """The display, window manager, accessibility bus, speech server and Orca: the programs'
+    environment, and a session that types keys into them."""
     env = private_session(root)
     env["DISPLAY"] = start_display()
     start(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -442,11 +455,20 @@ def run(root, trycal, pick):
     subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"], env=env,
                    check=True)
     start_speech(root, env)
+    # Another Orca of the same user, as on a machine where one is running: a process of that
+    # name, which stopped every run of the stock launcher.
+    other = os.path.join(root, "orca-elsewhere", "orca")
+    os.makedirs(os.path.dirname(other))
+    shutil.copy("/bin/sleep", other)
+    start([other, "600"])
     orca = Orca(root, env)
     print(f"orca started: {orca.settle()}", flush=True)
-
     app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    s = Session(orca, env)
+    return app_env, Session(orca, env)
+
+
+def run(root, trycal, pick):
+    app_env, s = start_desktop(root)
     trycal_cases(s, app_env, trycal)
     pick_cases(s, app_env, pick)
 
@@ -455,4 +477,5 @@ def run(root, trycal, pick):
     print(f"ok ({len(expected_failures)} expected to fail)", flush=True)
 
 
-main()
+if __name__ == "__main__":
+    main()

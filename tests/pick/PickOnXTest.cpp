@@ -105,6 +105,13 @@ TEST_F(PickOnX, KeysInTheRealProgramsWindow)
     EXPECT_EQ(Run({"--day=23", "--month=5", "--year=1992", "--unavailable-weekdays=6,7", "--date-format=%F"},
                   {"Return", "Left", "Return"}),
               (TRun{0, "1992-05-22\n", ""}));
+    // Limits on the calendar's first and last day hold every step there, with no error box.
+    EXPECT_EQ(Run({"--min-date=0001-01-01", "--day=1", "--month=1", "--year=1", "--date-format=%d/%m %j"},
+                  {"Prior", "ctrl+Prior", "Return"}),
+              (TRun{0, "01/01 001\n", ""}));
+    EXPECT_EQ(Run({"--max-date=9999-12-31", "--day=31", "--month=12", "--year=9999", "--date-format=%d/%m %j"},
+                  {"Next", "ctrl+Next", "Return"}),
+              (TRun{0, "31/12 365\n", ""}));
     // The time runs out on the date shown.
     EXPECT_EQ(Run({"--timeout=1", "--day=23", "--month=5", "--year=1992", "--date-format=%F"}, {}),
               (TRun{5, "1992-05-23\n", ""}));

@@ -80,11 +80,8 @@ protected:
         QTest::qWait(50);
         Heard.clear();
     }
-    // The reader's focus on a day's cell.
-    THeard FocusOn(int Col, int Row) const
-    {
-        return {Calendar->Handle(), QAccessible::Focus, Accessibility::TCalendarAccessible::IndexOf(Col, Row)};
-    }
+    // The reader's focus on a day's cell, the child that is its day less one.
+    THeard FocusOn(int Day) const { return {Calendar->Handle(), QAccessible::Focus, Day - 1}; }
 
     TLabel* Label = nullptr;
     TButton* Other = nullptr;
@@ -96,12 +93,11 @@ TEST_F(CalendarUpdates, AMoveIsOneFocusUpdateForTheNewCell)
     // From Saturday the 23rd (the last column of the fourth week) and on from each.
     const struct {
         Qt::Key Key;
-        int Day, Col, Row;
-    } Moves[] = {{Qt::Key_Left, 22, 5, 4}, {Qt::Key_Up, 15, 5, 3},  {Qt::Key_Right, 16, 6, 3},
-                 {Qt::Key_Down, 23, 6, 4}, {Qt::Key_Home, 1, 5, 1}, {Qt::Key_End, 31, 0, 6}};
+        int Day;
+    } Moves[] = {{Qt::Key_Left, 22}, {Qt::Key_Up, 15},  {Qt::Key_Right, 16},
+                 {Qt::Key_Down, 23}, {Qt::Key_Home, 1}, {Qt::Key_End, 31}};
     for (const auto& M : Moves) {
-        EXPECT_EQ(HeardAfter([&] { QTest::keyClick(Calendar->Handle(), M.Key); }),
-                  std::vector<THeard>{FocusOn(M.Col, M.Row)})
+        EXPECT_EQ(HeardAfter([&] { QTest::keyClick(Calendar->Handle(), M.Key); }), std::vector<THeard>{FocusOn(M.Day)})
             << "key " << M.Key;
         EXPECT_EQ(Calendar->Day(), M.Day);
     }
