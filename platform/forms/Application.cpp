@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -41,6 +42,17 @@ TForm* FormOfWindow(QWindow* Window)
 
 TApplication* Application = &TheApplication;
 TScreen* Screen = &TheScreen;
+
+namespace {
+QSize WorkArea()
+{
+    const QScreen* Primary = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    return Primary ? Primary->availableGeometry().size() : QSize();
+}
+}  // namespace
+
+int TScreen::WorkAreaWidth() const { return WorkArea().width(); }
+int TScreen::WorkAreaHeight() const { return WorkArea().height(); }
 
 void TScreen::SetActiveForm(TForm* Value)
 {

@@ -196,6 +196,9 @@ public:
     // before its window appears, so OnActiveFormChange can still prepare it.
     TForm* ActiveForm() const { return FActiveForm; }
     std::function<void()> OnActiveFormChange;
+    // The primary screen less the panels of the desktop; 0 before the window system starts.
+    int WorkAreaWidth() const;
+    int WorkAreaHeight() const;
 
 private:
     void SetActiveForm(TForm* Value);
