@@ -15,12 +15,13 @@ set(SORVEL_ARCHIVES
 
 # Headers that only the platform's own sources include stay behind. In the Debian packages they
 # belong to the development package (component dev), which a prefix install includes as well.
-foreach(Folder platform/runtime platform/layout platform/core platform/forms component)
+foreach(Folder platform/runtime platform/layout platform/core platform/forms platform/calendar component)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${Folder}
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sorvel COMPONENT dev
           FILES_MATCHING PATTERN "*.h"
-          PATTERN "QtBridge.h" EXCLUDE PATTERN "CalendarView.h" EXCLUDE
-          PATTERN "FocusReturn.h" EXCLUDE PATTERN "FontCache.h" EXCLUDE PATTERN "FormWindow.h" EXCLUDE PATTERN "Guarded.h" EXCLUDE PATTERN "MessageText.h" EXCLUDE PATTERN "X11.h" EXCLUDE
+          PATTERN "Strings.h" EXCLUDE PATTERN "Fonts.h" EXCLUDE PATTERN "Colors.h" EXCLUDE PATTERN "Styles.h" EXCLUDE
+          PATTERN "CalendarView.h" EXCLUDE
+          PATTERN "FocusReturn.h" EXCLUDE PATTERN "FontCache.h" EXCLUDE PATTERN "FormWindow.h" EXCLUDE PATTERN "FormPrivate.h" EXCLUDE PATTERN "Guarded.h" EXCLUDE PATTERN "MessageText.h" EXCLUDE PATTERN "X11.h" EXCLUDE
           PATTERN "PromptWork.h" EXCLUDE PATTERN "MetaCall.h" EXCLUDE PATTERN "PropertyValues.h" EXCLUDE PATTERN "Restore.h" EXCLUDE)
 endforeach()
 

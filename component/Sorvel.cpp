@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "sorvel/forms/DateEntry.h"
+#include "sorvel/calendar/DateEntry.h"
 
 namespace Sorvel {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The calendar dialog: a heading, the month grid, stepping buttons, accept and cancel.
 // The date travels in and out through the captions of four hidden labels.
+#include "sorvel/calendar/Calendar.h"
 #include "sorvel/forms/Buttons.h"
-#include "sorvel/forms/Calendar.h"
 #include "sorvel/forms/ExtCtrls.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/StdCtrls.h"

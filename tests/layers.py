@@ -12,7 +12,11 @@ LAYERS = [
     [("platform/runtime", "sorvel/runtime", False)],
     [("platform/layout", "sorvel/layout", False)],
     [("platform/core", "sorvel/core", True)],
-    [("platform/forms", "sorvel/forms", True), ("platform/a11y", "sorvel/a11y", True)],
+    [
+        ("platform/forms", "sorvel/forms", True),
+        ("platform/calendar", "sorvel/calendar", True),
+        ("platform/a11y", "sorvel/a11y", True),
+    ],
     [("component", "sorvel/component", False)],
     [("app", "sorvel/app", False)],
 ]

@@ -16,7 +16,7 @@
 #include <array>
 
 #include "sorvel/a11y/WindowAccessible.h"
-#include "sorvel/forms/CalendarView.h"
+#include "sorvel/calendar/CalendarView.h"
 
 namespace Sorvel::Accessibility {
 

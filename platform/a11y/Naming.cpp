@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "sorvel/a11y/Accessibility.h"
-#include "sorvel/forms/Calendar.h"
+#include "sorvel/calendar/Calendar.h"
 #include "sorvel/forms/StdCtrls.h"
 
 namespace Sorvel::Accessibility {

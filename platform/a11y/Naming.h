@@ -2,7 +2,7 @@
 // The words a screen reader speaks for dates. Private to platform/a11y.
 #include <QString>
 
-#include "sorvel/forms/CalendarGrid.h"
+#include "sorvel/calendar/CalendarGrid.h"
 #include "sorvel/forms/Locale.h"
 
 namespace Sorvel::Accessibility {

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "sorvel/a11y/Accessibility.h"
+#include "sorvel/forms/Fonts.h"
 #include "sorvel/forms/Forms.h"
-#include "sorvel/forms/QtBridge.h"
 #include "sorvel/forms/SessionBus.h"
+#include "sorvel/forms/Strings.h"
+#include "sorvel/forms/Styles.h"
 #include "sorvel/forms/X11.h"
 
 namespace Sorvel {

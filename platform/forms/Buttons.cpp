@@ -7,7 +7,7 @@
 #include <QStyleOptionButton>
 
 #include "sorvel/forms/Guarded.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
 

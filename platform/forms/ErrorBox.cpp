@@ -10,7 +10,7 @@
 #include "sorvel/forms/Locale.h"
 #include "sorvel/forms/MessageText.h"
 #include "sorvel/forms/PaintScope.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
 

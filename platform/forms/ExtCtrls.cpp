@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "sorvel/forms/Guarded.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/Strings.h"
 #include "sorvel/forms/X11.h"
 
 namespace Sorvel {

@@ -8,10 +8,11 @@
 
 #include "sorvel/core/Streaming.h"
 #include "sorvel/forms/FocusReturn.h"
+#include "sorvel/forms/FormPrivate.h"
 #include "sorvel/forms/FormWindow.h"
 #include "sorvel/forms/Menus.h"
-#include "sorvel/forms/QtBridge.h"
 #include "sorvel/forms/StdCtrls.h"
+#include "sorvel/forms/Strings.h"
 #include "sorvel/forms/X11.h"
 
 namespace Sorvel {
@@ -19,29 +20,6 @@ namespace Sorvel {
 namespace {
 constexpr int CaptionHeight = 20;
 }
-
-struct TForm::Private {
-    QPointer<TFormWindow> Window;
-    QPointer<TMainMenu> Menu;
-    QPointer<TWinControl> ActiveControl;
-    QEventLoop* Loop = nullptr;
-    String Caption;
-    QPointer<QWidget> PopupParent;
-    std::unique_ptr<QWindow> Foreign;  // a window of another program
-    QPointer<QWindow> Owner;           // the window the form opened over, while shown
-
-    // The window the form opens over: the one named, else for a modal form the active one.
-    QWindow* OwnerWindow(bool Modal) const
-    {
-        if (Foreign) return Foreign.get();
-        QWidget* W = PopupParent ? PopupParent->window() : Modal ? QApplication::activeWindow() : nullptr;
-        if (!W || W == Window || !W->isVisible()) return nullptr;
-        return W->windowHandle();
-    }
-
-    QWidget* Bar() const { return Menu ? Menu->MenuBarHandle() : nullptr; }
-    int MenuHeight() const { return Window ? Window->MenuHeight() : 0; }
-};
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Private>())
 {
@@ -265,122 +243,6 @@ void TForm::SetLocale(const String& Value)
 void TForm::SetAccessibleDescription(const String& Value)
 {
     if (d->Window) d->Window->setAccessibleDescription(ToQ(Value));
-}
-
-void TForm::SetModalResult(TModalResult Value)
-{
-    FModalResult = Value;
-    if (FModal && Value != 0 && d->Loop) d->Loop->exit();
-}
-
-void TForm::SetVisible(bool Value)
-{
-    // A form made visible by its layout shows once it has been created (LoadLayout).
-    if (UpdatesHeld()) {
-        FVisible = Value;
-        return;
-    }
-    if (Value)
-        Show();
-    else
-        Hide();
-}
-
-void TForm::Show()
-{
-    if (!d->Window) return;
-    if (!d->Window->isVisible()) {
-        QPointer<TForm> Self(this);
-        // As in the class library, OnShow runs just before the window appears.
-        CallEvent(OnShow, this);
-        if (!Self || !d->Window) return;
-        Screen->SetActiveForm(this);
-        if (!Self || !d->Window) return;
-        // Placed once OnShow and the activation have sized it.
-        PlaceOnScreen();
-        d->Window->show();
-        ShowEmptyTitle(d->Window);
-        // A window shown again may still be the window system's focus window (offscreen does
-        // not deactivate on hide); it then gets no new activation, so the widgets are told here.
-        if (QGuiApplication::focusWindow() == d->Window->windowHandle() && !d->Window->isActiveWindow())
-            QApplication::setActiveWindow(d->Window);
-    } else {
-        Screen->SetActiveForm(this);
-        d->Window->raise();
-    }
-    FVisible = true;
-    d->Window->activateWindow();
-    if (d->ActiveControl) d->ActiveControl->SetFocus();
-}
-
-void TForm::Hide()
-{
-    FVisible = false;
-    if (Screen->ActiveForm() == this) Screen->SetActiveForm(nullptr);
-    if (d->Window) d->Window->hide();
-}
-
-TModalResult TForm::ShowModal()
-{
-    if (!d->Window) return mrCancel;
-    const TFocusReturn Opener;
-    // Modality can only be given to a hidden window.
-    if (d->Window->isVisible()) d->Window->hide();
-    d->Window->setWindowModality(Qt::ApplicationModal);
-    FModalResult = 0;
-    FModal = true;
-    QPointer<TForm> Self(this);
-    QEventLoop Loop;
-    Show();
-    if (!Self) return mrCancel;
-    if (FModalResult == 0 && !Application->Terminated()) {
-        d->Loop = &Loop;
-        Loop.exec();
-        if (!Self) return mrCancel;
-        d->Loop = nullptr;
-    }
-    // A modal loop that ends for another reason (the application terminating) cancels.
-    if (FModalResult == 0) FModalResult = mrCancel;
-    FModal = false;
-    Hide();
-    if (d->Window) d->Window->setWindowModality(Qt::NonModal);
-    return FModalResult;
-}
-
-void TForm::Close()
-{
-    if (FModal) {
-        SetModalResult(mrCancel);
-    } else if (Application->MainForm() == this) {
-        Hide();
-        Application->Terminate();
-    } else {
-        Hide();
-    }
-}
-
-namespace {
-// Offers Key to the controls in Parent that the user could click (shown and enabled), in order,
-// each before the controls it holds.
-bool OfferDialogKey(const TWinControl* Parent, QWidget* Window, int Key)
-{
-    for (int i = 0; i < Parent->ControlCount(); ++i) {
-        TControl* C = Parent->Controls(i);
-        QWidget* H = C->Handle();
-        if (!H || !H->isVisibleTo(Window) || !H->isEnabledTo(Window)) continue;
-        if (C->HandleDialogKey(Key, false)) return true;
-        if (auto* Win = qobject_cast<TWinControl*>(C))
-            if (OfferDialogKey(Win, Window, Key)) return true;
-    }
-    return false;
-}
-}  // namespace
-
-bool TForm::DialogKey(int Key)
-{
-    TControl* Focused = TControl::FindControl(QApplication::focusWidget());
-    if (Focused && GetParentForm(Focused) == this && Focused->HandleDialogKey(Key, true)) return true;
-    return OfferDialogKey(this, d->Window, Key);
 }
 
 void TForm::LoadLayout(const String& ResourceName)

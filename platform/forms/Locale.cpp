@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/Strings.h"
 
 // The translations live in the library's archive, linked only when named here. Qt's resource
 // initialisers are global functions, declared outside any namespace.

@@ -11,7 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/Fonts.h"
+#include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
 

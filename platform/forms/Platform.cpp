@@ -1,8 +1,8 @@
 #include <QMetaEnum>
 
+#include "sorvel/calendar/Calendar.h"
 #include "sorvel/core/IntegerConsts.h"
 #include "sorvel/forms/Buttons.h"
-#include "sorvel/forms/Calendar.h"
 #include "sorvel/forms/ExtCtrls.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/Menus.h"

@@ -3,7 +3,7 @@
 // 1st is a Friday: row 1 holds five blank cells, row 6 only the 31st.
 #include "tests/support/TestSupport.h"
 
-#include "sorvel/forms/Calendar.h"
+#include "sorvel/calendar/Calendar.h"
 
 using namespace Sorvel;
 

@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "sorvel/forms/CalendarView.h"
+#include "sorvel/calendar/CalendarView.h"
 #include "sorvel/forms/StdCtrls.h"
 
 namespace {

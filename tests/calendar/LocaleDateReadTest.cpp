@@ -2,7 +2,7 @@
 // name, ISO 8601 in any locale, and what is none of these.
 #include <gtest/gtest.h>
 
-#include "sorvel/forms/DateEntry.h"
+#include "sorvel/calendar/DateEntry.h"
 
 using namespace Sorvel;
 

@@ -14,8 +14,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "sorvel/forms/Calendar.h"
-#include "sorvel/forms/CalendarView.h"
+#include "sorvel/calendar/Calendar.h"
+#include "sorvel/calendar/CalendarView.h"
 #include "sorvel/forms/Forms.h"
 
 using namespace Sorvel;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "sorvel/forms/CalendarGrid.h"
+#include "sorvel/calendar/CalendarGrid.h"
 #include "sorvel/forms/Guarded.h"
 #include "sorvel/forms/Locale.h"
 

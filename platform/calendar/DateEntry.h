@@ -3,7 +3,7 @@
 // that holds what is typed; Enter goes to the date it names, Esc drops it.
 #include <memory>
 
-#include "sorvel/forms/Calendar.h"
+#include "sorvel/calendar/Calendar.h"
 #include "sorvel/runtime/DateText.h"
 
 namespace Sorvel {

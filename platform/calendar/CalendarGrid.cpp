@@ -1,4 +1,4 @@
-#include "sorvel/forms/CalendarGrid.h"
+#include "sorvel/calendar/CalendarGrid.h"
 
 #include <algorithm>
 #include <cmath>

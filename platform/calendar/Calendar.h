@@ -1,6 +1,6 @@
 #pragma once
 // The calendar grid control: one month, a row of weekday names, the current day selected.
-#include "sorvel/forms/CalendarGrid.h"
+#include "sorvel/calendar/CalendarGrid.h"
 #include "sorvel/forms/Controls.h"
 #include "sorvel/forms/Locale.h"
 

@@ -1,4 +1,4 @@
-#include "sorvel/forms/Calendar.h"
+#include "sorvel/calendar/Calendar.h"
 
 #include <QTimer>
 #include <QToolTip>
@@ -8,8 +8,8 @@
 
 #include "sorvel/a11y/Accessibility.h"
 #include "sorvel/a11y/Naming.h"
-#include "sorvel/forms/CalendarView.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/calendar/CalendarView.h"
+#include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
 

@@ -1,4 +1,4 @@
-#include "sorvel/forms/DateEntry.h"
+#include "sorvel/calendar/DateEntry.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include <QPointer>
 
 #include "sorvel/a11y/Accessibility.h"
-#include "sorvel/forms/CalendarView.h"
+#include "sorvel/calendar/CalendarView.h"
 #include "sorvel/forms/Guarded.h"
-#include "sorvel/forms/QtBridge.h"
+#include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
 

@@ -1,0 +1,115 @@
+// What sorvel-pick prints: the date by strftime's rules, and the writes that deliver it.
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <langinfo.h>
+#include <optional>
+
+#include "sorvel/app/SorvelPick.h"
+
+namespace Sorvel {
+
+namespace SorvelPick {
+
+namespace {
+bool SameDay(const std::tm& A, const std::tm& B)
+{
+    return A.tm_year == B.tm_year && A.tm_mon == B.tm_mon && A.tm_mday == B.tm_mday;
+}
+
+// The local time of the day's first instant: its midnight (the earlier one where the clock
+// went back over it), or the first moment after a midnight the clock skipped.
+std::tm FirstInstant(int Year, int Month, int Day)
+{
+    std::tm Midnight{};
+    Midnight.tm_year = Year - 1900;
+    Midnight.tm_mon = Month - 1;
+    Midnight.tm_mday = Day;
+    std::optional<time_t> First;
+    for (int Dst : {0, 1}) {
+        std::tm T = Midnight;
+        T.tm_isdst = Dst;
+        const time_t Instant = std::mktime(&T);
+        std::tm Local{};
+        if (!localtime_r(&Instant, &Local)) continue;
+        if (SameDay(Local, Midnight) && Local.tm_hour == 0 && Local.tm_min == 0 && Local.tm_sec == 0)
+            First = First ? std::min(*First, Instant) : Instant;
+    }
+    if (!First) {
+        std::tm T = Midnight;
+        T.tm_isdst = -1;
+        time_t Instant = std::mktime(&T);
+        std::tm Local{};
+        if (!localtime_r(&Instant, &Local)) {
+            Midnight.tm_isdst = -1;
+            return Midnight;  // beyond the C library's clock: the bare date, as zenity has it
+        }
+        // Moved back over the gap: on to the hour after it.
+        for (int Hours = 0; !SameDay(Local, Midnight) && Hours < 48; ++Hours) {
+            Instant += 3600 - Local.tm_min * 60 - Local.tm_sec;
+            localtime_r(&Instant, &Local);
+        }
+        First = Instant;
+    }
+    std::tm Local{};
+    localtime_r(&*First, &Local);
+    return Local;
+}
+
+const size_t MaxDateLength = size_t(1) << 20;
+}  // namespace
+
+String FormatDate(const String& Format, int Year, int Month, int Day)
+{
+    const std::tm Tm = FirstInstant(Year, Month, Day);
+    // strftime gives 0 both for a buffer too small and for an empty result: a first character
+    // of our own tells them apart.
+    const String Marked = "\x01" + Format;
+    for (size_t Size = 256; Size <= MaxDateLength + 1; Size *= 4) {
+        String Text(Size, '\0');
+        if (const size_t Length = std::strftime(Text.data(), Size, Marked.c_str(), &Tm)) {
+            if (Length - 1 > MaxDateLength) break;
+            return Text.substr(1, Length - 1);
+        }
+    }
+    throw Exception("the date format comes to more than 1 MiB");
+}
+
+int CLibraryFirstWeekday()
+{
+    // _NL_TIME_WEEK_1STDAY is a date, given as a number in the pointer: the day the count of
+    // _NL_TIME_FIRST_WEEKDAY starts from (1 = that day).
+    const auto Origin = static_cast<unsigned>(reinterpret_cast<uintptr_t>(nl_langinfo(_NL_TIME_WEEK_1STDAY)));
+    const int First = nl_langinfo(_NL_TIME_FIRST_WEEKDAY)[0];
+    const int OriginDay = Origin == 19971201 ? 1 : 0;  // a Monday; 19971130 is a Sunday
+    return ((OriginDay + First - 1) % 7 + 7) % 7;
+}
+
+bool WriteAll(int Descriptor, const String& Data)
+{
+    for (size_t Done = 0; Done < Data.size();) {
+        const ssize_t N = write(Descriptor, Data.data() + Done, Data.size() - Done);
+        if (N > 0) {
+            Done += size_t(N);
+        } else if (N < 0 && errno == EINTR) {
+            continue;
+        } else if (N < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A full non-blocking pipe: wait until the reader has taken some.
+            pollfd Wait{Descriptor, POLLOUT, 0};
+            if (poll(&Wait, 1, -1) < 0 && errno != EINTR) return false;
+        } else {
+            if (N == 0) errno = EIO;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace SorvelPick
+
+}  // namespace Sorvel

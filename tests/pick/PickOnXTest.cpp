@@ -1,0 +1,212 @@
+// The real sorvel-pick on an X display, as a script starts it.
+#include <QAccessible>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+#include <sstream>
+#include <unistd.h>
+
+#include "sorvel/app/SorvelPick.h"
+#include "sorvel/component/Sorvel.h"
+#include "tests/pick/PickRun.h"
+#include "tests/support/TestSupport.h"
+
+using namespace Sorvel;
+
+namespace {
+
+using namespace SorvelPick;
+
+class PickOnX : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+            GTEST_SKIP() << "needs Xvfb and xdotool (scripts/packages.txt)";
+        // -displayfd picks a display number no other server uses and prints it.
+        Server.start("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Server.canReadLine(); }, 10000)) << "Xvfb did not start";
+        Display = ":" + QString::fromUtf8(Server.readLine()).trimmed();
+    }
+    void TearDown() override
+    {
+        if (Server.state() == QProcess::NotRunning) return;
+        Server.terminate();
+        Server.waitForFinished();
+    }
+
+    // Runs Program with Args, waits until its window has the focus, runs WhileUp on that window's
+    // id and types Keys into it (none: waits for it to end by itself).
+    TRun Run(QStringList Args, const QStringList& Keys, const std::map<QString, QString>& Env = {},
+             const QString& Program = SORVEL_PICK_BIN, const std::function<void(const QString&)>& WhileUp = {})
+    {
+        // A title of its own, so that no window of an earlier run can be taken for it.
+        const QString Title = QStringLiteral("Due date %1").arg(++Runs);
+        Args << "--title=" + Title;
+        QProcessEnvironment E = QProcessEnvironment::systemEnvironment();
+        // As from cron: no runtime folder, and Qt must not say so.
+        for (const char* Name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) E.remove(Name);
+        E.insert("DISPLAY", Display);
+        // Qt under X opens the session bus; without one, libdbus leaks once, which the
+        // sanitizer build would report.
+        E.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        for (const auto& [Name, Value] : Env) E.insert(Name, Value);
+        QProcess Pick;
+        Pick.setProcessEnvironment(E);
+        Pick.start(Program, Args);
+        auto Tool = [&](const QStringList& ToolArgs) {
+            QProcess P;
+            P.setProcessEnvironment(E);
+            P.start("xdotool", ToolArgs);
+            P.waitForFinished(10000);
+            return QString::fromUtf8(P.readAllStandardOutput()).trimmed();
+        };
+        const QString Window =
+            Tool({"search", "--sync", "--onlyvisible", "--name", "^" + Title + "$"}).section('\n', 0, 0);
+        EXPECT_FALSE(Window.isEmpty()) << "no window came up";
+        if (WhileUp) WhileUp(Window);
+        if (!Keys.isEmpty()) {
+            // With no window manager sorvel-pick gives its window the focus itself, zenity does
+            // not; keys typed before that would go nowhere.
+            if (Program != SORVEL_PICK_BIN) Tool({"windowfocus", "--sync", Window});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Tool({"getwindowfocus"}) == Window; }, 5000));
+            Tool(QStringList{"key", "--delay", "20"} + Keys);
+        }
+        if (!Pick.waitForFinished(10000)) {
+            Pick.kill();
+            Pick.waitForFinished();
+            return {-1, "", "did not end"};
+        }
+        // zenity's warnings of its toolkit are not compared.
+        const String Err = Program == SORVEL_PICK_BIN ? Pick.readAllStandardError().toStdString() : "";
+        return {Pick.exitCode(), Pick.readAllStandardOutput().toStdString(), Err};
+    }
+
+    int Runs = 0;
+    QProcess Server;
+    QString Display;
+};
+
+TEST_F(PickOnX, KeysInTheRealProgramsWindow)
+{
+    EXPECT_EQ(Run({"--day=23", "--month", "5", "--year=1992", "--date-format=%F"}, {"Left", "Down", "Return"}),
+              (TRun{0, "1992-05-29\n", ""}));
+    EXPECT_EQ(Run({"--day=23", "--month=5", "--year=1992"}, {"Left", "Escape"}), (TRun{1, "", ""}));
+    EXPECT_EQ(Run({"--day=31", "--month=12", "--year=9999", "--date-format=%d/%m/%Y %j"}, {"Return"}),
+              (TRun{0, "31/12/9999 365\n", ""}));
+    // Up from Saturday 23 May 1992 would cross the minimum: on it. A Saturday is not taken.
+    EXPECT_EQ(
+        Run({"--day=23", "--month=5", "--year=1992", "--min-date=1992-05-20", "--date-format=%F"}, {"Up", "Return"}),
+        (TRun{0, "1992-05-20\n", ""}));
+    EXPECT_EQ(Run({"--day=23", "--month=5", "--year=1992", "--unavailable-weekdays=6,7", "--date-format=%F"},
+                  {"Return", "Left", "Return"}),
+              (TRun{0, "1992-05-22\n", ""}));
+    // The time runs out on the date shown.
+    EXPECT_EQ(Run({"--timeout=1", "--day=23", "--month=5", "--year=1992", "--date-format=%F"}, {}),
+              (TRun{5, "1992-05-23\n", ""}));
+}
+
+// Typing is on in sorvel-pick: a date typed into the grid, Enter to go there, Enter to accept it.
+TEST_F(PickOnX, ADateTypedIntoTheRealProgramsGrid)
+{
+    const QStringList Typed = {"1", "9", "6", "0", "minus", "0", "3", "minus", "1", "4", "Return"};
+    const QStringList May23 = {"--date-format=%F", "--day=23", "--month=5", "--year=1992"};
+    EXPECT_EQ(Run(May23, Typed + QStringList{"Return"}), (TRun{0, "1960-03-14\n", ""}));
+    // A text that is no date changes nothing; Esc drops it and leaves the dialog open.
+    EXPECT_EQ(Run(May23, {"s", "o", "o", "n", "Return", "Escape", "Return"}), (TRun{0, "1992-05-23\n", ""}));
+    // Turned off, the grid takes no typing, as zenity's: the first Enter accepts the date shown.
+    EXPECT_EQ(Run(May23 + QStringList{"--no-typing"}, Typed), (TRun{0, "1992-05-23\n", ""}));
+}
+
+// --attach makes the dialog transient for that window of another program (here the test bed's
+// main window), not for Qt's hidden client leader.
+TEST_F(PickOnX, AttachedDialogIsTransientForTheNamedWindow)
+{
+    QProcessEnvironment E = QProcessEnvironment::systemEnvironment();
+    E.remove("QT_QPA_PLATFORM");
+    E.insert("DISPLAY", Display);
+    E.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    auto Tool = [&](const QString& Name, const QStringList& Args) {
+        QProcess P;
+        P.setProcessEnvironment(E);
+        P.start(Name, Args);
+        P.waitForFinished(10000);
+        return QString::fromUtf8(P.readAllStandardOutput()).trimmed();
+    };
+    QProcess Host;
+    Host.setProcessEnvironment(E);
+    Host.start(TRYCAL_BIN, {});
+    const QString HostWindow =
+        Tool("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Sorvel Test Bed$"}).section('\n', 0, 0);
+    ASSERT_FALSE(HostWindow.isEmpty());
+    QString Transient, Unattached;
+    EXPECT_EQ(Run({"--attach=" + HostWindow, "--date-format=%F", "--day=23", "--month=5", "--year=1992"}, {"Return"},
+                  {}, SORVEL_PICK_BIN,
+                  [&](const QString& W) {
+                      Transient = Tool("xprop", {"-id", W, "WM_TRANSIENT_FOR"});
+                  }),
+              (TRun{0, "1992-05-23\n", ""}));
+    // xprop prints the id in hex.
+    EXPECT_EQ(Transient, QStringLiteral("WM_TRANSIENT_FOR(WINDOW): window id # 0x%1").arg(HostWindow.toULong(), 0, 16));
+    Run({}, {"Escape"}, {}, SORVEL_PICK_BIN, [&](const QString& W) {
+        Unattached = Tool("xprop", {"-id", W, "WM_TRANSIENT_FOR"});
+    });
+    EXPECT_FALSE(Unattached.endsWith(QStringLiteral("0x%1").arg(HostWindow.toULong(), 0, 16)))
+        << Unattached.toStdString();
+    Host.kill();
+    Host.waitForFinished();
+}
+
+// Scripts' command lines (zenity needs --calendar; sorvel-pick takes it), each with Enter under two locales and with
+// Esc, through sorvel-pick and, where it is installed, through zenity: the same status and the same bytes out. Where it
+// is not, the bytes zenity 3.44 gave.
+TEST_F(PickOnX, ScriptsCommandLinesBehaveAsUnderZenity)
+{
+    QTemporaryDir Folder;
+    const String German = TestSupport::LocalePath(Folder, "de_DE.UTF-8");
+    if (German.empty()) GTEST_SKIP() << "needs localedef and the locale sources (locales in scripts/packages.txt)";
+    const bool Zenity = !QStandardPaths::findExecutable("zenity").isEmpty();
+    struct TCase {
+        QStringList Args;
+        String English, Deutsch;  // printed on Enter
+    };
+    const std::vector<TCase> Cases = {
+        {{"--calendar", "--day=23", "--month=5", "--year=1992"}, "05/23/92\n", "23.05.1992\n"},
+        {{"--calendar", "--text", "Select the END date", "--day", "7", "--month", "3", "--year", "2027"},
+         "03/07/27\n",
+         "07.03.2027\n"},
+        {{"--calendar", "--text=<b>When?</b>\\n<i>Pick</i> a day &amp; press Enter", "height=\"50\"", "--width=400",
+          "--height", "300", "--day=29", "--month=2", "--year=2024", "--date-format=%A %x"},
+         "Thursday 02/29/24\n",
+         "Donnerstag 29.02.2024\n"},
+        {{"--calendar", "--ok-label=Pick", "--cancel-label", "Skip", "--extra-button=Later", "--modal",
+          "--window-icon=info", "--attach=0", "--class=Trip", "--name=trip", "--gtk-module=canberra", "--day=31",
+          "--month=12", "--year=2026", "--date-format=%F %j %u"},
+         "2026-12-31 365 4\n",
+         "2026-12-31 365 4\n"},
+        {{"--calendar", "--day=1", "--month=7", "--year=2026", "--date-format=%s %H:%M %d %B"},
+         "1782856800 00:00 01 July\n",
+         "1782856800 00:00 01 Juli\n"},
+        {{"--calendar", "--day=25", "--month=10", "--year=2026", "--date-format=%s"}, "1792879200\n", "1792879200\n"},
+    };
+    for (const TCase& C : Cases) {
+        const String Line = C.Args.join(' ').toStdString();
+        const std::map<QString, QString> English = {{"LC_ALL", "C.UTF-8"}, {"TZ", "Europe/Berlin"}};
+        const std::map<QString, QString> Deutsch = {
+            {"LC_ALL", "de_DE.UTF-8"}, {"LOCPATH", QString::fromStdString(German)}, {"TZ", "Europe/Berlin"}};
+        const TRun Ours[] = {Run(C.Args, {"Return"}, English), Run(C.Args, {"Return"}, Deutsch),
+                             Run(C.Args, {"Escape"}, English)};
+        EXPECT_EQ(Ours[0], (TRun{0, C.English, ""})) << Line;
+        EXPECT_EQ(Ours[1], (TRun{0, C.Deutsch, ""})) << Line;
+        EXPECT_EQ(Ours[2], (TRun{1, "", ""})) << Line;
+        if (!Zenity) continue;
+        const TRun Theirs[] = {Run(C.Args, {"Return"}, English, "zenity"), Run(C.Args, {"Return"}, Deutsch, "zenity"),
+                               Run(C.Args, {"Escape"}, English, "zenity")};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Ours[i], Theirs[i]) << Line << " (run " << i << ")";
+    }
+}
+
+}  // namespace
