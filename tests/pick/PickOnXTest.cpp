@@ -85,10 +85,46 @@ protected:
         return {Pick.exitCode(), Pick.readAllStandardOutput().toStdString(), Err};
     }
 
+    // xdotool's answer on the test's display.
+    QString XTool(const QStringList& Args) const
+    {
+        QProcess P;
+        QProcessEnvironment E = QProcessEnvironment::systemEnvironment();
+        E.insert("DISPLAY", Display);
+        P.setProcessEnvironment(E);
+        P.start("xdotool", Args);
+        P.waitForFinished(10000);
+        return QString::fromUtf8(P.readAllStandardOutput()).trimmed();
+    }
+
     int Runs = 0;
     QProcess Server;
     QString Display;
 };
+
+// Any --width and --height shows the dialog, within the 800x600 screen; Qt says nothing of it.
+TEST_F(PickOnX, AnySizeAskedForShowsAWindowOnTheScreen)
+{
+    const std::vector<QStringList> Sizes = {
+        {"--width=-2147483648"},
+        {"--width=2147483647", "--height=2147483647"},
+        {"--height=99999999"},
+        {"--width=2147483633", "--height=-2147483648"},
+        {"--width=-1", "--height=2147483634"},
+    };
+    for (const QStringList& Size : Sizes) {
+        QString Geometry;
+        const TRun Ran = Run(Size + QStringList{"--date-format=%F", "--day=23", "--month=5", "--year=1992"}, {"Return"},
+                             {}, SORVEL_PICK_BIN, [&](const QString& W) {
+                                 Geometry = XTool({"getwindowgeometry", W}).section(' ', -1);
+                             });
+        EXPECT_EQ(Ran, (TRun{0, "1992-05-23\n", ""})) << Size.join(' ').toStdString();
+        const QStringList Sides = Geometry.split('x');
+        ASSERT_EQ(Sides.size(), 2) << Geometry.toStdString();
+        EXPECT_LE(Sides[0].toInt(), 800) << Size.join(' ').toStdString();
+        EXPECT_LE(Sides[1].toInt(), 600) << Size.join(' ').toStdString();
+    }
+}
 
 TEST_F(PickOnX, KeysInTheRealProgramsWindow)
 {
