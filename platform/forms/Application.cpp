@@ -78,6 +78,13 @@ TApplication::~TApplication()
     }
 }
 
+void TApplication::SetSystemMessages(bool Shown)
+{
+    // A fatal message still ends the program: Qt aborts after the handler.
+    const QtMessageHandler Drop = [](QtMsgType, const QMessageLogContext&, const QString&) {};
+    qInstallMessageHandler(Shown ? nullptr : Drop);
+}
+
 void TApplication::Initialize(int& argc, char** argv)
 {
     if (App) return;

@@ -154,6 +154,11 @@ public:
     bool Terminated() const { return FTerminated; }
     void ProcessMessages();
 
+    // Whether the window system's own messages (Qt's warnings) go to standard error, as they
+    // do until turned off: a program whose standard error is part of its interface keeps it to
+    // its own lines. Takes effect at once, in the whole process.
+    void SetSystemMessages(bool Shown);
+
     // The program's file name without its directory, unless set.
     String Title() const;
     void SetTitle(const String& Value) { FTitle = Value; }
