@@ -11,6 +11,8 @@ set(SORVEL_ARCHIVES
     sorvel_layout
     sorvel_core
     sorvel_forms
+    sorvel_calendar
+    sorvel_a11y
     sorvel_component)
 
 # Headers that only the platform's own sources include stay behind. In the Debian packages they
@@ -20,14 +22,14 @@ foreach(Folder platform/runtime platform/layout platform/core platform/forms pla
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sorvel COMPONENT dev
           FILES_MATCHING PATTERN "*.h"
           PATTERN "Strings.h" EXCLUDE PATTERN "Fonts.h" EXCLUDE PATTERN "Colors.h" EXCLUDE PATTERN "Styles.h" EXCLUDE
-          PATTERN "CalendarView.h" EXCLUDE
+          PATTERN "CalendarView.h" EXCLUDE PATTERN "CalendarReader.h" EXCLUDE PATTERN "ScreenReader.h" EXCLUDE
           PATTERN "FocusReturn.h" EXCLUDE PATTERN "FontCache.h" EXCLUDE PATTERN "FormWindow.h" EXCLUDE PATTERN "FormPrivate.h" EXCLUDE PATTERN "Guarded.h" EXCLUDE PATTERN "MessageText.h" EXCLUDE PATTERN "X11.h" EXCLUDE
           PATTERN "PromptWork.h" EXCLUDE PATTERN "MetaCall.h" EXCLUDE PATTERN "PropertyValues.h" EXCLUDE PATTERN "Restore.h" EXCLUDE)
 endforeach()
 
 # sorvel-static.pc: the archives, each before what it uses, and the registration kept.
 set(SORVEL_PC_STATIC_LIBS "-Wl,--undefined=_ZN6Sorvel24RegisterSorvelComponentsEv -l:libsorvel.a")
-foreach(Library sorvel_forms sorvel_core sorvel_layout sorvel_rtl)
+foreach(Library sorvel_a11y sorvel_calendar sorvel_forms sorvel_core sorvel_layout sorvel_rtl)
   string(APPEND SORVEL_PC_STATIC_LIBS " -l${Library}")
 endforeach()
 # Instrumented libraries need a consumer instrumented the same way (see platform/).

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "sorvel/a11y/Accessibility.h"
+#include "sorvel/calendar/CalendarReader.h"
 #include "sorvel/component/Sorvel.h"
 #include "sorvel/component/Sorvelabout.h"
 #include "sorvel/forms/Forms.h"
@@ -191,6 +193,8 @@ void RegisterSorvelComponents()
 {
     static const bool Once = [] {
         InitResources();
+        RegisterCalendarClasses();
+        Accessibility::Register();
         RegisterClasses<TSorvelDialog>();
         return true;
     }();

@@ -1,6 +1,8 @@
 #pragma once
 // What a screen reader is told about the platform's windows, containers, edit boxes and calendar
-// grid, kept apart from the controls themselves. Private to platform/.
+// grid, kept apart from the controls themselves: the forms and the calendar below tell it through
+// the readers Register sets (TScreenReader, TCalendarReader). Private to the library: the
+// component registers it.
 
 class QString;
 class QWidget;
@@ -11,12 +13,13 @@ class TCalendarView;
 class TWinControl;
 
 namespace Accessibility {
+// Sets this layer as the forms' and the calendar's reader. Install follows when the window
+// system starts (or at once, when it has). Later calls do nothing.
+void Register();
 // Installs the interfaces and the event filter, for the platform's own widgets only: a host
 // program's factory and update handler keep working (its handler gets every event after the
 // filter); later calls do nothing.
 void Install();
-// The object name of the error box, which tells it from a message box of the host's.
-constexpr const char* ErrorBoxName = "SorvelErrorBox";
 // After the grid's date changed: once the handler that changed it has returned, the focused
 // grid moves the reader's focus to the new day's cell; otherwise the new date is announced.
 void CalendarChanged(TCalendarView* View);

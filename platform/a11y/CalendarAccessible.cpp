@@ -98,7 +98,8 @@ QAccessibleInterface* TCalendarAccessible::Cell(int Col, int Row) const
 QString TCalendarAccessible::text(QAccessible::Text Type) const
 {
     if (Type == QAccessible::Name && !widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-    if (Type == QAccessible::Name || Type == QAccessible::Value) return SpokenDate(Grid().Date(), View()->Locale());
+    if (Type == QAccessible::Name || Type == QAccessible::Value)
+        return QString::fromStdString(View()->Locale().SpokenDate(Grid().Date()));
     return QAccessibleWidget::text(Type);
 }
 
@@ -139,7 +140,7 @@ QString TCalendarAccessible::rowDescription(int Row) const
 QString TCalendarAccessible::columnDescription(int Col) const
 {
     if (Col < 0 || Col >= Cols) return {};
-    return DayName((Grid().StartOfWeek() + Col) % 7, View()->Locale());
+    return QString::fromStdString(View()->Locale().SpokenDayName((Grid().StartOfWeek() + Col) % 7));
 }
 
 }  // namespace Sorvel::Accessibility

@@ -9,7 +9,9 @@
 #include "sorvel/a11y/CalendarAccessible.h"
 #include "sorvel/a11y/Naming.h"
 #include "sorvel/a11y/WindowAccessible.h"
+#include "sorvel/calendar/CalendarReader.h"
 #include "sorvel/forms/Forms.h"
+#include "sorvel/forms/ScreenReader.h"
 
 // The factory of the interfaces, and the filter every accessibility event passes on its way to
 // the desktop's bus.
@@ -163,7 +165,6 @@ void Announce(QWidget* Widget, const QString& Text)
 void CalendarChanged(TCalendarView* View)
 {
     if (!QAccessible::isActive() || !View->isVisible()) return;
-    Send(QAccessibleEvent(View, QAccessible::NameChanged));
     // A step may write the date two or three times (day, month, year): only the date it ends
     // on is reported, once the handler has returned.
     auto* Table = dynamic_cast<TCalendarAccessible*>(QAccessible::queryAccessibleInterface(View));
@@ -206,5 +207,26 @@ void CalendarMoveRefused(TCalendarView* View, int DCol, int DRow)
     else
         Edge = Last ? "end of month" : "end of week";
     Announce(View, QString::fromStdString(View->Locale().Translate("TCalendar", Edge)));
+}
+
+namespace {
+class TReader final : public TScreenReader, public TCalendarReader {
+public:
+    void Start() override { Install(); }
+    void Announce(QWidget* Widget, const QString& Text) override { Accessibility::Announce(Widget, Text); }
+    void LabelsMoved(TWinControl* Parent) override { NameByLabels(Parent); }
+    void DateChanged(TCalendarView* View) override { CalendarChanged(View); }
+    void MoveRefused(TCalendarView* View, int DCol, int DRow) override { CalendarMoveRefused(View, DCol, DRow); }
+    void Notice(TCalendarView* View, const QString& Text) override { CalendarNotice(View, Text); }
+    void FocusLeft(TCalendarView* View) override { CalendarFocusLeft(View); }
+};
+}  // namespace
+
+void Register()
+{
+    static TReader Reader;
+    if (ScreenReader() == &Reader) return;
+    SetCalendarReader(&Reader);
+    SetScreenReader(&Reader);
 }
 }  // namespace Sorvel::Accessibility

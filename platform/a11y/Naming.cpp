@@ -11,8 +11,6 @@
 namespace Sorvel::Accessibility {
 
 namespace {
-const char* const LongDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
 QLabel* LabelOf(const TLabel* Label) { return static_cast<QLabel*>(Label->Handle()); }
 
 void NameByLabel(TWinControl* Parent, TWinControl* Control)
@@ -46,22 +44,9 @@ void NameByLabel(TWinControl* Parent, TWinControl* Control)
 }
 }  // namespace
 
-QString SpokenDate(TDateTime Date, const TLocale& Locale)
-{
-    if (Date < 1.0) return {};
-    if (!Locale.Empty()) return QString::fromStdString(Locale.LongDateText(Date));
-    int Year = 0, Month = 0, Day = 0;
-    DecodeDate(Date, Year, Month, Day);
-    return QStringLiteral("%1, %2 %3 %4")
-        .arg(DayName(DayOfWeek0(Date)))
-        .arg(Day)
-        .arg(QLatin1String(LongMonthNames[Month - 1]))
-        .arg(Year);
-}
-
 QString SpokenDay(const TCalendarGrid& Grid, TDateTime Date, const TLocale& Locale)
 {
-    QString Name = SpokenDate(Date, Locale);
+    QString Name = QString::fromStdString(Locale.SpokenDate(Date));
     if (Name.isEmpty()) return Name;
     const auto Add = [&](const String& Part) { Name += QStringLiteral(", ") + QString::fromStdString(Part); };
     if (std::floor(Date) == Grid.Today()) Add(Locale.Translate("TCalendar", "today"));
@@ -74,12 +59,6 @@ QString SpokenWeek(int Week, const TLocale& Locale)
 {
     return QString::fromStdString(Locale.Translate("TCalendar", "Week %1"))
         .arg(QString::fromStdString(Locale.NumberText(Week)));
-}
-
-QString DayName(int DayOfWeek0, const TLocale& Locale)
-{
-    if (!Locale.Empty()) return QString::fromStdString(Locale.DayName(DayOfWeek0, TDayNameForm::Long));
-    return QLatin1String(LongDayNames[DayOfWeek0]);
 }
 
 void NameByLabels(TWinControl* Parent)

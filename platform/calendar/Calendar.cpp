@@ -1,13 +1,14 @@
 #include "sorvel/calendar/Calendar.h"
 
+#include <QAccessible>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
+#include "sorvel/core/Classes.h"
 #include "sorvel/core/Setters.h"
 
-#include "sorvel/a11y/Accessibility.h"
-#include "sorvel/a11y/Naming.h"
+#include "sorvel/calendar/CalendarReader.h"
 #include "sorvel/calendar/CalendarView.h"
 #include "sorvel/forms/Strings.h"
 
@@ -17,8 +18,12 @@ TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
 {
     auto* View = new TCalendarView(FGrid, ParentWidgetOfNew());
     View->OnDoubleClick = [this] { CallEvent(OnDblClick, this); };
-    View->OnMoveRefused = [View](int DCol, int DRow) { Accessibility::CalendarMoveRefused(View, DCol, DRow); };
-    View->OnFocusLeft = [View] { Accessibility::CalendarFocusLeft(View); };
+    View->OnMoveRefused = [View](int DCol, int DRow) {
+        if (TCalendarReader* Reader = CalendarReader()) Reader->MoveRefused(View, DCol, DRow);
+    };
+    View->OnFocusLeft = [View] {
+        if (TCalendarReader* Reader = CalendarReader()) Reader->FocusLeft(View);
+    };
     SetHandle(View);
     SetTabStop(true);
     FGrid.OnChange = [this] { Changed(); };
@@ -31,7 +36,12 @@ void TCalendar::Changed()
 {
     if (auto* View = static_cast<TCalendarView*>(Handle())) {
         View->DateChanged();
-        Accessibility::CalendarChanged(View);
+        // The grid's name is its date.
+        if (QAccessible::isActive() && View->isVisible()) {
+            QAccessibleEvent Event(View, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&Event);
+        }
+        if (TCalendarReader* Reader = CalendarReader()) Reader->DateChanged(View);
     }
     CallEvent(OnChange, this);
 }
@@ -157,7 +167,7 @@ void TCalendar::LimitReached(bool Max)
     Notify(FLocale.Translate("TCalendar", Max ? "Latest date that can be picked" : "Earliest date that can be picked"));
 }
 
-String TCalendar::SpokenDate(TDateTime Date) const { return Accessibility::SpokenDate(Date, FLocale).toStdString(); }
+String TCalendar::SpokenDate(TDateTime Date) const { return FLocale.SpokenDate(Date); }
 
 void TCalendar::Notify(const String& Text)
 {
@@ -172,7 +182,7 @@ void TCalendar::Notify(const String& Text)
         View->AfterRelease(Show);
     else
         Show();
-    Accessibility::CalendarNotice(View, ToQ(Text));
+    if (TCalendarReader* Reader = CalendarReader()) Reader->Notice(View, ToQ(Text));
 }
 
 void TCalendar::FontChanged()
@@ -180,5 +190,14 @@ void TCalendar::FontChanged()
     TWinControl::FontChanged();
     if (Handle()) Handle()->update();
 }
+
+namespace {
+TCalendarReader* TheReader = nullptr;
+}
+
+TCalendarReader* CalendarReader() { return TheReader; }
+void SetCalendarReader(TCalendarReader* Reader) { TheReader = Reader; }
+
+void RegisterCalendarClasses() { RegisterClasses<TCalendar>(); }
 
 }  // namespace Sorvel

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "sorvel/a11y/Accessibility.h"
 #include "sorvel/calendar/CalendarView.h"
 #include "sorvel/forms/Guarded.h"
+#include "sorvel/forms/ScreenReader.h"
 #include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
@@ -130,7 +130,7 @@ struct TDateEntry::TImpl {
         Note->raise();
         // Also with no reader listening: it is rare, and the text stays in the window's tree for
         // one that asks later.
-        Accessibility::Announce(Box, Message);
+        if (TScreenReader* Reader = ScreenReader()) Reader->Announce(Box, Message);
     }
 
     void Unmark()

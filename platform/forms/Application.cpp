@@ -11,9 +11,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "sorvel/a11y/Accessibility.h"
 #include "sorvel/forms/Fonts.h"
 #include "sorvel/forms/Forms.h"
+#include "sorvel/forms/ScreenReader.h"
 #include "sorvel/forms/SessionBus.h"
 #include "sorvel/forms/Strings.h"
 #include "sorvel/forms/Styles.h"
@@ -31,6 +31,7 @@ TScreen TheScreen;
 int AppArgc = 0;
 std::vector<char*> AppArgv;
 TApplication TheApplication(nullptr);
+TScreenReader* TheReader = nullptr;
 
 // The form whose window the window system has just given the focus, if any.
 TForm* FormOfWindow(QWindow* Window)
@@ -43,6 +44,14 @@ TForm* FormOfWindow(QWindow* Window)
 }  // namespace
 
 TApplication* Application = &TheApplication;
+
+TScreenReader* ScreenReader() { return TheReader; }
+
+void SetScreenReader(TScreenReader* Reader)
+{
+    TheReader = Reader;
+    if (Reader && App) Reader->Start();
+}
 TScreen* Screen = &TheScreen;
 
 namespace {
@@ -115,7 +124,7 @@ void TApplication::Initialize(int& argc, char** argv)
         if (TForm* Form = FormOfWindow(Window)) Screen->SetActiveForm(Form);
     });
     RegisterPlatformClasses();
-    Accessibility::Install();
+    if (TScreenReader* Reader = ScreenReader()) Reader->Start();
 }
 
 bool TApplication::UseHostApplication()

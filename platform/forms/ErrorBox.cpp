@@ -4,12 +4,12 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "sorvel/a11y/Accessibility.h"
 #include "sorvel/forms/FocusReturn.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/Locale.h"
 #include "sorvel/forms/MessageText.h"
 #include "sorvel/forms/PaintScope.h"
+#include "sorvel/forms/ScreenReader.h"
 #include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
@@ -73,7 +73,7 @@ void TApplication::Report(const String& Text, const String& Shown)
             return;
         }
         QMessageBox Box(QMessageBox::Critical, ToQ(Title()), QString(), QMessageBox::Ok);
-        Box.setObjectName(QLatin1String(Accessibility::ErrorBoxName));
+        Box.setObjectName(QLatin1String(ErrorBoxName));
         // The message quotes what the user typed: show it as typed, never as markup.
         Box.setTextFormat(Qt::PlainText);
         const TFocusReturn Opener;

@@ -130,6 +130,24 @@ String TLocale::DayName(int DayOfWeek0, TDayNameForm Form) const
     return FromQ(Of(FName).standaloneDayName(Day == 0 ? 7 : Day, Type));
 }
 
+String TLocale::SpokenDate(TDateTime Date) const
+{
+    if (Date < 1.0) return {};
+    if (!Empty()) return LongDateText(Date);
+    int Year = 0, Month = 0, Day = 0;
+    DecodeDate(Date, Year, Month, Day);
+    return SpokenDayName(DayOfWeek0(Date)) + ", " + IntToStr(Day) + " " + LongMonthNames[Month - 1] + " " +
+           IntToStr(Year);
+}
+
+String TLocale::SpokenDayName(int DayOfWeek0) const
+{
+    static const char* const English[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
+    if (!Empty()) return DayName(DayOfWeek0, TDayNameForm::Long);
+    return English[((DayOfWeek0 % 7) + 7) % 7];
+}
+
 int TLocale::FirstDayOfWeek() const { return FName.empty() ? 0 : int(Of(FName).firstDayOfWeek()) % 7; }
 
 String TLocale::NumberText(int Value) const

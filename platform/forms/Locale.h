@@ -36,6 +36,12 @@ public:
     String LongDateText(TDateTime Date) const;
     // 0 = Sunday.
     String DayName(int DayOfWeek0, TDayNameForm Form) const;
+    // A date as a screen reader speaks it: LongDateText, or with no locale the fixed English of
+    // the grid's own weekday row ("Saturday, 23 May 1992"); empty for a value with no day.
+    String SpokenDate(TDateTime Date) const;
+    // A day of the week as a screen reader names it, 0 = Sunday: the locale's long name, or the
+    // English one with no locale.
+    String SpokenDayName(int DayOfWeek0) const;
     // 0 = Sunday.
     int FirstDayOfWeek() const;
     // In the locale's digits, without grouping.

@@ -1,6 +1,5 @@
 #include <QMetaEnum>
 
-#include "sorvel/calendar/Calendar.h"
 #include "sorvel/core/IntegerConsts.h"
 #include "sorvel/forms/Buttons.h"
 #include "sorvel/forms/ExtCtrls.h"
@@ -23,7 +22,6 @@ void RegisterPlatformClasses()
     RegisterClasses<TLabel, TEdit, TButton, TMemo>();
     RegisterClasses<TBitBtn>();
     RegisterClasses<TPanel, TImage>();
-    RegisterClasses<TCalendar>();
 }
 
 }  // namespace Sorvel

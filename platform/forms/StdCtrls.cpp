@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <QValidator>
 
-#include "sorvel/a11y/Accessibility.h"
 #include "sorvel/forms/FontCache.h"
 #include "sorvel/forms/Forms.h"
+#include "sorvel/forms/ScreenReader.h"
 #include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
@@ -160,7 +160,7 @@ void TLabel::Loaded()
 {
     TControl::Loaded();
     // Each label loaded may be a better match than one before it (its size has just been set).
-    if (Parent()) Accessibility::NameByLabels(Parent());
+    if (TScreenReader* Reader = ScreenReader(); Reader && Parent()) Reader->LabelsMoved(Parent());
 }
 
 void TLabel::ApplyUpdates(TUpdates What)

@@ -67,9 +67,9 @@ def check(condition, message):
 
 
 def start_display():
-    """A display of its own: the first free number, or SORVEL_BUS_DISPLAY's (":93")."""
+    """A display of its own (start_xvfb: from SORVEL_TEST_DISPLAY where set)."""
     try:
-        proc, name = start_xvfb("800x600x24", os.environ.get("SORVEL_BUS_DISPLAY"))
+        proc, name = start_xvfb("800x600x24")
     except (OSError, RuntimeError) as error:
         fail(f"cannot start Xvfb: {error}")
     children.append(proc)

@@ -14,12 +14,12 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 layers='runtime|layout|core|forms|calendar|component'
 unexpected=$(cd "$prefix" && find . -type f | sed 's|^\./||' | grep -Ev \
-    "^(include/sorvel/($layers)/.+\.h|lib/libsorvel(_[a-z]+)?\.a|lib/libsorvel\.so\.1\.0|lib/cmake/Sorvel/[A-Za-z-]+\.cmake|lib/pkgconfig/sorvel(-static)?\.pc|bin/(trycal|sorvel-pick)|share/man/man1/sorvel-pick\.1|share/doc/sorvel/(README|component)\.md)$" || true)
+    "^(include/sorvel/($layers)/.+\.h|lib/libsorvel(_[a-z0-9]+)?\.a|lib/libsorvel\.so\.1\.0|lib/cmake/Sorvel/[A-Za-z-]+\.cmake|lib/pkgconfig/sorvel(-static)?\.pc|bin/(trycal|sorvel-pick)|share/man/man1/sorvel-pick\.1|share/doc/sorvel/(README|component)\.md)$" || true)
 [ -z "$unexpected" ] || fail "files that do not belong in the tree: $unexpected"
 [ "$(ls "$prefix/include")" = sorvel ] || fail "include/ holds more than sorvel/: $(ls "$prefix/include")"
 [ "$(ls "$prefix/include/sorvel" | tr '\n' '|')" = "calendar|component|core|forms|layout|runtime|" ] \
     || fail "include/sorvel/ holds $(ls "$prefix/include/sorvel" | tr '\n' ' ')"
-for lib in libsorvel.a libsorvel_forms.a libsorvel_core.a libsorvel_layout.a libsorvel_rtl.a libsorvel.so.1.0; do
+for lib in libsorvel.a libsorvel_a11y.a libsorvel_calendar.a libsorvel_forms.a libsorvel_core.a libsorvel_layout.a libsorvel_rtl.a libsorvel.so.1.0; do
     [ -f "$prefix/lib/$lib" ] || fail "lib/$lib is missing"
 done
 # Linked as -lsorvel, loaded by its soname.

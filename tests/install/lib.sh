@@ -7,18 +7,13 @@ fail()
     exit 1
 }
 
-# Starts Xvfb (never resetting, like a desktop) on SORVEL_TEST_DISPLAY or the first free number
-# from 90, sets $display and stops it again when the script ends.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
+
+# Starts Xvfb (never resetting, like a desktop) on the first free number from SORVEL_TEST_DISPLAY
+# or from 90, sets $display and stops it again when the script ends.
 start_xvfb()
 {
-    if [ -n "${SORVEL_TEST_DISPLAY:-}" ]; then
-        display=${SORVEL_TEST_DISPLAY#:}
-    else
-        display=90
-        while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-            display=$((display + 1))
-        done
-    fi
+    display=$(free_display 90)
     Xvfb ":$display" -noreset -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
     xvfb_pid=$!
     trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT

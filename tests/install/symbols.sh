@@ -54,7 +54,7 @@ check()
 }
 
 check "libsorvel.so.1 (exported)" < <(nm -D --defined-only "$lib/libsorvel.so.1.0" | awk '{ print $NF }')
-for archive in libsorvel.a libsorvel_forms.a libsorvel_core.a libsorvel_layout.a libsorvel_rtl.a; do
+for archive in libsorvel.a libsorvel_a11y.a libsorvel_calendar.a libsorvel_forms.a libsorvel_core.a libsorvel_layout.a libsorvel_rtl.a; do
     check "$archive" < <(nm -g --defined-only "$lib/$archive" 2>/dev/null | awk 'NF == 3 && $2 !~ /^[WVwvu]$/ { print $3 }')
 done
 [ "$failed" = 0 ] || fail "names outside namespace Sorvel (see above)"

@@ -30,7 +30,8 @@ protected:
         if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
             GTEST_SKIP() << "needs Xvfb and xdotool (scripts/packages.txt)";
         // -displayfd picks a display number no other server uses and prints it.
-        Server.start("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
+        Server.start("Xvfb", TestSupport::TestDisplayNumber() + QStringList{"-displayfd", "1", "-noreset", "-nolisten",
+                                                                            "tcp", "-screen", "0", "800x600x24"});
         ASSERT_TRUE(QTest::qWaitFor([&] { return Server.canReadLine(); }, 10000)) << "Xvfb did not start";
         Display = ":" + QString::fromUtf8(Server.readLine()).trimmed();
     }

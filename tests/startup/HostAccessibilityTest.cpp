@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
+#include "sorvel/a11y/Accessibility.h"
 #include "sorvel/a11y/WindowAccessible.h"
 #include "sorvel/forms/Forms.h"
 
@@ -32,6 +33,7 @@ TEST(HostAccessibility, TheHostsFactoryAndHandlerKeepWorking)
     QApplication Host(Argc, Argv);
     QAccessible::installFactory(HostFactory);
     QAccessible::installUpdateHandler(HostHandler);
+    Accessibility::Register();
     StartPlatform();  // takes the host's application, and installs the platform's accessibility
 
     // The host's own widget keeps the interface its factory gives, and a message box of the

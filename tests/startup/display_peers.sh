@@ -27,12 +27,7 @@ while True: held.append(s.accept()[0])' "$1" &
     fail "the silent server at $1 did not start"
 }
 
-free_display()
-{
-    local n=$1
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    echo "$n"
-}
+. "$(dirname "$0")/../support/display.sh"
 
 # An X server that never answers: one line, status 2, nothing on standard output, and soon
 # (the wait is bounded at two seconds; the limit here only catches a hang).

@@ -13,9 +13,8 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 command -v openbox >/dev/null || { echo "FAIL: openbox is not installed"; exit 1; }
 
-n=190
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-export DISPLAY=:$n
+. "$(dirname "$0")/../support/display.sh"
+export DISPLAY=:$(free_display 190)
 Xvfb "$DISPLAY" -noreset -nolisten tcp -screen 0 320x200x24 >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -105,6 +106,19 @@ inline void WhenModalBoxUp(QWidget* Behind, std::function<void(QWidget* Box)> Ac
         EXPECT_TRUE(Up) << "no modal box came up";
         if (Up) Action(Box);
     });
+}
+
+// Where a test's Xvfb is to run: the first free display number from SORVEL_TEST_DISPLAY, as
+// tests/support/display.sh counts; none (Xvfb chooses) where it is unset.
+inline QStringList TestDisplayNumber()
+{
+    const QByteArray From = qgetenv("SORVEL_TEST_DISPLAY");
+    if (From.isEmpty()) return {};
+    int N = QString::fromLatin1(From).remove(QLatin1Char(':')).toInt();
+    while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(N)) ||
+           QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(N)))
+        ++N;
+    return {QStringLiteral(":%1").arg(N)};
 }
 
 }  // namespace TestSupport

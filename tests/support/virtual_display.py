@@ -3,10 +3,21 @@ import os
 import subprocess
 
 
+def free_display(start):
+    """The first X display number from `start` (":93" or "93") that no server holds, as ":N"."""
+    n = int(str(start).lstrip(":"))
+    while os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+        n += 1
+    return f":{n}"
+
+
 def start_xvfb(screen, number=None):
-    """Starts Xvfb with one screen of `screen` ("1024x768x24") on display `number` (":93"), or on
-    the first free one; returns the process and its display name. Raises RuntimeError when Xvfb
-    ends before it names its display, OSError when it cannot start."""
+    """Starts Xvfb with one screen of `screen` ("1024x768x24") on display `number` (":93"), else on
+    the first free one from SORVEL_TEST_DISPLAY, else on the first free one; returns the process
+    and its display name. Raises RuntimeError when Xvfb ends before it names its display, OSError
+    when it cannot start."""
+    if not number and os.environ.get("SORVEL_TEST_DISPLAY"):
+        number = free_display(os.environ["SORVEL_TEST_DISPLAY"])
     read, write = os.pipe()
     proc = subprocess.Popen(["Xvfb"] + ([number] if number else []) +
                             ["-displayfd", str(write), "-noreset", "-nolisten", "tcp", "-screen", "0", screen],

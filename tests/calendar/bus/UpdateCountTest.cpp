@@ -136,6 +136,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // As a host program would, before the platform starts and installs its filter.
     QAccessible::installUpdateHandler(Host);
+    Accessibility::Register();
     Application->Initialize(argc, argv);
     const int Result = RUN_ALL_TESTS();
     Application->Shutdown();

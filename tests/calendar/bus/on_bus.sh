@@ -10,7 +10,9 @@ done
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null' EXIT
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -noreset -nolisten tcp -screen 0 800x600x24 2>/dev/null &
+. "$(dirname "$0")/../../support/display.sh"
+at=$(free_display)
+Xvfb ${at:+":$at"} -displayfd "$fd" -noreset -nolisten tcp -screen 0 800x600x24 2>/dev/null &
 pids+=($!)
 read -r -t 10 -u "$fd" number || { echo "Xvfb named no display"; exit 1; }
 "$libexec/at-spi-bus-launcher" --launch-immediately &
