@@ -89,9 +89,10 @@ int Pick(const TRequest& Request, std::ostream& Out)
     Dialog->SetDay(Request.Day.value_or(LowWord(Day)));
     Dialog->SetLocale(Request.Locale);
     // The default title is ours, in the dialog's language; a title given is the script's.
-    Dialog->SetCaption(Request.Title == TRequest().Title
-                           ? TLocale(Request.Locale).Translate("sorvel-pick", Request.Title)
-                           : Request.Title);
+    const String Title = Request.Title == TRequest().Title
+                             ? TLocale(Request.Locale).Translate("sorvel-pick", Request.Title)
+                             : Request.Title;
+    Dialog->SetCaption(Title);
     Dialog->SetPrompt(Request.Text);
     if (Request.DayFirst) Dialog->SetDateDisplayOrder(DayMonthYear);
     Dialog->SetAllowTyping(Request.AllowTyping);
@@ -122,10 +123,13 @@ int Pick(const TRequest& Request, std::ostream& Out)
         if (!SorvelBox) return;
         if (Screen->ActiveForm() == SorvelBox && !FittedOut) {
             FittedOut = true;
-            if (Request.OKLabel) SorvelBox->OKBtn->SetCaption(Caption(*Request.OKLabel));
-            if (Request.CancelLabel) SorvelBox->CancelBtn->SetCaption(Caption(*Request.CancelLabel));
+            // The texts whole, past the 255 characters a Caption keeps (the dialog's own Caption
+            // among them).
+            SorvelBox->SetTextBuf(Title.c_str());
+            if (Request.OKLabel) SorvelBox->OKBtn->SetTextBuf(Caption(*Request.OKLabel).c_str());
+            if (Request.CancelLabel) SorvelBox->CancelBtn->SetTextBuf(Caption(*Request.CancelLabel).c_str());
             if (!Request.ExtraButtons.empty()) {
-                SorvelBox->ExtraBtn->SetCaption(Caption(Request.ExtraButtons.front()));
+                SorvelBox->ExtraBtn->SetTextBuf(Caption(Request.ExtraButtons.front()).c_str());
                 SorvelBox->ExtraBtn->SetVisible(true);
             }
             SorvelBox->Arrange(Request.Width, Request.Height);

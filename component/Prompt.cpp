@@ -371,12 +371,22 @@ void TSorvelBox::ShowPrompt(const String& Markup)
     Font->SetHeight(-std::max(6, int(std::lround(std::min(Pixels, 96.0)))));
     if (!Look.Face.empty()) Font->SetName(Look.Face);
     if (Look.Color) Font->SetColor(*Look.Color);
-    PromptLabel->SetCaption(Caption);
+    // Whole, past the 255 characters a Caption keeps.
+    PromptLabel->SetTextBuf(Caption.c_str());
     PromptLabel->SetVisible(!Caption.empty());
     // A screen reader reads the prompt as the dialog's text; as the window's description too, it
     // would be heard twice.
     Arrange();
 }
+
+namespace {
+String WholeText(const TControl* Control)
+{
+    String Text(size_t(Control->GetTextLen()) + 1, '\0');
+    Text.resize(size_t(Control->GetTextBuf(Text.data(), int(Text.size()))));
+    return Text;
+}
+}  // namespace
 
 int TSorvelBox::Placed(int Left, int Width, int Client) const
 {
@@ -387,8 +397,9 @@ void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
 {
     const int Margin = 8;
     auto Wide = [&](TButton* Button, int Bare, int Beside) {
-        if (Button->Caption().empty()) return Bare;
-        ButtonGauge->SetCaption(Button->Caption());
+        const String Text = WholeText(Button);
+        if (Text.empty()) return Bare;
+        ButtonGauge->SetTextBuf(Text.c_str());
         return std::max(Bare, Beside + ButtonGauge->Width());
     };
     // A caption sits beside the picture, 4 pixels from it; the extra button has text alone.
@@ -399,10 +410,16 @@ void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
         Row.push_back(ExtraBtn);
         Widths.push_back(Wide(ExtraBtn, FLaid.ButtonWidth, 2 * Margin));
     }
-    int RowWidth = FLaid.ButtonGap * int(Row.size() - 1);
+    const int FrameWidth = Width() - ClientWidth(), FrameHeight = Height() - ClientHeight();
+    const int Gaps = FLaid.ButtonGap * int(Row.size() - 1);
+    // A row wider than the screen shares it out; a caption too long for its share is cut short.
+    if (const int Screenful = Screen->WorkAreaWidth(); Screenful > 0) {
+        const int Share = std::max(FLaid.ButtonWidth, (Screenful - FrameWidth - 2 * Margin - Gaps) / int(Row.size()));
+        for (int& W : Widths) W = std::min(W, Share);
+    }
+    int RowWidth = Gaps;
     for (int W : Widths) RowWidth += W;
 
-    const int FrameWidth = Width() - ClientWidth(), FrameHeight = Height() - ClientHeight();
     // The size asked for is held to the screen (any int can come from a command line).
     OuterWidth = std::clamp(OuterWidth, 0, std::max(0, Screen->WorkAreaWidth()));
     OuterHeight = std::clamp(OuterHeight, 0, std::max(0, Screen->WorkAreaHeight()));
@@ -411,7 +428,7 @@ void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
     int Shift = 0;
     if (PromptLabel->Visible()) {
         PromptLabel->SetBounds(Margin, Margin, Client - 2 * Margin, PromptLabel->Height());
-        PromptLabel->SetCaption(PromptLabel->Caption());  // wrapped again at its new width
+        PromptLabel->SetTextBuf(WholeText(PromptLabel).c_str());  // wrapped again at its new width
         Shift = PromptLabel->Height() + Margin;
     }
     const int NaturalHeight = FLaid.ClientHeight + Shift;

@@ -64,10 +64,15 @@ QWidget* TForm::ClientHandle() const { return d->Window ? d->Window->Client() : 
 
 String TForm::Caption() const { return d->Caption; }
 
-void TForm::SetCaption(const String& Value)
+void TForm::SetCaption(const String& Value) { SetWholeText(ShortText(Value)); }
+
+String TForm::GetWholeText() const { return d->Title; }
+
+void TForm::SetWholeText(const String& Value)
 {
+    d->Title = Value;
     d->Caption = ShortText(Value);
-    if (d->Window) d->Window->SetTitle(d->Caption);
+    if (d->Window) d->Window->SetTitle(d->Title);
 }
 
 int TForm::FrameWidth() const

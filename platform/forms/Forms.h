@@ -38,7 +38,8 @@ public:
     ~TForm() override;
 
     String Caption() const;
-    void SetCaption(const String& Value);  // at most 255 characters are kept
+    // The window's title; at most 255 characters are kept (SetTextBuf gives a longer title).
+    void SetCaption(const String& Value);
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle Value);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
@@ -100,6 +101,8 @@ protected:
     // Reads the stored layout (a resource path), then calls OnCreate.
     void LoadLayout(const String& ResourceName);
     void ApplyUpdates(TUpdates What) override;
+    String GetWholeText() const override;
+    void SetWholeText(const String& Value) override;
 
 private:
     int FrameWidth() const;

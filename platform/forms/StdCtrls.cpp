@@ -7,10 +7,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QValidator>
 
 #include "sorvel/forms/FontCache.h"
+#include "sorvel/forms/Fonts.h"
 #include "sorvel/forms/Forms.h"
+#include "sorvel/forms/Guarded.h"
 #include "sorvel/forms/ScreenReader.h"
 #include "sorvel/forms/Strings.h"
 
@@ -123,10 +127,13 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
     SetHandle(Label);
 }
 
-void TLabel::SetCaption(const String& Value)
+void TLabel::SetCaption(const String& Value) { SetWholeText(ShortText(Value)); }
+
+void TLabel::SetWholeText(const String& Value)
 {
+    FText = Value;
     FCaption = ShortText(Value);
-    if (auto* W = LabelOf(this)) W->setText(WithoutAccessKey(FCaption));
+    if (auto* W = LabelOf(this)) W->setText(WithoutAccessKey(FText));
     AdjustSize();
 }
 
@@ -234,7 +241,28 @@ void TEdit::SetReadOnly(bool Value)
 
 // TButton
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { Init(new QPushButton(ParentWidgetOfNew())); }
+namespace {
+// Qt's button, its text cut short with an ellipsis where the button is too narrow for it; the
+// button's text, which a screen reader reads, stays whole.
+class TButtonWidget : public TGuarded<QPushButton> {
+public:
+    using TGuarded<QPushButton>::TGuarded;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter P(this);
+        QStyleOptionButton Option;
+        initStyleOption(&Option);
+        const int Room = style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this).width() -
+                         2 * style()->pixelMetric(QStyle::PM_ButtonMargin, &Option, this);
+        Option.text = ElidedCaption(fontMetrics(), Option.text, Room);
+        P.drawControl(QStyle::CE_PushButton, Option);
+    }
+};
+}  // namespace
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { Init(new TButtonWidget(ParentWidgetOfNew())); }
 
 TButton::TButton(TComponent* AOwner, QWidget* Button) : TWinControl(AOwner) { Init(Button); }
 
@@ -248,11 +276,14 @@ void TButton::Init(QWidget* Widget)
     QObject::connect(Button, &QPushButton::clicked, this, [this] { SafeCall([this] { Click(); }); });
 }
 
-void TButton::SetCaption(const String& Value)
+void TButton::SetCaption(const String& Value) { SetWholeText(ShortText(Value)); }
+
+void TButton::SetWholeText(const String& Value)
 {
+    FText = Value;
     FCaption = ShortText(Value);
     // Qt takes '&' as the access-key marker too and binds Alt+key to a click.
-    if (auto* W = ButtonOf(this)) W->setText(ToQ(FCaption));
+    if (auto* W = ButtonOf(this)) W->setText(ToQ(FText));
     // With a caption or without one, the hint is its description or its name.
     RequestUpdate(upHint);
 }
