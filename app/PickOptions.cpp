@@ -45,8 +45,7 @@ int Number(const String& Option, const String& Text)
 int Weekday(const String& Option, const String& Value)
 {
     static const char* const Names[7] = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
-    String Lower;
-    for (char C : Value) Lower += char(C >= 'A' && C <= 'Z' ? C - 'A' + 'a' : C);
+    const String Lower = LowerCase(Value);
     for (int Day = 0; Day < 7; ++Day)
         if (Lower == Names[Day] || (Lower.size() == 3 && String(Names[Day]).starts_with(Lower))) return Day;
     if (Lower.size() == 1 && Lower[0] >= '1' && Lower[0] <= '7') return (Lower[0] - '0') % 7;
@@ -65,12 +64,8 @@ String IsoDate(const String& Option, const String& Value)
 int Weekdays(const String& Option, const String& Value)
 {
     int Bits = 0;
-    for (size_t From = 0;;) {
-        const size_t To = Value.find(',', From);
-        Bits |= 1 << Weekday(Option, Value.substr(From, To - From));
-        if (To == String::npos) return Bits;
-        From = To + 1;
-    }
+    for (const String& Day : Split(Value, ',')) Bits |= 1 << Weekday(Option, Day);
+    return Bits;
 }
 
 using TApply = void (*)(TRequest&, const String& Option, const String& Value);
@@ -164,14 +159,8 @@ std::span<const TOption> Options() { return OptionTable; }
 std::vector<TOptionName> TOption::Names() const
 {
     std::vector<TOptionName> Out;
-    const String Text = Usage;
-    for (size_t From = 0; From < Text.size();) {
-        size_t To = Text.find_first_of(",\n", From);
-        if (To == String::npos) To = Text.size();
-        String Name = Text.substr(From, To - From);
-        Name.erase(0, Name.find_first_not_of(' '));
-        From = To + 1;
-        if (Name.empty()) continue;  // a comma that ends a line
+    for (String Name : Split(Usage, ',')) {
+        Name.erase(0, Name.find_first_not_of(" \n"));  // after ", " or a comma that ends a line
         const size_t Equals = Name.find('=');
         Out.push_back({Name.substr(0, Equals), Equals != String::npos});
     }
@@ -276,17 +265,6 @@ const TUsageRow Statuses[] = {
     {"5", "the time ran out; the date shown is printed"},
 };
 
-std::vector<String> Lines(const String& Text)
-{
-    std::vector<String> Out;
-    for (size_t From = 0;;) {
-        const size_t To = Text.find('\n', From);
-        Out.push_back(Text.substr(From, To - From));
-        if (To == String::npos) return Out;
-        From = To + 1;
-    }
-}
-
 // The rows indented by two, the descriptions in one column two beyond the widest one-line left
 // column (a longer option added moves them all).
 String Table(std::span<const TUsageRow> Rows, const TLocale& Locale)
@@ -300,12 +278,12 @@ String Table(std::span<const TUsageRow> Rows, const TLocale& Locale)
     const String Indent(2 + Width + 2, ' ');
     String Out;
     for (const TUsageRow& Row : Rows) {
-        const std::vector<String> Left = Lines(Row.Left);
+        const std::vector<String> Left = Split(Row.Left, '\n');
         for (size_t i = 0; i + 1 < Left.size(); ++i) Out += "  " + Left[i] + "\n";
         const bool Beside = Left.size() == 1 && Left.back().size() <= Width;
         Out += Beside ? "  " + Left.back() + String(Width + 2 - Left.back().size(), ' ') : "  " + Left.back() + "\n";
         bool First = Beside;
-        for (const String& Line : Lines(Locale.Translate("sorvel-pick", Row.Help))) {
+        for (const String& Line : Split(Locale.Translate("sorvel-pick", Row.Help), '\n')) {
             Out += (First ? "" : Indent) + Line + "\n";
             First = false;
         }

@@ -28,14 +28,6 @@ struct TRun {
     TLook Look;
 };
 
-String Lower(String S)
-{
-    // ASCII only: the process's locale plays no part in a tag's name.
-    for (char& C : S)
-        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
-    return S;
-}
-
 void AppendCodePoint(String& Out, unsigned long Code)
 {
     if (Code == 0 || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return;
@@ -94,7 +86,7 @@ std::optional<String> Entity(TScan& Scan, size_t i, size_t& Length)
 
 std::optional<TColor> ColorOf(const String& Value)
 {
-    String V = Lower(Value);
+    String V = LowerCase(Value);
     auto Rgb = [](unsigned R, unsigned G, unsigned B) { return TColor(R | G << 8 | B << 16); };
     if (!V.empty() && V[0] == '#' && V.find_first_not_of("0123456789abcdef", 1) == String::npos) {
         const String H = V.substr(1);
@@ -136,7 +128,7 @@ bool ApplyFontDescription(TLook& Look, const String& Value)
     }
     String Face;
     for (const String& W : Words) {
-        const String L = Lower(W);
+        const String L = LowerCase(W);
         if (L == "bold" || L == "heavy" || L == "semi-bold" || L == "ultra-bold")
             Look.Style |= fsBold;
         else if (L == "italic" || L == "oblique")
@@ -154,7 +146,7 @@ bool ApplySize(TLook& Look, const String& Value)
         {"xx-small", -3}, {"x-small", -2}, {"small", -1},   {"medium", 0}, {"large", 1},
         {"x-large", 2},   {"xx-large", 3}, {"smaller", -1}, {"larger", 1},
     };
-    const String V = Lower(Value);
+    const String V = LowerCase(Value);
     for (const auto& [N, S] : Steps)
         if (V == N) {
             if (V == "smaller" || V == "larger")
@@ -173,7 +165,7 @@ bool ApplySize(TLook& Look, const String& Value)
 // Applies one attribute of a span; false for one that is not known or not understood.
 bool ApplyAttribute(TLook& Look, const String& Name, const String& Value)
 {
-    const String V = Lower(Value);
+    const String V = LowerCase(Value);
     if (Name == "font" || Name == "font_desc") return ApplyFontDescription(Look, Value);
     if (Name == "face" || Name == "font_family") {
         Look.Face = Value;
@@ -221,7 +213,7 @@ bool ReadTag(TScan& Scan, size_t i, size_t Close, size_t& End, String& Name, TLo
     // The longest name known has five letters: no further is looked for its end.
     const size_t NameEnd = Scan.FirstOf(" \t\n/>", p, std::min(End + 1, p + 6));
     if (NameEnd == String::npos) return false;
-    Name = Lower(Text.substr(p, NameEnd - p));
+    Name = LowerCase(Text.substr(p, NameEnd - p));
     static const char* const Known[] = {"b", "i", "u", "s", "tt", "big", "small", "span", "sub", "sup"};
     if (std::find(std::begin(Known), std::end(Known), Name) == std::end(Known)) return false;
     p = NameEnd;
@@ -244,7 +236,7 @@ bool ReadTag(TScan& Scan, size_t i, size_t Close, size_t& End, String& Name, TLo
         // A name ends at the next '<' at the latest, so that no tag looks through the next one.
         const size_t AttrEnd = Scan.FirstOf(" \t\n=<>", p, End);
         if (AttrEnd == String::npos) return false;
-        const String Attr = Lower(Text.substr(p, AttrEnd - p));
+        const String Attr = LowerCase(Text.substr(p, AttrEnd - p));
         const size_t Eq = Scan.FirstNotOf(" \t\n", AttrEnd, End);
         if (Eq == String::npos || Text[Eq] != '=') return false;
         const size_t Open = Scan.FirstNotOf(" \t\n", Eq + 1, End);

@@ -37,18 +37,71 @@ QObject* Construct(const QMetaObject& Meta, TComponent* AOwner)
 }
 
 namespace {
-// A property read or written through the moc-made function of the class that declares it.
+// The direct call reads QMetaObject::d, which Qt does not document: a Qt that names it otherwise
+// compiles the fallback alone, and one that lays it out otherwise fails the probe.
+constexpr bool HasStaticMetacall = requires(const QMetaObject& Meta, QObject* Obj, void** Args)
+{
+    Meta.d.static_metacall(Obj, QMetaObject::ReadProperty, 0, Args);
+};
+
+bool ForcedThroughObject = false;
+
+// Through the object's own qt_metacall, which walks up its classes' tables: generated code of
+// our own classes, so a setter's exception still meets no Qt frame on its way to the caller.
+void ThroughObject(QObject* Obj, const QMetaProperty& Prop, QMetaObject::Call Call, void** Args)
+{
+    Obj->qt_metacall(Call, Prop.propertyIndex(), Args);
+}
+
+// Through the declaring class's static function, by the property's index in that class.
+bool Direct(QObject* Obj, const QMetaProperty& Prop, QMetaObject::Call Call, void** Args)
+{
+    if constexpr (HasStaticMetacall) {
+        const QMetaObject* Declaring = Prop.enclosingMetaObject();
+        if (!Declaring->d.static_metacall) return false;
+        Declaring->d.static_metacall(Obj, Call, Prop.relativePropertyIndex(), Args);
+        return true;
+    } else {
+        return false;
+    }
+}
+
+// Writes and reads TComponent's Name (declared one class below QObject, so its index in the
+// class differs from its index in the object) directly, and checks both arrived.
+bool ProbeDirectCalls()
+{
+    if constexpr (!HasStaticMetacall) return false;
+    TComponent Probe(nullptr);
+    const QMetaProperty Prop =
+        TComponent::staticMetaObject.property(TComponent::staticMetaObject.indexOfProperty("Name"));
+    if (!Prop.isValid() || Prop.relativePropertyIndex() == Prop.propertyIndex()) return false;
+    String Written = "Probe", Read;
+    int Status = -1, Flags = 0;
+    void* WriteArgs[] = {&Written, nullptr, &Status, &Flags};
+    if (!Direct(&Probe, Prop, QMetaObject::WriteProperty, WriteArgs) || Probe.Name() != Written) return false;
+    void* ReadArgs[] = {&Read, nullptr, &Status, &Flags};
+    return Direct(&Probe, Prop, QMetaObject::ReadProperty, ReadArgs) && Read == Written;
+}
+
+// A property read or written through the moc-made function of the class that declares it, or
+// through the object's qt_metacall where that cannot be trusted.
 void PropertyCall(QObject* Obj, const QMetaProperty& Prop, QMetaObject::Call Call, void* Value)
 {
     int Status = -1, Flags = 0;
     void* Args[] = {Value, nullptr, &Status, &Flags};
-    const QMetaObject* Declaring = Prop.enclosingMetaObject();
-    if (Declaring->d.static_metacall)
-        Declaring->d.static_metacall(Obj, Call, Prop.relativePropertyIndex(), Args);
-    else
-        Obj->qt_metacall(Call, Prop.propertyIndex(), Args);
+    if (!DirectPropertyCalls() || !Direct(Obj, Prop, Call, Args)) ThroughObject(Obj, Prop, Call, Args);
 }
 }  // namespace
+
+bool DirectCallsMatchThisQt()
+{
+    static const bool Works = ProbeDirectCalls();
+    return Works;
+}
+
+bool DirectPropertyCalls() { return !ForcedThroughObject && DirectCallsMatchThisQt(); }
+
+void ForceCallsThroughObject(bool Value) { ForcedThroughObject = Value; }
 
 void CallSetter(QObject* Obj, const QMetaProperty& Prop, void* Value)
 {

@@ -28,6 +28,14 @@ QObject* Construct(const QMetaObject& Meta, TComponent* AOwner);
 void CallSetter(QObject* Obj, const QMetaProperty& Prop, void* Value);
 // The value of a property that holds a pointer to an object, read as CallSetter writes.
 QObject* ReadPointer(QObject* Obj, const QMetaProperty& Prop);
+// Whether the direct call above works with the Qt in use: it reads QMetaObject::d, which is laid
+// out as Qt 6.4 does; probed once. Where it does not, every call goes through the object's own
+// qt_metacall instead: slower, with the same results.
+bool DirectCallsMatchThisQt();
+// Whether CallSetter and ReadPointer call directly now.
+bool DirectPropertyCalls();
+// For tests: every call through qt_metacall, as on a Qt the probe refuses.
+void ForceCallsThroughObject(bool Value);
 // Calls Obj's published "bool <Name>()" when it has one; nullopt when it has none.
 std::optional<bool> InvokeBoolMethod(QObject* Obj, const String& Name);
 

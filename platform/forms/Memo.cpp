@@ -42,16 +42,11 @@ String TStrings::Text() const
 
 void TStrings::SetText(const String& Value)
 {
-    FLines.clear();
-    size_t Start = 0;
-    while (Start < Value.size()) {
-        size_t End = Value.find('\n', Start);
-        if (End == String::npos) End = Value.size();
-        String Line = Value.substr(Start, End - Start);
+    FLines = Split(Value, '\n');
+    // A final line break ends the last line rather than starting one.
+    if (FLines.back().empty()) FLines.pop_back();
+    for (String& Line : FLines)
         if (!Line.empty() && Line.back() == '\r') Line.pop_back();
-        FLines.push_back(Line);
-        Start = End + 1;
-    }
     Changed();
 }
 

@@ -14,34 +14,30 @@
 #include <cstring>
 #include <string>
 
+#include "sorvel/runtime/SysUtils.h"
+
 namespace Sorvel {
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
+using TSteadyClock = std::chrono::steady_clock;
 
-int MsLeft(TClock::time_point Deadline)
+int MsLeft(TSteadyClock::time_point Deadline)
 {
-    const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - TClock::now()).count();
+    const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - TSteadyClock::now()).count();
     return Left > 0 ? int(Left) : 0;
 }
 
 // The value of Key in "key=value,key=value".
 std::string Field(const std::string& Fields, const std::string& Key)
 {
-    size_t At = 0;
-    while (At < Fields.size()) {
-        size_t End = Fields.find(',', At);
-        if (End == std::string::npos) End = Fields.size();
-        const std::string Pair = Fields.substr(At, End - At);
+    for (const std::string& Pair : Split(Fields, ','))
         if (Pair.compare(0, Key.size() + 1, Key + "=") == 0) return Pair.substr(Key.size() + 1);
-        At = End + 1;
-    }
     return {};
 }
 
 // A connected, non-blocking socket to one address, or -1.
-int Connect(const std::string& Entry, TClock::time_point Deadline)
+int Connect(const std::string& Entry, TSteadyClock::time_point Deadline)
 {
     const size_t Colon = Entry.find(':');
     if (Colon == std::string::npos) return -1;
@@ -92,7 +88,7 @@ int Connect(const std::string& Entry, TClock::time_point Deadline)
 }
 
 // Sends the first line of the bus's authentication and waits for any line back.
-bool Answers(int Fd, TClock::time_point Deadline)
+bool Answers(int Fd, TSteadyClock::time_point Deadline)
 {
     char Uid[32];
     std::snprintf(Uid, sizeof Uid, "%u", unsigned(getuid()));
@@ -131,7 +127,7 @@ bool Answers(int Fd, TClock::time_point Deadline)
 
 bool SessionBusAnswers(const char* Address, int TimeoutMs)
 {
-    const auto Deadline = TClock::now() + std::chrono::milliseconds(TimeoutMs);
+    const auto Deadline = TSteadyClock::now() + std::chrono::milliseconds(TimeoutMs);
     const std::string All = Address ? Address : "";
     size_t At = 0;
     while (At <= All.size()) {

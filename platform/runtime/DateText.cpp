@@ -31,8 +31,9 @@ std::optional<std::vector<TToken>> Tokens(const String& Text)
             Out.push_back(T);
         } else if ((C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z')) {
             TToken T;
-            for (; i < Text.size() && ((Text[i] >= 'a' && Text[i] <= 'z') || (Text[i] >= 'A' && Text[i] <= 'Z')); ++i)
-                T.Word += char(Text[i] | 0x20);
+            const size_t Start = i;
+            while (i < Text.size() && ((Text[i] >= 'a' && Text[i] <= 'z') || (Text[i] >= 'A' && Text[i] <= 'Z'))) ++i;
+            T.Word = LowerCase(Text.substr(Start, i - Start));
             // "14th": the suffix belongs to the number right before it.
             const bool Suffix = T.Word == "st" || T.Word == "nd" || T.Word == "rd" || T.Word == "th";
             if (Suffix && !Out.empty() && Out.back().Number && !Out.back().Ordinal &&

@@ -229,6 +229,17 @@ String LowerCase(String S)
     return S;
 }
 
+std::vector<String> Split(const String& S, char Separator)
+{
+    std::vector<String> Pieces;
+    for (size_t From = 0;;) {
+        const size_t To = S.find(Separator, From);
+        Pieces.push_back(S.substr(From, To - From));
+        if (To == String::npos) return Pieces;
+        From = To + 1;
+    }
+}
+
 const char* const LongMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                         "July",    "August",   "September", "October", "November", "December"};
 

@@ -66,6 +66,9 @@ SORVEL_EXPORT bool IsValidIdent(const String& S);
 SORVEL_EXPORT bool SameText(const String& A, const String& B);
 // S with its ASCII letters in lower case, by the same rule.
 SORVEL_EXPORT String LowerCase(String S);
+// The pieces of S between the Separators, empty ones kept: "a,,b" gives "a", "", "b"; "" gives
+// one empty piece.
+SORVEL_EXPORT std::vector<String> Split(const String& S, char Separator);
 
 // A text property holds at most 255 characters (UTF-8 code points); the rest is dropped.
 constexpr size_t MaxTextLength = 255;

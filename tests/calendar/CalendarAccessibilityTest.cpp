@@ -151,7 +151,7 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
 // before the 10th, and week numbers: what a reader finds for each kind of day and for a week.
 TEST_F(CalendarAccessibility, DaysSayTodayUnavailableTheirNoteAndTheirWeek)
 {
-    SetClock([] { return EncodeDate(2026, 12, 22) + 0.5; });
+    Clock.Set(EncodeDate(2026, 12, 22) + 0.5);
     Calendar->SetCalendarDate(EncodeDate(2026, 12, 24));
     Calendar->SetLimits(EncodeDate(2026, 12, 10), 0);
     Calendar->SetUnavailableWeekdays(1 | 1 << 6);

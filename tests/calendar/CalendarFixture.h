@@ -4,15 +4,17 @@
 #include "tests/support/TestSupport.h"
 
 #include "sorvel/calendar/Calendar.h"
+#include "tests/support/FixedClock.h"
 
 using namespace Sorvel;
 
 class CalendarFixture : public testing::Test {
 protected:
+    TestSupport::TFixedClock Clock{EncodeDate(1992, 5, 23) + 0.5};
+
     // Builds the form and its grid; a test's own SetUp adds to them, then calls ShowForm.
     void SetUp() override
     {
-        SetClock([] { return EncodeDate(1992, 5, 23) + 0.5; });
         Form = new TForm(Application);
         Calendar = new TCalendar(Form);
         Calendar->SetParent(Form);
@@ -22,7 +24,6 @@ protected:
     void TearDown() override
     {
         delete Form;
-        SetClock(nullptr);
         Application->OnException = nullptr;
     }
 

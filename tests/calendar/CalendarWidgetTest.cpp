@@ -307,7 +307,7 @@ TEST_F(CalendarWidget, TodayIsOutlinedAndFollowsTheClockPastMidnight)
         return Shot.pixel(R.left() + 3, R.top()) != Shot.pixel(R.left() + 3, R.top() + 2);
     };
     const TDateTime Evening = EncodeDate(1992, 5, 23) + 1.0 - 0.3 / 86400;  // 23:59:59.7
-    SetClock([&] { return Evening; });
+    Clock.Set(Evening);
     Calendar->SetMarkToday(true);
     Click(DayCell(20));
     EXPECT_TRUE(Outlined(23));
@@ -317,7 +317,7 @@ TEST_F(CalendarWidget, TodayIsOutlinedAndFollowsTheClockPastMidnight)
     EXPECT_TRUE(Outlined(23));
     Click(DayCell(20));
     const TDateTime Morning = EncodeDate(1992, 5, 24) + 0.1 / 86400;
-    SetClock([&] { return Morning; });
+    Clock.Set(Morning);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Outlined(24); }, 3000));
     EXPECT_FALSE(Outlined(23));
     EXPECT_EQ(Calendar->Day(), 20);  // the date is the user's; only the outline moved

@@ -10,6 +10,7 @@
 
 #include "sorvel/component/Sorvel.h"
 #include "sorvel/component/Sorvelabout.h"
+#include "tests/support/FixedClock.h"
 
 using namespace Sorvel;
 
@@ -39,15 +40,12 @@ std::optional<QPoint> FindSharp(const QImage& Shot, const QImage& Glyph)
 
 class HiDpi : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetClock([] { return EncodeDate(1992, 5, 23) + 0.5; });
-    }
+    TestSupport::TFixedClock Clock{EncodeDate(1992, 5, 23) + 0.5};
+
     void TearDown() override
     {
         for (int i = Application->ComponentCount() - 1; i >= 0; --i)
             if (auto* Form = qobject_cast<TForm*>(Application->Components(i))) delete Form;
-        SetClock(nullptr);
     }
 
     static void Show(TForm* Form)

@@ -4,6 +4,8 @@
 # built against the shared library and against the archives:
 # - the README's example, its two code blocks taken from README.md as they stand, built with
 #   CMake and run on a virtual X display, keys pressed with xdotool;
+# - the booking form of docs/component.md, its code block made the body of a program, built with
+#   one g++ line from pkg-config;
 # - consumer/, one C++17 CMake project built once with Sorvel::sorvel and once with
 #   Sorvel::sorvel_static: a program with its own QApplication and a form whose layout holds the
 #   date picker, checking itself from inside (offscreen); a form whose layout is the only place
@@ -41,6 +43,22 @@ readme_block cmake >"$work/readme/CMakeLists.txt"
 readme_block cpp >"$work/readme/main.cpp"
 grep -q 'find_package(Sorvel' "$work/readme/CMakeLists.txt" || fail "no CMakeLists.txt block in the README's section"
 grep -q 'Execute()' "$work/readme/main.cpp" || fail "no main.cpp block in the README's section"
+
+# The booking form: its includes first, then its statements as the body of main, with the
+# book() it hands the date to.
+awk '
+    /^## / { inside = ($0 == "## A booking form") }
+    inside && !done && $0 == "```cpp" { copying = 1; next }
+    copying && $0 == "```" { copying = 0; done = 1 }
+    copying && /^#include/ { print; next }
+    copying { body = body $0 "\n" }
+    END { printf "static void book(int, int, int) {}\nint main()\n{\n%s    return 0;\n}\n", body }
+' "$source/docs/component.md" >"$work/booking.cpp"
+grep -q 'SetMinDate' "$work/booking.cpp" || fail "no code block in docs/component.md's booking form"
+# shellcheck disable=SC2046
+"$cxx" -std=c++17 -Wall -Wextra -o "$work/booking" "$work/booking.cpp" $(pkg-config --cflags --libs sorvel) \
+    -Wl,-rpath,"$prefix/lib" || fail "docs/component.md's booking form does not build"
+echo "ok: docs/component.md's booking form builds"
 
 # The consumers as another project has them: copied out of this tree.
 cp -r "$here/consumer" "$here/guest" "$work/"

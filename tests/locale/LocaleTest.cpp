@@ -16,6 +16,7 @@
 #include "sorvel/component/SorvelDlg.h"
 #include "sorvel/core/Streaming.h"
 #include "sorvel/forms/Locale.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Sorvel;
@@ -133,15 +134,9 @@ TEST(Locale, TranslatedCaptionsFitTheirButtons)
 
 class LocaleDialog : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetClock([] { return May23 + 0.5; });
-    }
-    void TearDown() override
-    {
-        SetClock(nullptr);
-        Application->OnException = nullptr;
-    }
+    TestSupport::TFixedClock Clock{May23 + 0.5};
+
+    void TearDown() override { Application->OnException = nullptr; }
 
     // Executes the dialog on 23 May 1992 with Act run inside it; the dialog is then cancelled.
     void Execute(const String& Locale, std::function<void(TSorvelBox&)> Act, TCalDayOfWeek First = dowLocaleDefault,

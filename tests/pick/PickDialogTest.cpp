@@ -12,6 +12,7 @@
 #include "sorvel/app/SorvelPick.h"
 #include "sorvel/component/Sorvel.h"
 #include "tests/pick/PickRun.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Sorvel;
@@ -22,11 +23,7 @@ using namespace SorvelPick;
 
 class PickDialog : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetClock([] { return EncodeDate(2026, 12, 22) + 0.5; });
-    }
-    void TearDown() override { SetClock(nullptr); }
+    TestSupport::TFixedClock Clock{EncodeDate(2026, 12, 22) + 0.5};
 
     // The date printed as ISO unless the case says otherwise, whatever the test's locale.
     TRun Run(std::vector<String> Args, std::function<void(TSorvelBox&)> Action)

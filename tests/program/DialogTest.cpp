@@ -70,7 +70,7 @@ TEST_F(ProgramTest, TodayOutsideTheCalendarIsItsNearestEnd)
         {-1000.0, "January 1, 1", {"1", "1", "1"}},
     };
     for (const auto& C : Cases) {
-        SetClock([&C] { return C.Clock; });
+        Clock.Set(C.Clock);
         TypeDate("0", "0", "0");
         EXPECT_TRUE(PopUp([&](TSorvelBox& Box) {
             EXPECT_EQ(Heading(Box), C.Heading);
@@ -158,7 +158,7 @@ class Stepping : public ProgramTest, public testing::WithParamInterface<TStepCas
 TEST_P(Stepping, OnePressMovesTheDateOrReportsTheEndOfTheRange)
 {
     const TStepCase& C = GetParam();
-    SetToday(C.Today[0], C.Today[1], C.Today[2]);
+    Clock.Set(MidMorning(C.Today[0], C.Today[1], C.Today[2]));
     TypeDate(C.Month, C.Day, C.Year);
     auto Seen = std::make_shared<std::vector<TBoxSeen>>();
     EXPECT_TRUE(PopUp([&](TSorvelBox& Box) {

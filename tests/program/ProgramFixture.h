@@ -23,6 +23,7 @@
 #include "sorvel/component/Sorvel.h"
 #include "sorvel/component/SorvelDlg.h"
 #include "sorvel/component/Sorvelabout.h"
+#include "tests/support/FixedClock.h"
 
 using namespace Sorvel;
 
@@ -126,19 +127,16 @@ inline String AppTitle()
 // A fixed today: 15 August 2001 (a Wednesday in a common year), mid-morning.
 constexpr int TodayYear = 2001, TodayMonth = 8, TodayDay = 15;
 
-inline void SetToday(int Year, int Month, int Day)
-{
-    const TDateTime Today = EncodeDate(Year, Month, Day) + 0.4375;
-    SetClock([Today] { return Today; });
-}
+inline TDateTime MidMorning(int Year, int Month, int Day) { return EncodeDate(Year, Month, Day) + 0.4375; }
 
 class ProgramTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterSorvelComponents(); }
 
+    TestSupport::TFixedClock Clock{MidMorning(TodayYear, TodayMonth, TodayDay)};
+
     void SetUp() override
     {
-        SetToday(TodayYear, TodayMonth, TodayDay);
         // Ends whatever a broken test leaves modal, so that the suite fails instead of hanging.
         Watchdog.setInterval(8000);
         QObject::connect(&Watchdog, &QTimer::timeout, [] {
@@ -164,7 +162,6 @@ protected:
             if (auto* Other = qobject_cast<TForm*>(Application->Components(i))) delete Other;
         EXPECT_EQ(SorvelBox, nullptr);
         EXPECT_EQ(AboutBox, nullptr);
-        SetClock(nullptr);
         Application->OnException = nullptr;
     }
 

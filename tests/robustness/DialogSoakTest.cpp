@@ -133,19 +133,16 @@ class DialogSoak : public testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterSorvelComponents(); }
 
+    TestSupport::TFixedClock Clock{MidMorning(TodayYear, TodayMonth, TodayDay)};
+
     void SetUp() override
     {
-        SetToday(TodayYear, TodayMonth, TodayDay);
         Form = new TForm1(Application);
         Form->Show();
         ASSERT_TRUE(TestSupport::WaitActive(Form));
     }
 
-    void TearDown() override
-    {
-        delete Form;
-        SetClock(nullptr);
-    }
+    void TearDown() override { delete Form; }
 
     TForm1* Form = nullptr;
 };

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, StrToIntValid,
 
 class StrToIntRejected : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(StrToIntRejected, RaisesWithOriginalText)
+TEST_P(StrToIntRejected, RaisesWithTheTextAsGiven)
 {
     const String text = GetParam();
     try {

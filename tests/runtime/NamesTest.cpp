@@ -62,4 +62,18 @@ TEST(Names, MatchTheSameUnderTheTurkishLocale)
     CheckNames();
 }
 
+TEST(Split, KeepsEveryPieceTheSeparatorsMake)
+{
+    const struct {
+        String Text;
+        std::vector<String> Pieces;
+    } Cases[] = {
+        {"", {""}},
+        {"a", {"a"}},
+        {"a,b", {"a", "b"}},
+        {",a,,b,", {"", "a", "", "b", ""}},
+    };
+    for (const auto& C : Cases) EXPECT_EQ(Split(C.Text, ','), C.Pieces) << '"' << C.Text << '"';
+}
+
 }  // namespace
