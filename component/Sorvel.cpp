@@ -78,9 +78,10 @@ void TSorvelBox::OKBtnClick(TObject* Sender)
 
 void TSorvelBox::UseLocale(const String& Name, int StartOfWeek)
 {
-    const TLocale Language(Name);
-    SetLocale(Language.Name());
-    Calendar1->SetLocale(Language.Name());
+    // Resolved once, by the form; the calendar and its view share it.
+    SetLocale(Name);
+    const TLocale& Language = FormLocale();
+    Calendar1->SetDateLocale(Language);
     Calendar1->SetStartOfWeek(StartOfWeek >= 0 ? StartOfWeek : Language.FirstDayOfWeek());
     if (!Language.Empty()) {
         TButton* const Steps[] = {PrevMo, PrevDay, NextDay, NextMo, PrevYr, Today, NextYr, OKBtn, CancelBtn};

@@ -72,9 +72,11 @@ void TCalendar::SetStartOfWeek(int Value)
     });
 }
 
-void TCalendar::SetLocale(const String& Value)
+void TCalendar::SetLocale(const String& Value) { SetDateLocale(TLocale(Value)); }
+
+void TCalendar::SetDateLocale(const TLocale& Value)
 {
-    FLocale = TLocale(Value);
+    FLocale = Value;
     if (auto* View = static_cast<TCalendarView*>(Handle())) {
         View->SetLocale(FLocale);
         View->update();

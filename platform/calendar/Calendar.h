@@ -48,6 +48,8 @@ public:
     // names); empty for the fixed English names. The week's first day stays StartOfWeek's.
     String Locale() const { return FLocale.Name(); }
     void SetLocale(const String& Value);
+    // The same with a locale resolved already: a dialog's, handed down from its form.
+    void SetDateLocale(const TLocale& Value);
     const TLocale& DateLocale() const { return FLocale; }
     // The text of a cell as drawn: TCalendarGrid's, or with a locale its names (of the length
     // Form gives) and digits.

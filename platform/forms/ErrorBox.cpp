@@ -31,8 +31,8 @@ void Translate(const std::exception& E, String& Text, String& Shown)
         qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeModalWidget() : nullptr;
     const auto* Form = Modal ? qobject_cast<TForm*>(TControl::FindControl(const_cast<QWidget*>(Modal))) : nullptr;
     if (!Form) Form = Screen ? Screen->ActiveForm() : nullptr;
-    if (!Form || Form->Locale().empty()) return;
-    Text = Shown = WithFullStop(TLocale(Form->Locale()).Translate("Sorvel::Exception", Ex->Message()));
+    if (!Form || Form->FormLocale().Empty()) return;
+    Text = Shown = WithFullStop(Form->FormLocale().Translate("Sorvel::Exception", Ex->Message()));
 }
 }  // namespace
 

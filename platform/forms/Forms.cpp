@@ -246,9 +246,8 @@ String TForm::AccessibleDescription() const { return d->Window ? FromQ(d->Window
 
 void TForm::SetLocale(const String& Value)
 {
-    const TLocale Locale(Value);
-    FLocale = Locale.Name();
-    if (d->Window) d->Window->setLayoutDirection(Locale.RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    FLocale = TLocale(Value);
+    if (d->Window) d->Window->setLayoutDirection(FLocale.RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void TForm::SetAccessibleDescription(const String& Value)

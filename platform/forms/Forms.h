@@ -1,6 +1,7 @@
 #pragma once
 // Forms, the modal loop and the application object.
 #include "sorvel/forms/Controls.h"
+#include "sorvel/forms/Locale.h"
 
 class QCoreApplication;
 class QWidget;
@@ -66,8 +67,10 @@ public:
     // its language does, and a message of our own raised by a handler while the form is the one
     // in front is shown in its language. The controls' places are left as they are
     // (FlipChildren mirrors them).
-    String Locale() const { return FLocale; }
+    String Locale() const { return FLocale.Name(); }
     void SetLocale(const String& Value);
+    // The locale as resolved when it was set, for the form's controls to share (TCalendar).
+    const TLocale& FormLocale() const { return FLocale; }
 
     // Width and Height are the outer size: the client area plus a fixed frame (4 pixels a side
     // when sizeable, 3 for a dialog or single frame), a 20-pixel caption and the menu bar. The
@@ -120,7 +123,7 @@ private:
     int FTextHeight = 0;
     TModalResult FModalResult = 0;
     bool FModal = false;
-    String FLocale;
+    TLocale FLocale;
     struct Private;
     std::unique_ptr<Private> d;
 };

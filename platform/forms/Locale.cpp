@@ -15,6 +15,10 @@ static void InitTranslations() { Q_INIT_RESOURCE(sorvel_translations); }
 
 namespace Sorvel {
 
+struct TLocaleData {
+    QLocale Locale;
+};
+
 namespace {
 // "de_DE.UTF-8" as Qt names it; the codeset says nothing of the language.
 QString Stripped(const String& Name)
@@ -37,8 +41,6 @@ QLocale Resolve(const String& Name)
     if (IsC(S)) return QLocale::c();
     return QLocale(S);
 }
-
-QLocale Of(const String& Name) { return Name.empty() ? QLocale::c() : QLocale(ToQ(Name)); }
 
 QDate ToQDate(TDateTime Date)
 {
@@ -93,8 +95,15 @@ TFieldOrder FieldOrder(const QString& Format)
 TLocale::TLocale(const String& Name)
 {
     const QLocale L = Resolve(Name);
-    if (L.language() != QLocale::C) FName = FromQ(L.name());
+    if (L.language() == QLocale::C) return;
+    FName = FromQ(L.name());
+    FData = std::make_shared<const TLocaleData>(TLocaleData{QLocale(ToQ(FName))});
 }
+
+namespace {
+// The locale resolved, or the C locale for none.
+QLocale Of(const std::shared_ptr<const TLocaleData>& Data) { return Data ? Data->Locale : QLocale::c(); }
+}  // namespace
 
 String TLocale::SystemName()
 {
@@ -111,13 +120,13 @@ bool TLocale::Known(const String& Name)
 
 String TLocale::DateText(TDateTime Date) const
 {
-    const QLocale L = Of(FName);
+    const QLocale L = Of(FData);
     return FromQ(L.toString(ToQDate(Date), WithoutWeekday(L.dateFormat(QLocale::LongFormat))));
 }
 
 String TLocale::LongDateText(TDateTime Date) const
 {
-    return FromQ(Of(FName).toString(ToQDate(Date), QLocale::LongFormat));
+    return FromQ(Of(FData).toString(ToQDate(Date), QLocale::LongFormat));
 }
 
 String TLocale::DayName(int DayOfWeek0, TDayNameForm Form) const
@@ -127,7 +136,7 @@ String TLocale::DayName(int DayOfWeek0, TDayNameForm Form) const
                                                                    : QLocale::NarrowFormat;
     // Qt counts from Monday = 1 to Sunday = 7.
     const int Day = ((DayOfWeek0 % 7) + 7) % 7;
-    return FromQ(Of(FName).standaloneDayName(Day == 0 ? 7 : Day, Type));
+    return FromQ(Of(FData).standaloneDayName(Day == 0 ? 7 : Day, Type));
 }
 
 String TLocale::SpokenDate(TDateTime Date) const
@@ -148,18 +157,18 @@ String TLocale::SpokenDayName(int DayOfWeek0) const
     return English[((DayOfWeek0 % 7) + 7) % 7];
 }
 
-int TLocale::FirstDayOfWeek() const { return FName.empty() ? 0 : int(Of(FName).firstDayOfWeek()) % 7; }
+int TLocale::FirstDayOfWeek() const { return FName.empty() ? 0 : int(Of(FData).firstDayOfWeek()) % 7; }
 
 String TLocale::NumberText(int Value) const
 {
-    QLocale L = Of(FName);
+    QLocale L = Of(FData);
     L.setNumberOptions(QLocale::OmitGroupSeparator);
     return FromQ(L.toString(Value));
 }
 
 std::optional<TTypedDate> TLocale::ReadDate(const String& Text) const
 {
-    const QLocale L = Of(FName);
+    const QLocale L = Of(FData);
     const QString Typed = ToQ(Text).trimmed();
     const QString Long = L.dateFormat(QLocale::LongFormat);
     for (const QString& Format : {WithoutWeekday(Long), Long}) {
@@ -183,7 +192,7 @@ std::optional<TTypedDate> TLocale::ReadDate(const String& Text) const
     return ReadDateText(Numbers, FieldOrder(L.dateFormat(QLocale::ShortFormat)), English);
 }
 
-bool TLocale::RightToLeft() const { return Of(FName).textDirection() == Qt::RightToLeft; }
+bool TLocale::RightToLeft() const { return Of(FData).textDirection() == Qt::RightToLeft; }
 
 String TLocale::Translate(const char* Context, const String& Source) const
 {
@@ -195,7 +204,7 @@ String TLocale::Translate(const char* Context, const String& Source) const
     if (New) {
         InitTranslations();
         auto Translator = std::make_unique<QTranslator>();
-        if (Translator->load(Of(FName), "sorvel", "_", ":/i18n")) It->second = std::move(Translator);
+        if (Translator->load(Of(FData), "sorvel", "_", ":/i18n")) It->second = std::move(Translator);
     }
     if (!It->second) return Source;
     const QString Text = It->second->translate(Context, Source.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 // A locale's way of writing dates and numbers, and our own texts in its language: Qt's locale
 // data (CLDR) and the translations compiled into the library.
+#include <memory>
 #include <optional>
 
 #include "sorvel/runtime/DateText.h"
@@ -10,7 +11,10 @@ namespace Sorvel {
 
 enum class TDayNameForm { Long, Short, Narrow };
 
-// Copies freely: it holds only the name of the locale.
+struct TLocaleData;
+
+// Copies freely: copies share the locale resolved when it was made, so that a dialog resolves
+// its locale once and hands it down.
 class SORVEL_EXPORT TLocale {
 public:
     // No locale: the callers' own fixed English texts.
@@ -60,6 +64,7 @@ public:
 
 private:
     String FName;
+    std::shared_ptr<const TLocaleData> FData;  // none for no locale
 };
 
 }  // namespace Sorvel

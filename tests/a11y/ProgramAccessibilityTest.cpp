@@ -14,7 +14,7 @@ using TestSupport::Spoken;
 
 using AccessibleProgram = ProgramTest;
 
-TEST_F(AccessibleProgram, MainWindowBoxesAreSpokenAsTheLabelsAboveThem)
+TEST_F(AccessibleProgram, BoxesAreSpokenAsTheLabelsAboveThem)
 {
     EXPECT_EQ(Spoken(Form), "Sorvel Test Bed");
     EXPECT_EQ(Spoken(Form->Edit1), "Month");
@@ -25,7 +25,7 @@ TEST_F(AccessibleProgram, MainWindowBoxesAreSpokenAsTheLabelsAboveThem)
     EXPECT_EQ(Spoken(Form->Label4).rfind("To display the Sorvel:", 0), 0u);
 }
 
-TEST_F(AccessibleProgram, DialogButtonsAreNamedAndTheGridFollowsAClick)
+TEST_F(AccessibleProgram, ButtonsAreNamedAndTheGridFollowsAClick)
 {
     EXPECT_TRUE(PopUp([](TSorvelBox& Box) {
         EXPECT_EQ(Spoken(&Box), "Calendar Test Bed");

@@ -44,7 +44,7 @@ protected:
     QAccessibleTableInterface* Table = nullptr;
 };
 
-TEST_F(CalendarAccessibility, GridIsNamedByTheCurrentDateAndFollowsClicksAndKeys)
+TEST_F(CalendarAccessibility, GridIsNamedByItsDateAndFollowsKeys)
 {
     // A group of days to a reader's speech (a table's rows would be read whole, a list's name and
     // size said on entering it), a table of weeks through its interface.
@@ -149,7 +149,7 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
 
 // December 2026 with today the 22nd marked, a note on the 25th, weekends unavailable, nothing
 // before the 10th, and week numbers: what a reader finds for each kind of day and for a week.
-TEST_F(CalendarAccessibility, DaysSayTodayUnavailableTheirNoteAndTheirWeek)
+TEST_F(CalendarAccessibility, DaysSayTodayUnavailableNoteAndWeek)
 {
     Clock.Set(EncodeDate(2026, 12, 22) + 0.5);
     Calendar->SetCalendarDate(EncodeDate(2026, 12, 24));

@@ -80,7 +80,7 @@ void CheckMonth(int Year, int Month, int StartOfWeek)
     ASSERT_FALSE(G.CellForDay(Days + 1, Col, Row));
 }
 
-TEST(CalendarGridCells, RoundTripOverEveryCellOfManyMonthsAndWeekStarts)
+TEST(CalendarGridCells, RoundTripOverEveryCellAndWeekStart)
 {
     for (int Year : {1, 4, 100, 1582, 1900, 1991, 1992, 1993, 2000, 4464, 9999})
         for (int Month = 1; Month <= 12; ++Month)
@@ -155,7 +155,7 @@ void PrintTo(const StepCase& C, std::ostream* Os) { *Os << C.Name; }
 
 class CalendarGridStep : public testing::TestWithParam<StepCase> {};
 
-TEST_P(CalendarGridStep, GivesTheDateAndTheChangeEvents)
+TEST_P(CalendarGridStep, Events)
 {
     const StepCase& C = GetParam();
     Watched W(C.Start);
@@ -247,7 +247,7 @@ TEST(CalendarGridStep, WritesDropTheTimeOfDay)
 // Clicks and cursor keys
 
 // May 1992, week from Sunday: 1 May in column 5 of row 1, the 31st in column 0 of row 6.
-TEST(CalendarGridInput, ClickPicksADayButNotTheCurrentOneOrABlankCell)
+TEST(CalendarGridInput, ClickPicksADayNotTheCurrentOrABlank)
 {
     Watched W({1992, 5, 23});
     W.Grid.SelectCell(6, 4);  // the 23rd itself
@@ -263,7 +263,7 @@ struct MoveCase {
     int From, DCol, DRow, To;
 };
 
-TEST(CalendarGridInput, CursorMovesStopAtBlankCellsTheSidesAndTheWeekdayRow)
+TEST(CalendarGridInput, CursorStopsAtBlanksSidesAndWeekdayRow)
 {
     const MoveCase Cases[] = {
         {1, 1, 0, 2},    {1, 0, 1, 8},    {1, -1, 0, 1},   {1, 0, -1, 1},  // into blanks, row 0
@@ -338,7 +338,7 @@ TEST(CalendarGridLimits, EveryStepStopsOnTheLimitAndSaysSo)
     }
 }
 
-TEST(CalendarGridLimits, LimitsOutsideTheCalendarOrCrossedAreRefused)
+TEST(CalendarGridLimits, OutsideTheCalendarOrCrossedAreRefused)
 {
     TCalendarGrid G(EncodeDate(2024, 4, 1));
     G.SetLimits(EncodeDate(2024, 3, 15), 0);

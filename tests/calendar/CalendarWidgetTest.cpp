@@ -151,7 +151,7 @@ TEST_F(CalendarWidget, ClickingADayFiresOneChangeAndSelectsIt)
     EXPECT_EQ(Background(DayCell(23)), Role(QPalette::Base));
 }
 
-TEST_F(CalendarWidget, ClickingTheCurrentDayABlankCellOrTheWeekdayRowDoesNothing)
+TEST_F(CalendarWidget, ClickOnCurrentDayBlankOrWeekdayRowIsNothing)
 {
     Click(DayCell(23));
     Click(Cell(0, 1));  // before the 1st

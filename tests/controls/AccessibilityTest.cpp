@@ -15,7 +15,7 @@ using AccessibilityTest = ControlsTest;
 // A button is named by its caption, the words a sighted helper reads off it, and described by
 // its hint, the words the caption abbreviates; a picture alone is named by its hint, which is then
 // not said a second time as the description.
-TEST_F(AccessibilityTest, ButtonsAreNamedByTheirCaptionAndDescribedByTheirHint)
+TEST_F(AccessibilityTest, ButtonsAreNamedByCaptionDescribedByHint)
 {
     auto* Text = Make<TButton>(8, 8, 80, 25);
     Text->SetCaption("Prev &Mo");
@@ -65,7 +65,7 @@ TEST_F(AccessibilityTest, LabelsAndFormsAreSpokenAsTheirCaption)
 // Edit boxes take the name of the label that stands right above them (or else right before
 // them on their line): the nearest one that overlaps, no further away than the box is tall.
 // Hidden labels, labels far above and labels in another parent do not count.
-TEST_F(AccessibilityTest, EditBoxesAreSpokenAsTheLabelAboveOrBeforeThem)
+TEST_F(AccessibilityTest, EditBoxesAreSpokenAsTheLabelNearThem)
 {
     ReadComponent(Form.get(), R"(object Form: TForm
   Caption = 'Boxes'

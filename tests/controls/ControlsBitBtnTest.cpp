@@ -102,7 +102,7 @@ TEST_F(ControlsTest, OKKindIsTheStandardOKButton)
     EXPECT_EQ(Button->ModalResult(), mrYes);
 }
 
-TEST_F(ControlsTest, OKKindDrawsTheCheckMarkOnTheFaceAndCentresTheText)
+TEST_F(ControlsTest, OKKindDrawsTheCheckMarkAndCentresTheText)
 {
     // The About box's button: margin 2, text centred in the room right of the check mark.
     auto* Button = Make<TBitBtn>(10, 10, 77, 27);

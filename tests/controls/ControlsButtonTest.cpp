@@ -19,7 +19,7 @@ std::string WayName(const ::testing::TestParamInfo<Way>& Info)
 class ButtonClickTest : public ControlsTest, public ::testing::WithParamInterface<Way> {};
 }  // namespace
 
-TEST_P(ButtonClickTest, FiresOnClickOnceThenSetsTheFormsModalResult)
+TEST_P(ButtonClickTest, ClicksOnceThenSetsResult)
 {
     ClickLog Log;
     Log.Form = Form.get();
@@ -109,7 +109,7 @@ TEST_F(ControlsTest, ButtonWithoutModalResultLeavesTheFormsAlone)
     EXPECT_EQ(Form->ModalResult(), mrNone);
 }
 
-TEST_F(ControlsTest, FailingOnClickIsReportedAndTheModalResultStillSet)
+TEST_F(ControlsTest, FailingOnClickIsReportedAndResultStillSet)
 {
     std::vector<String> Errors;
     Application->OnException = [&](const String& Message) { Errors.push_back(Message); };

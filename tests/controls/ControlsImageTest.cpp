@@ -65,7 +65,7 @@ TEST_F(ImageTest, UnstretchedPictureSitsTopLeftAtItsSize)
     EXPECT_NE(Shown.pixel(11, 7), Blue);
 }
 
-TEST_F(ImageTest, TransparentPictureShowsTheParentThroughItsBackground)
+TEST_F(ImageTest, TransparentPictureShowsTheParentBehind)
 {
     auto* Image = MakeImage(12, 8);
     Image->SetTransparent(true);

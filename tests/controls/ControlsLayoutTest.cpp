@@ -95,7 +95,7 @@ TEST(ControlsLayoutTest, EveryControlReadsFromTheLayoutAndDraws)
     EXPECT_EQ(Shown.pixel(Image + QPoint(19, 0)), qRgb(255, 0, 0));
 }
 
-TEST(ControlsLayoutTest, WrittenLayoutReadsBackTheControlsProperties)
+TEST(ControlsLayoutTest, WrittenLayoutReadsBackTheProperties)
 {
     std::unique_ptr<TAllControls> Form(new TAllControls(nullptr, false));
     const String Text = WriteComponent(Form.get());

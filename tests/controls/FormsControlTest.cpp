@@ -31,7 +31,7 @@ struct FontCase {
 class FormsFontTest : public testing::TestWithParam<FontCase> {};
 
 // The font a control's widget is drawn with, as the font database resolves it.
-TEST_P(FormsFontTest, ClassLibraryNamesDrawWithLiberationSans)
+TEST_P(FormsFontTest, DrawsWithLiberationSans)
 {
     const FontCase& C = GetParam();
     std::unique_ptr<TForm> Form(new TForm(Application));
@@ -79,7 +79,7 @@ protected:
     TEdit* Edit = nullptr;
 };
 
-TEST_F(FormsParentFontTest, FormFontReachesEveryChildThatTakesItsParentsFont)
+TEST_F(FormsParentFontTest, FormFontReachesEveryChildThatTakesIt)
 {
     EXPECT_EQ(Pixels(Edit), 11);  // the default "MS Sans Serif" -11
     Form->Font()->SetName("System");
@@ -96,7 +96,7 @@ TEST_F(FormsParentFontTest, FormFontReachesEveryChildThatTakesItsParentsFont)
     EXPECT_EQ(Late->Font()->Height(), -13);
 }
 
-TEST_F(FormsParentFontTest, OwnFontStopsInheritanceUntilParentFontIsSetAgain)
+TEST_F(FormsParentFontTest, OwnFontStopsInheritanceUntilReset)
 {
     // A layout may store the very font a control inherits: that is no font of its own.
     Edit->Font()->SetHeight(Edit->Font()->Height());
@@ -153,7 +153,7 @@ protected:
     std::unique_ptr<TForm> Form{new TForm(Application)};
 };
 
-TEST_F(FormsTabOrderTest, LayoutValuesWithGapsGiveTheirOrderAndReadBackTheSame)
+TEST_F(FormsTabOrderTest, GappedValuesGiveTheOrderAndReadBack)
 {
     const String Layout = "object Tabs: TForm\n"
                           "  object A: TButton\n    TabOrder = 7\n  end\n"

@@ -42,7 +42,7 @@ protected:
     std::unique_ptr<TForm> Form{new TForm(Application)};
 };
 
-TEST_P(FormFrameTest, ClientAreaIsWhatTheFrameLeaves)
+TEST_P(FormFrameTest, ClientArea)
 {
     const FormFrameCase& C = GetParam();
     Form->SetBorderStyle(C.Style);

@@ -93,7 +93,7 @@ TEST_F(FormMenuTest, ErrorInMenuHandlerGoesToTheApplication)
 }
 
 // The overflow button's icon is made only when first drawn; drawn, it is the style's own.
-TEST_F(FormMenuTest, BarTooNarrowForItsMenusShowsTheStylesOverflowIcon)
+TEST_F(FormMenuTest, TooNarrowABarShowsTheOverflowIcon)
 {
     auto* Bar = static_cast<QMenuBar*>(Menu->MenuBarHandle());
     Bar->setFixedWidth(24);

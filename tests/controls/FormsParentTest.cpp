@@ -52,7 +52,7 @@ TEST(FormsParentTest, FreeingAControlFreesTheControlsItParents)
 // and no property write or read reaches the widgets that are gone.
 class FormsDeadWidgetTest : public testing::TestWithParam<const char*> {};
 
-TEST_P(FormsDeadWidgetTest, NoSetterReachesAWidgetThatIsGone)
+TEST_P(FormsDeadWidgetTest, SettersSkipAGoneWidget)
 {
     std::unique_ptr<TForm> Form(new TForm(Application));
     auto* Panel = new TPanel(Form.get());
@@ -89,7 +89,7 @@ TEST_P(FormsDeadWidgetTest, NoSetterReachesAWidgetThatIsGone)
 
 // Freeing the parent frees the control, owned by the form or by no one, and clears the form's
 // list: no setter is left to call on it.
-TEST_P(FormsDeadWidgetTest, FreeingTheParentFreesTheControl)
+TEST_P(FormsDeadWidgetTest, ParentFreesTheControl)
 {
     std::unique_ptr<TForm> Form(new TForm(Application));
     auto* Panel = new TPanel(Form.get());

@@ -79,9 +79,9 @@ struct EndCase {
     TModalResult Expected;
 };
 
-class FormModalEndTest : public FormDialogTest, public testing::WithParamInterface<EndCase> {};
+class ModalEnd : public FormDialogTest, public testing::WithParamInterface<EndCase> {};
 
-TEST_P(FormModalEndTest, EndsWithTheResultOfWhatThePersonDid)
+TEST_P(ModalEnd, Result)
 {
     // Twice, so that the second run also starts from ModalResult 0.
     for (int Run = 0; Run < 2; ++Run) {
@@ -97,7 +97,7 @@ TEST_P(FormModalEndTest, EndsWithTheResultOfWhatThePersonDid)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, FormModalEndTest,
+    Forms, ModalEnd,
     testing::Values(EndCase{"ClickOnOk", [](FormDialogTest& T) { Click(T.Ok); }, mrOk},
                     EndCase{"ClickOnRetry", [](FormDialogTest& T) { Click(T.Retry); }, mrRetry},
                     // A button without a modal result leaves the dialog up.
@@ -157,9 +157,9 @@ struct FreedCase {
     std::function<void(TForm* Form, TButton* Ok)> Act;
 };
 
-class FormFreedInShowModalTest : public testing::TestWithParam<FreedCase> {};
+class FormFreedWhileModal : public testing::TestWithParam<FreedCase> {};
 
-TEST_P(FormFreedInShowModalTest, ShowModalReturnsCancelAndTheNextOneRuns)
+TEST_P(FormFreedWhileModal, Cancels)
 {
     Handlers H;
     QPointer<TForm> Form = new TForm(Application);
@@ -175,7 +175,7 @@ TEST_P(FormFreedInShowModalTest, ShowModalReturnsCancelAndTheNextOneRuns)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, FormFreedInShowModalTest,
+    Forms, FormFreedWhileModal,
     testing::Values(FreedCase{"InItsOnShow",
                               [](TForm* F, TButton*, Handlers& H) { F->OnShow = TNotifyEvent(&H, "FreeForm"); },
                               [](TForm*, TButton*) {}},
@@ -220,7 +220,7 @@ void RunAndTerminateWhileModal()
 }
 
 // Terminated stays set for the rest of the process, so this runs in a process of its own.
-TEST(FormTerminateDeathTest, TerminateWhileModalEndsTheModalLoopAndRun)
+TEST(FormTerminateDeathTest, WhileModalEndsTheLoopAndRun)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(RunAndTerminateWhileModal(), testing::ExitedWithCode(0), "modal 2, again 2, shown 0");
@@ -252,7 +252,7 @@ TEST_F(FormDialogTest, FormBehindIsBlockedWhileModalFormIsUp)
 
 // What a reader is told of the window: a frame, and a modal dialog while ShowModal runs; on
 // closing, the window that opened it has the focus again, as no window manager hands it back.
-TEST_F(FormDialogTest, ModalFormIsAModalDialogAndTheFocusGoesBackToTheOpener)
+TEST_F(FormDialogTest, ModalDialogGivesTheFocusBackToTheOpener)
 {
     std::unique_ptr<TForm> Opener(new TForm(Application));
     Opener->SetBounds(0, 0, 200, 140);

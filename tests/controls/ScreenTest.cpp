@@ -35,7 +35,7 @@ TEST(Screen, AFormBeingShownBecomesActiveBeforeItsWindowAppears)
     EXPECT_EQ(Screen->ActiveForm(), nullptr);
 }
 
-TEST(Screen, AFormsDescriptionIsWhatAScreenReaderReadsBesideItsTitle)
+TEST(Screen, AFormsDescriptionIsReadBesideItsTitle)
 {
     TForm Form(Application);
     Form.SetCaption("Due date");

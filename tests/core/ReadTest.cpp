@@ -88,7 +88,7 @@ TEST_F(ReadComponentTest, LoadingWhileReadThenLoadedOnEach)
 
 // A compiled-in layout is read again from what its first read found: a root of another class
 // and the names a root already holds are still seen to.
-TEST_F(ReadComponentTest, AKeptLayoutReadAgainSetsEverythingOnRootsOfEitherClass)
+TEST_F(ReadComponentTest, AKeptLayoutReadAgainSetsEverything)
 {
     const auto Check = [](TTestRoot& R) {
         EXPECT_EQ(R.Left(), 205);

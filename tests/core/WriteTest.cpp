@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "Lines = (", true}));
 
-TEST(WriteComponent, NestsOwnedComponentsByTheirParentAndReadsBackTheSame)
+TEST(WriteComponent, NestsByParentAndReadsBackTheSame)
 {
     TTestRoot Source;
     Source.SetName("Form1");

@@ -195,7 +195,7 @@ TEST_F(LocaleDialog, GermanHeadingWeekRowHintsAndSpokenDate)
     });
 }
 
-TEST_F(LocaleDialog, FirstDayOfWeekOverridesTheLocalesAndTheEnglishDialogs)
+TEST_F(LocaleDialog, FirstDayOfWeekOverridesTheLocales)
 {
     Execute(
         "de_DE", [](TSorvelBox& Box) { EXPECT_EQ(ColumnHeader(Box, 0), "Sonntag"); }, dowSunday);
@@ -212,7 +212,7 @@ TEST_F(LocaleDialog, FirstDayOfWeekOverridesTheLocalesAndTheEnglishDialogs)
 
 // The week starts on Saturday: 1 May 1992, a Friday, ends row 1; row 2 runs from Saturday the
 // 2nd at the right to Friday the 8th at the left.
-TEST_F(LocaleDialog, ArabicDialogIsMirroredAndClicksAndKeysLandWhereTheUserSees)
+TEST_F(LocaleDialog, ArabicIsMirroredAndClicksLandWhereSeen)
 {
     Execute("ar_EG", [](TSorvelBox& Box) {
         EXPECT_TRUE(Box.Handle()->isRightToLeft());
@@ -304,7 +304,7 @@ TChevron SeenChevron(TButton* Button)
 
 // A step back points to where the earlier dates lie as the user reads: left in German, right in
 // a mirrored Arabic or Hebrew dialog, its chevron on the outer side of the word.
-TEST_F(LocaleDialog, StepButtonsChevronsPointTheWayTheyStepAsTheUserReads)
+TEST_F(LocaleDialog, ChevronsPointTheWayTheButtonsStep)
 {
     const TChevron Left{false, false}, Right{true, true};
     const std::pair<const char*, TChevron> Cases[] = {{"de_DE", Left}, {"ar_EG", Right}, {"he_IL", Right}};

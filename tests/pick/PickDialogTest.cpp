@@ -35,13 +35,9 @@ protected:
             EXPECT_TRUE(TestSupport::WaitActive(SorvelBox));
             Action(*SorvelBox);
         });
-        QTimer Watchdog;
-        Watchdog.setSingleShot(true);
-        QObject::connect(&Watchdog, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the dialog did not end";
+        const TestSupport::TModalWatchdog Watchdog([] {
             if (QWidget* Top = QApplication::activeModalWidget()) Top->close();
         });
-        Watchdog.start(5000);
         std::ostringstream Out;
         const int Status = Pick(Request, Out);
         return {Status, Out.str(), ""};
@@ -157,7 +153,7 @@ TEST_F(PickDialog, WithoutOptionsTheDialogIsAsLaidOut)
     EXPECT_FALSE(Seen.ExtraShowing);
 }
 
-TEST_F(PickDialog, ThePromptShowsAboveTheCalendarWrappedAndTheDialogGrowsForIt)
+TEST_F(PickDialog, ThePromptWrapsAboveTheGridAndTheDialogGrows)
 {
     struct TCase {
         String Text;

@@ -34,7 +34,7 @@ const TWalkStep Walk[] = {
 
 class HeadingLine : public ProgramTest, public testing::WithParamInterface<TDateOrder> {};
 
-TEST_P(HeadingLine, FollowsTheDateHandedInEveryClickAndEveryStep)
+TEST_P(HeadingLine, FollowsEveryClickAndStep)
 {
     const bool DayFirst = GetParam() == DayMonthYear;
     Form->SorvelDialog1->SetDateDisplayOrder(GetParam());
@@ -155,7 +155,7 @@ const TStepCase StepCases[] = {
 
 class Stepping : public ProgramTest, public testing::WithParamInterface<TStepCase> {};
 
-TEST_P(Stepping, OnePressMovesTheDateOrReportsTheEndOfTheRange)
+TEST_P(Stepping, OnePress)
 {
     const TStepCase& C = GetParam();
     Clock.Set(MidMorning(C.Today[0], C.Today[1], C.Today[2]));

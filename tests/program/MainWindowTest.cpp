@@ -28,7 +28,7 @@ enum { WindowStillShown = 2, LoopDidNotEnd = 3, NeverActive = 4, NoMenu = 5 };
     std::exit(0);
 }
 
-TEST(MainWindowDeathTest, ExitInTheFileMenuClosesTheWindowAndEndsTheProgram)
+TEST(MainWindowDeathTest, FileExitClosesTheWindowAndEndsTheProgram)
 {
     // A fresh process: ending the message loop is for good.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

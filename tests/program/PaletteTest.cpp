@@ -93,7 +93,7 @@ protected:
     QPalette Saved;
 };
 
-TEST_P(InThePalette, EveryTextOfTheDialogReadsAtAALevel)
+TEST_P(InThePalette, EveryTextReadsAtAALevel)
 {
     EXPECT_TRUE(PopUp([&](TSorvelBox& Box) {
         QWidget* Window = Box.Handle();
@@ -127,7 +127,7 @@ TEST_P(InThePalette, EveryTextOfTheDialogReadsAtAALevel)
 
 // The marks of a booking form read in every palette: a marked day (also when selected), an
 // unavailable one, today's outline and the week numbers. Today is Wednesday 15 August 2001.
-TEST_P(InThePalette, MarkedUnavailableTodayAndWeeksRead)
+TEST_P(InThePalette, UnavailableMarksWeeksRead)
 {
     TSorvelDialog* Dialog = Form->SorvelDialog1;
     Dialog->SetUnavailableWeekdays(wdSaturday | wdSunday);

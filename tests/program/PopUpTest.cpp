@@ -35,7 +35,7 @@ std::vector<THint> NineButtons(TSorvelBox& B)
             {B.NextYr, "Go forward 1 year"},  {B.OKBtn, "Accept this date"}, {B.CancelBtn, "Cancel date assignment"}};
 }
 
-TEST_F(ProgramTest, FirstPressOpensOnTheStoredDateAndCancelLeavesTheBoxes)
+TEST_F(ProgramTest, OpensOnTheStoredDateAndCancelKeepsTheBoxes)
 {
     EXPECT_EQ(Text(Form->Handle()->windowTitle()), "Sorvel Test Bed");
     EXPECT_EQ(Boxes(), (Texts{"5", "23", "1992"}));
@@ -131,13 +131,13 @@ protected:
     }
 };
 
-TEST_P(EndingTheDialog, AcceptingReturnsThePickedDateAndCancellingTheTypedOne)
+TEST_P(EndingTheDialog, AcceptGivesPickedDate)
 {
     EXPECT_TRUE(PopUp(NextMonthThenEnd));
     EXPECT_EQ(Boxes(), (GetParam().Accepts ? Texts{"6", "4", "1992"} : Texts{"5", "23", "1992"}));
 }
 
-TEST_P(EndingTheDialog, ExecuteTellsWhetherADateWasAccepted)
+TEST_P(EndingTheDialog, ExecuteTellsIfAccepted)
 {
     TSorvelDialog* Dialog = Form->SorvelDialog1;
     Dialog->SetYear(1992);
@@ -188,7 +188,7 @@ const TTypedCase TypedCases[] = {
 
 class TypedBoxes : public ProgramTest, public testing::WithParamInterface<TTypedCase> {};
 
-TEST_P(TypedBoxes, OpenOnTheirDateOrTodayCancelGivesThemBackOKGivesTheDate)
+TEST_P(TypedBoxes, OpenOnTheirDateOrToday)
 {
     const TTypedCase& C = GetParam();
     TypeDate(C.Month, C.Day, C.Year);

@@ -97,12 +97,10 @@ inline void ReadErrorBoxWhenUp(std::shared_ptr<std::vector<TBoxSeen>> Seen)
 inline std::shared_ptr<bool> WhenDialogUp(std::function<void(TSorvelBox&)> Act)
 {
     auto Ran = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [Ran, Act] {
-        const bool Up = QTest::qWaitFor([] { return SorvelBox && SorvelBox->Handle()->isVisible(); }, 3000);
-        EXPECT_TRUE(Up) << "the calendar dialog did not open";
-        if (!Up) return;
+    TestSupport::WhenModalBoxUp(nullptr, [Ran, Act](QWidget* Up) {
+        ASSERT_TRUE(SorvelBox) << "the modal window is not the calendar dialog";
+        EXPECT_EQ(Up, SorvelBox->Handle());
         EXPECT_TRUE(QTest::qWaitForWindowActive(SorvelBox->Handle()));
-        EXPECT_EQ(QApplication::activeModalWidget(), SorvelBox->Handle());
         *Ran = true;
         QPointer<TSorvelBox> Box(SorvelBox);
         Act(*Box);

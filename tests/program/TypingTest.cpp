@@ -84,7 +84,7 @@ protected:
     TSorvelDialog* Dialog = nullptr;
 };
 
-TEST_F(Typing, ADigitOpensTheEntryOverTheHeadingAndEnterGoesToTheDate)
+TEST_F(Typing, ADigitOpensTheEntryAndEnterGoesToTheDate)
 {
     const bool Accepted = Execute([](TSorvelBox& Box) {
         TypeKeys(Box, "1");

@@ -147,7 +147,7 @@ protected:
     TForm1* Form = nullptr;
 };
 
-TEST_F(DialogSoak, EveryCycleGivesBackTheRightDateAndLeavesNothingBehind)
+TEST_F(DialogSoak, EveryCycleGivesTheDateAndLeavesNothing)
 {
     const int N = SoakCycles();
     TSorvelDialog* Dialog = Form->SorvelDialog1;

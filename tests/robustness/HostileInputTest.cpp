@@ -224,7 +224,7 @@ protected:
     }
 };
 
-TEST_P(HostileInput, ConvertsByTheRulesOrIsReportedAsTheBoxHoldsIt)
+TEST_P(HostileInput, ByTheRules)
 {
     const THostile& C = GetParam();
     for (TBox B : {MonthBox, DayBox, YearBox})

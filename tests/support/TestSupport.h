@@ -62,23 +62,54 @@ inline QRect DayCell(TCalendar* Calendar, int Day)
     return Cell(Calendar, Index % 7, 1 + Index / 7);
 }
 
+// The tests' driver of modal loops: runs Action from inside the next one, once the
+// application's modal window (a widget other than Behind) is up and shown.
+inline void WhenModalBoxUp(QWidget* Behind, std::function<void(QWidget* Box)> Action)
+{
+    QTimer::singleShot(0, [Behind, Action] {
+        QWidget* Box = nullptr;
+        const bool Up = QTest::qWaitFor([&] {
+            Box = QApplication::activeModalWidget();
+            return Box && Box != Behind && Box->isVisible();
+        });
+        EXPECT_TRUE(Up) << "no modal box came up";
+        if (Up) Action(Box);
+    });
+}
+
+// While it lives, a modal loop still running after TimeoutMs fails the test and is ended by End,
+// so that the suite fails instead of hanging. End is not called once Context is gone.
+class TModalWatchdog {
+public:
+    explicit TModalWatchdog(std::function<void()> End, int TimeoutMs = 5000, QObject* Context = nullptr)
+    {
+        Timer.setSingleShot(true);
+        QObject::connect(&Timer, &QTimer::timeout, Context ? Context : &Timer, [End] {
+            ADD_FAILURE() << "the modal window did not end";
+            End();
+        });
+        Timer.start(TimeoutMs);
+    }
+
+private:
+    QTimer Timer;
+};
+
 // Shows Form modally and runs Action from inside its loop. Should the dialog still be up after
 // TimeoutMs, the test fails and the dialog (and any box over it) is closed with -1.
 inline TModalResult ShowModalWith(TForm* Form, std::function<void()> Action, int TimeoutMs = 5000)
 {
-    QTimer::singleShot(0, Form, [Form, Action] {
+    WhenModalBoxUp(nullptr, [Form, Action](QWidget*) {
         EXPECT_TRUE(WaitActive(Form));
         if (Action) Action();
     });
-    QTimer Watchdog;
-    Watchdog.setSingleShot(true);
-    QObject::connect(&Watchdog, &QTimer::timeout, Form, [Form] {
-        ADD_FAILURE() << "the modal form did not end";
-        QWidget* Top = QApplication::activeModalWidget();
-        if (Top && Top != Form->Handle()) Top->close();
-        Form->SetModalResult(-1);
-    });
-    Watchdog.start(TimeoutMs);
+    const TModalWatchdog Watchdog(
+        [Form] {
+            QWidget* Top = QApplication::activeModalWidget();
+            if (Top && Top != Form->Handle()) Top->close();
+            Form->SetModalResult(-1);
+        },
+        TimeoutMs, Form);
     return Form->ShowModal();
 }
 
@@ -92,20 +123,6 @@ inline std::string Spoken(QWidget* W, QAccessible::Text What = QAccessible::Name
 inline std::string Spoken(const TControl* C, QAccessible::Text What = QAccessible::Name)
 {
     return Spoken(C->Handle(), What);
-}
-
-// Runs Action once the application's modal box (a widget other than Behind) is up.
-inline void WhenModalBoxUp(QWidget* Behind, std::function<void(QWidget* Box)> Action)
-{
-    QTimer::singleShot(0, [Behind, Action] {
-        QWidget* Box = nullptr;
-        const bool Up = QTest::qWaitFor([&] {
-            Box = QApplication::activeModalWidget();
-            return Box && Box != Behind && Box->isVisible();
-        });
-        EXPECT_TRUE(Up) << "no modal box came up";
-        if (Up) Action(Box);
-    });
 }
 
 // Where a test's Xvfb is to run: the first free display number from SORVEL_TEST_DISPLAY, as
