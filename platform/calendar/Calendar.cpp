@@ -178,7 +178,7 @@ void TCalendar::Notify(const String& Text)
     int Col = 0, Row = 0;
     const QRect Cell = FGrid.CellForDay(FGrid.Day(), Col, Row) ? View->CellRect(Col, Row) : View->rect();
     const auto Show = [View, Cell, Text] {
-        QToolTip::showText(View->mapToGlobal(Cell.bottomLeft()), PlainTip(Text), View, Cell, 4000);
+        QToolTip::showText(View->mapToGlobal(Cell.bottomLeft()), ToQ(Text), View, Cell, 4000);
     };
     if (View->Pressed())
         View->AfterRelease(Show);
