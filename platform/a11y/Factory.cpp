@@ -224,9 +224,10 @@ public:
 
 void Register()
 {
-    static TReader Reader;
-    if (ScreenReader() == &Reader) return;
-    SetCalendarReader(&Reader);
-    SetScreenReader(&Reader);
+    // Never freed: the forms may still tell it something while statics are destroyed at exit.
+    static TReader* const Reader = new TReader;
+    if (ScreenReader() == Reader) return;
+    SetCalendarReader(Reader);
+    SetScreenReader(Reader);
 }
 }  // namespace Sorvel::Accessibility

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -63,10 +64,11 @@ inline QRect DayCell(TCalendar* Calendar, int Day)
 }
 
 // The tests' driver of modal loops: runs Action from inside the next one, once the
-// application's modal window (a widget other than Behind) is up and shown.
-inline void WhenModalBoxUp(QWidget* Behind, std::function<void(QWidget* Box)> Action)
+// application's modal window (a widget other than Behind) is up and shown. Nothing runs once
+// Context, where given, is gone (a form freed before its loop began).
+inline void WhenModalBoxUp(QWidget* Behind, std::function<void(QWidget* Box)> Action, QObject* Context = nullptr)
 {
-    QTimer::singleShot(0, [Behind, Action] {
+    QTimer::singleShot(0, Context ? Context : qApp, [Behind, Action] {
         QWidget* Box = nullptr;
         const bool Up = QTest::qWaitFor([&] {
             Box = QApplication::activeModalWidget();
@@ -99,10 +101,14 @@ private:
 // TimeoutMs, the test fails and the dialog (and any box over it) is closed with -1.
 inline TModalResult ShowModalWith(TForm* Form, std::function<void()> Action, int TimeoutMs = 5000)
 {
-    WhenModalBoxUp(nullptr, [Form, Action](QWidget*) {
-        EXPECT_TRUE(WaitActive(Form));
-        if (Action) Action();
-    });
+    WhenModalBoxUp(
+        nullptr,
+        [Guard = QPointer<TForm>(Form), Action](QWidget*) {
+            if (!Guard) return;  // freed while its loop began
+            EXPECT_TRUE(WaitActive(Guard));
+            if (Action) Action();
+        },
+        Form);
     const TModalWatchdog Watchdog(
         [Form] {
             QWidget* Top = QApplication::activeModalWidget();
