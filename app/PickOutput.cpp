@@ -1,4 +1,5 @@
 // What sorvel-pick prints: the date by strftime's rules, and the writes that deliver it.
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -108,6 +109,23 @@ bool WriteAll(int Descriptor, const String& Data)
         }
     }
     return true;
+}
+
+int OpenClosedStandardDescriptors()
+{
+    int Closed = 0;
+    for (int Descriptor = 0; Descriptor <= 2; ++Descriptor) {
+        if (fcntl(Descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
+        // The lowest free number is this one: those below it are open.
+        const int Null = open("/dev/null", O_RDWR);
+        if (Null < 0) continue;
+        if (Null != Descriptor) {
+            dup2(Null, Descriptor);
+            close(Null);
+        }
+        Closed |= 1 << Descriptor;
+    }
+    return Closed;
 }
 
 }  // namespace SorvelPick

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -88,9 +89,10 @@ int Pick(const TRequest& Request, std::ostream& Out)
     Dialog->SetDay(Request.Day.value_or(LowWord(Day)));
     Dialog->SetLocale(Request.Locale);
     // The default title is ours, in the dialog's language; a title given is the script's.
-    Dialog->SetCaption(Request.Title == TRequest().Title
-                           ? TLocale(Request.Locale).Translate("sorvel-pick", Request.Title)
-                           : Request.Title);
+    const String Title = Request.Title == TRequest().Title
+                             ? TLocale(Request.Locale).Translate("sorvel-pick", Request.Title)
+                             : Request.Title;
+    Dialog->SetCaption(Title);
     Dialog->SetPrompt(Request.Text);
     if (Request.DayFirst) Dialog->SetDateDisplayOrder(DayMonthYear);
     Dialog->SetAllowTyping(Request.AllowTyping);
@@ -121,10 +123,13 @@ int Pick(const TRequest& Request, std::ostream& Out)
         if (!SorvelBox) return;
         if (Screen->ActiveForm() == SorvelBox && !FittedOut) {
             FittedOut = true;
-            if (Request.OKLabel) SorvelBox->OKBtn->SetCaption(Caption(*Request.OKLabel));
-            if (Request.CancelLabel) SorvelBox->CancelBtn->SetCaption(Caption(*Request.CancelLabel));
+            // The texts whole, past the 255 characters a Caption keeps (the dialog's own Caption
+            // among them).
+            SorvelBox->SetTextBuf(Title.c_str());
+            if (Request.OKLabel) SorvelBox->OKBtn->SetTextBuf(Caption(*Request.OKLabel).c_str());
+            if (Request.CancelLabel) SorvelBox->CancelBtn->SetTextBuf(Caption(*Request.CancelLabel).c_str());
             if (!Request.ExtraButtons.empty()) {
-                SorvelBox->ExtraBtn->SetCaption(Caption(Request.ExtraButtons.front()));
+                SorvelBox->ExtraBtn->SetTextBuf(Caption(Request.ExtraButtons.front()).c_str());
                 SorvelBox->ExtraBtn->SetVisible(true);
             }
             SorvelBox->Arrange(Request.Width, Request.Height);
@@ -179,19 +184,23 @@ void CheckWayland()
     if (!Answered) throw Exception("cannot connect to the Wayland display '" + Name + "'");
 }
 
-// Qt warns on standard error when there is no runtime folder (cron, sudo): the program gets a
-// private one for its run, as the session would have given it.
+// Qt needs a runtime folder of the user's alone (cron and sudo give none; a script may give a
+// file or a folder others can write to): where XDG_RUNTIME_DIR names no such folder, the program
+// gets a private one for its run, as the session would have given it.
 class TRuntimeFolder {
 public:
     TRuntimeFolder()
     {
         const char* Runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (Runtime && *Runtime) return;
+        if (Runtime && Usable(Runtime)) return;
         const char* Temp = std::getenv("TMPDIR");
-        String Template = String(Temp && *Temp ? Temp : "/tmp") + "/sorvel-pick-XXXXXX";
-        if (!mkdtemp(Template.data())) return;
-        Path = Template;
-        setenv("XDG_RUNTIME_DIR", Path.c_str(), 1);
+        for (const String& Parent : {String(Temp && *Temp ? Temp : "/tmp"), String("/tmp")}) {
+            String Template = Parent + "/sorvel-pick-XXXXXX";
+            if (!mkdtemp(Template.data())) continue;
+            Path = Template;
+            setenv("XDG_RUNTIME_DIR", Path.c_str(), 1);
+            return;
+        }
     }
     ~TRuntimeFolder()
     {
@@ -201,6 +210,13 @@ public:
     }
 
 private:
+    // What Qt asks of it: a folder the user owns, which only the user may enter.
+    static bool Usable(const char* Folder)
+    {
+        struct stat Info {};
+        return *Folder && stat(Folder, &Info) == 0 && S_ISDIR(Info.st_mode) && Info.st_uid == geteuid() &&
+               (Info.st_mode & 07777) == 0700;
+    }
     String Path;
 };
 }  // namespace
@@ -243,6 +259,8 @@ int Main(int argc, char** argv, std::ostream& Out, std::ostream& Err)
         Err << "sorvel-pick: " << E.Message() << '\n';
         return Failed;
     }
+    // Standard error holds our own lines only: Qt's warnings are not the script's business.
+    Application->SetSystemMessages(false);
     const TRuntimeFolder Runtime;
     try {
         Application->Initialize(QtArgc, QtArgv.data());

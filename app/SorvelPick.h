@@ -84,6 +84,10 @@ int Main(int argc, char** argv, std::ostream& Out, std::ostream& Err);
 // Writes all of Data to the file descriptor, through short writes, interruptions and a full
 // non-blocking pipe. False, with errno set, when it cannot.
 bool WriteAll(int Descriptor, const String& Data);
+// Opens each of the descriptors 0 to 2 that is closed on /dev/null, before anything else opens a
+// file that would take its number (Qt's event loop opens an eventfd, which takes any 8-byte
+// write). The ones that were closed, bit n for descriptor n.
+int OpenClosedStandardDescriptors();
 
 }  // namespace SorvelPick
 

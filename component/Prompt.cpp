@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
+#include "sorvel/component/PromptWork.h"
 #include "sorvel/component/Sorvel.h"
 
 namespace Sorvel {
@@ -32,11 +34,40 @@ void AppendCodePoint(String& Out, unsigned long Code)
     AppendUtf8(Out, uint32_t(Code));
 }
 
-// The entity at Text[i] ('&'), its length put in Length; nullopt when it is none.
-std::optional<String> Entity(const String& Text, size_t i, size_t& Length)
+// Every search of the markup goes through here, bounded and counted: the text is read from left
+// to right, no part of it over and over (a prompt may be megabytes).
+struct TScan {
+    const String& Text;
+    size_t Steps = 0;
+
+    // The first of Set at or after From and before To; npos for none.
+    size_t FirstOf(const char* Set, size_t From, size_t To = String::npos) { return Look(Set, false, From, To); }
+    size_t FirstNotOf(const char* Set, size_t From, size_t To = String::npos) { return Look(Set, true, From, To); }
+    size_t Find(char C, size_t From, size_t To = String::npos)
+    {
+        const char Set[2] = {C, '\0'};
+        return FirstOf(Set, From, To);
+    }
+
+private:
+    size_t Look(const char* Set, bool Outside, size_t From, size_t To)
+    {
+        To = std::min(To, Text.size());
+        size_t i = From;
+        // strchr would also find the terminating '\0'.
+        while (i < To && (Text[i] != '\0' && std::strchr(Set, Text[i])) == Outside) ++i;
+        Steps += i > From ? i - From + 1 : 1;
+        return i < To ? i : String::npos;
+    }
+};
+
+// The entity at Text[i] ('&'), its length put in Length; nullopt when it is none. No entity is
+// longer than ten characters, so no further is looked.
+std::optional<String> Entity(TScan& Scan, size_t i, size_t& Length)
 {
-    const size_t End = Text.find(';', i);
-    if (End == String::npos || End - i > 10) return std::nullopt;
+    const String& Text = Scan.Text;
+    const size_t End = Scan.Find(';', i, i + 11);
+    if (End == String::npos) return std::nullopt;
     const String Name = Text.substr(i + 1, End - i - 1);
     Length = End - i + 1;
     static const std::pair<const char*, const char*> Named[] = {
@@ -168,23 +199,27 @@ bool ApplyAttribute(TLook& Look, const String& Name, const String& Value)
            Name == "stretch" || Name == "variant";
 }
 
-// Reads the tag at Text[i] ('<') into Look (its name in Name, '/' first when it closes). False
-// when it is no tag the prompt knows, or not well formed: it then shows as written.
-bool ReadTag(const String& Text, size_t i, size_t& End, String& Name, TLook& Look)
+// Reads the tag at Text[i] ('<'), which Close ('>' or npos) ends unless a quoted value holds
+// it, into Look (its name in Name, '/' first when it closes). False when it is no tag the prompt
+// knows, or not well formed: it then shows as written.
+bool ReadTag(TScan& Scan, size_t i, size_t Close, size_t& End, String& Name, TLook& Look)
 {
-    End = Text.find('>', i);
+    const String& Text = Scan.Text;
+    End = Close;
     if (End == String::npos) return false;
     size_t p = i + 1;
     const bool Closing = p < End && Text[p] == '/';
     if (Closing) ++p;
-    const size_t NameEnd = std::min(Text.find_first_of(" \t\n/>", p), End);
+    // The longest name known has five letters: no further is looked for its end.
+    const size_t NameEnd = Scan.FirstOf(" \t\n/>", p, std::min(End + 1, p + 6));
+    if (NameEnd == String::npos) return false;
     Name = LowerCase(Text.substr(p, NameEnd - p));
     static const char* const Known[] = {"b", "i", "u", "s", "tt", "big", "small", "span", "sub", "sup"};
     if (std::find(std::begin(Known), std::end(Known), Name) == std::end(Known)) return false;
     p = NameEnd;
     if (Closing) {
         Name = "/" + Name;
-        return Text.find_first_not_of(" \t\n", p) == End;
+        return Scan.FirstNotOf(" \t\n", p, End + 1) == End;
     }
     if (Name == "b") Look.Style |= fsBold;
     if (Name == "i") Look.Style |= fsItalic;
@@ -195,22 +230,25 @@ bool ReadTag(const String& Text, size_t i, size_t& End, String& Name, TLook& Loo
     if (Name == "small") --Look.Steps;
     // Attributes only on a span: name="value" or name='value'.
     while (true) {
-        p = Text.find_first_not_of(" \t\n", p);
+        p = Scan.FirstNotOf(" \t\n", p, End + 1);
         if (p == End) return true;
-        if (Name != "span") return false;
-        const size_t Eq = Text.find('=', p);
-        if (Eq == String::npos || Eq > End) return false;
-        const String Attr = LowerCase(Text.substr(p, Text.find_last_not_of(" \t\n", Eq - 1) + 1 - p));
-        const size_t Open = Text.find_first_not_of(" \t\n", Eq + 1);
-        if (Open >= End || (Text[Open] != '"' && Text[Open] != '\'')) return false;
+        if (Name != "span" || p == String::npos) return false;
+        // A name ends at the next '<' at the latest, so that no tag looks through the next one.
+        const size_t AttrEnd = Scan.FirstOf(" \t\n=<>", p, End);
+        if (AttrEnd == String::npos) return false;
+        const String Attr = LowerCase(Text.substr(p, AttrEnd - p));
+        const size_t Eq = Scan.FirstNotOf(" \t\n", AttrEnd, End);
+        if (Eq == String::npos || Text[Eq] != '=') return false;
+        const size_t Open = Scan.FirstNotOf(" \t\n", Eq + 1, End);
+        if (Open == String::npos || (Text[Open] != '"' && Text[Open] != '\'')) return false;
         // The value may hold a '>': the tag ends after the closing quote.
-        const size_t Close = Text.find(Text[Open], Open + 1);
-        if (Close == String::npos) return false;
+        const size_t Quote = Scan.Find(Text[Open], Open + 1);
+        if (Quote == String::npos) return false;
         String Value;
-        for (size_t k = Open + 1; k < Close;) {
+        for (size_t k = Open + 1; k < Quote;) {
             size_t Length = 1;
             if (Text[k] == '&')
-                if (auto E = Entity(Text, k, Length)) {
+                if (auto E = Entity(Scan, k, Length)) {
                     Value += *E;
                     k += Length;
                     continue;
@@ -218,35 +256,40 @@ bool ReadTag(const String& Text, size_t i, size_t& End, String& Name, TLook& Loo
             Value += Text[k++];
         }
         if (!ApplyAttribute(Look, Attr, Value)) return false;
-        if (Close > End) End = Text.find('>', Close);
+        if (Quote > End) End = Scan.Find('>', Quote);
         if (End == String::npos) return false;
-        p = Close + 1;
+        p = Quote + 1;
     }
 }
 
-std::vector<TRun> ReadPrompt(const String& Markup)
+std::vector<TRun> ReadPrompt(TScan& Scan)
 {
-    std::vector<TRun> Runs;
+    const String& Markup = Scan.Text;
+    std::vector<TRun> Runs{{"", TLook()}};
     std::vector<std::pair<String, TLook>> Open;  // the tags open, innermost last
     auto Current = [&] { return Open.empty() ? TLook() : Open.back().second; };
-    auto Add = [&](const String& Text) {
-        if (Runs.empty() || !Runs.back().Text.empty()) Runs.push_back({"", Current()});
-        Runs.back().Text += Text;
-    };
+    // The next '>', looked for once for all the '<' before it (never at a '<', so Close <= i is
+    // one not yet looked for).
+    size_t Close = 0;
     for (size_t i = 0; i < Markup.size();) {
-        const char C = Markup[i];
+        // Plain text up to the next character that may start a tag or an entity, at once.
+        const size_t Plain = std::min(Scan.FirstOf("<&", i), Markup.size());
+        Runs.back().Text.append(Markup, i, Plain - i);
+        i = Plain;
+        if (i == Markup.size()) break;
         size_t Length = 1;
-        if (C == '&') {
-            if (auto E = Entity(Markup, i, Length)) {
-                Add(*E);
+        if (Markup[i] == '&') {
+            if (auto E = Entity(Scan, i, Length)) {
+                Runs.back().Text += *E;
                 i += Length;
                 continue;
             }
-        } else if (C == '<') {
+        } else {
+            if (Close != String::npos && Close <= i) Close = Scan.Find('>', i);
             size_t End = 0;
             String Name;
             TLook Look = Current();
-            if (ReadTag(Markup, i, End, Name, Look)) {
+            if (ReadTag(Scan, i, Close, End, Name, Look)) {
                 if (Name[0] != '/') {
                     Open.emplace_back(Name, Look);
                     Runs.push_back({"", Look});
@@ -261,13 +304,25 @@ std::vector<TRun> ReadPrompt(const String& Markup)
                 }
             }
         }
-        Add(String(1, C));
-        ++i;
+        Runs.back().Text += Markup[i++];
     }
     return Runs;
 }
 
+std::vector<TRun> ReadPrompt(const String& Markup)
+{
+    TScan Scan{Markup};
+    return ReadPrompt(Scan);
+}
+
 }  // namespace
+
+TPromptWork PromptReadingWork(const String& Markup)
+{
+    TScan Scan{Markup};
+    const size_t Runs = ReadPrompt(Scan).size();
+    return {Scan.Steps, Runs};
+}
 
 String PromptText(const String& Markup)
 {
@@ -284,7 +339,10 @@ void TSorvelBox::ShowPrompt(const String& Markup)
     String Caption;
     for (const TRun& R : Runs) {
         // On a label '&' marks the access key.
-        for (char C : R.Text) Caption += C == '&' ? String("&&") : String(1, C);
+        for (char C : R.Text) {
+            if (C == '&') Caption += '&';
+            Caption += C;
+        }
         if (R.Text.find_first_not_of(" \t\n") == String::npos) continue;
         if (!Common) {
             Common = R.Look;
@@ -305,12 +363,22 @@ void TSorvelBox::ShowPrompt(const String& Markup)
     Font->SetHeight(-std::max(6, int(std::lround(std::min(Pixels, 96.0)))));
     if (!Look.Face.empty()) Font->SetName(Look.Face);
     if (Look.Color) Font->SetColor(*Look.Color);
-    PromptLabel->SetCaption(Caption);
+    // Whole, past the 255 characters a Caption keeps.
+    PromptLabel->SetTextBuf(Caption.c_str());
     PromptLabel->SetVisible(!Caption.empty());
     // A screen reader reads the prompt as the dialog's text; as the window's description too, it
     // would be heard twice.
     Arrange();
 }
+
+namespace {
+String WholeText(const TControl* Control)
+{
+    String Text(size_t(Control->GetTextLen()) + 1, '\0');
+    Text.resize(size_t(Control->GetTextBuf(Text.data(), int(Text.size()))));
+    return Text;
+}
+}  // namespace
 
 int TSorvelBox::Placed(int Left, int Width, int Client) const
 {
@@ -321,8 +389,9 @@ void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
 {
     const int Margin = 8;
     auto Wide = [&](TButton* Button, int Bare, int Beside) {
-        if (Button->Caption().empty()) return Bare;
-        ButtonGauge->SetCaption(Button->Caption());
+        const String Text = WholeText(Button);
+        if (Text.empty()) return Bare;
+        ButtonGauge->SetTextBuf(Text.c_str());
         return std::max(Bare, Beside + ButtonGauge->Width());
     };
     // A caption sits beside the picture, 4 pixels from it; the extra button has text alone.
@@ -333,16 +402,25 @@ void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
         Row.push_back(ExtraBtn);
         Widths.push_back(Wide(ExtraBtn, FLaid.ButtonWidth, 2 * Margin));
     }
-    int RowWidth = FLaid.ButtonGap * int(Row.size() - 1);
+    const int FrameWidth = Width() - ClientWidth(), FrameHeight = Height() - ClientHeight();
+    const int Gaps = FLaid.ButtonGap * int(Row.size() - 1);
+    // A row wider than the screen shares it out; a caption too long for its share is cut short.
+    if (const int Screenful = Screen->WorkAreaWidth(); Screenful > 0) {
+        const int Share = std::max(FLaid.ButtonWidth, (Screenful - FrameWidth - 2 * Margin - Gaps) / int(Row.size()));
+        for (int& W : Widths) W = std::min(W, Share);
+    }
+    int RowWidth = Gaps;
     for (int W : Widths) RowWidth += W;
 
-    const int FrameWidth = Width() - ClientWidth(), FrameHeight = Height() - ClientHeight();
+    // The size asked for is held to the screen (any int can come from a command line).
+    OuterWidth = std::clamp(OuterWidth, 0, std::max(0, Screen->WorkAreaWidth()));
+    OuterHeight = std::clamp(OuterHeight, 0, std::max(0, Screen->WorkAreaHeight()));
     const int Natural = std::max(FLaid.ClientWidth, RowWidth + 2 * Margin);
     const int Client = std::max(Natural, OuterWidth - FrameWidth);
     int Shift = 0;
     if (PromptLabel->Visible()) {
         PromptLabel->SetBounds(Margin, Margin, Client - 2 * Margin, PromptLabel->Height());
-        PromptLabel->SetCaption(PromptLabel->Caption());  // wrapped again at its new width
+        PromptLabel->SetTextBuf(WholeText(PromptLabel).c_str());  // wrapped again at its new width
         Shift = PromptLabel->Height() + Margin;
     }
     const int NaturalHeight = FLaid.ClientHeight + Shift;

@@ -66,7 +66,7 @@ public:
     void ShowPrompt(const String& Markup);
     // Places the prompt, the calendar's panel and the row of buttons (each as wide as its
     // caption beside its picture) as laid out, the dialog grown to hold them and, centred, to
-    // at least OuterWidth by OuterHeight.
+    // at least OuterWidth by OuterHeight, each held to the screen's work area.
     void Arrange(int OuterWidth = 0, int OuterHeight = 0);
     // Shows the dialog in the locale (see TSorvelDialog::Locale), the week starting on
     // StartOfWeek (0 = Sunday) or, for -1, on the locale's first day. Called once, before the

@@ -34,7 +34,7 @@ void TCalendarView::mouseReleaseEvent(QMouseEvent* Event)
     }
 }
 
-// A marked day's note is its tooltip.
+// A marked day's note is its tooltip, as plain text.
 bool TCalendarView::event(QEvent* Event)
 {
     if (Event->type() != QEvent::ToolTip) return TGuarded<QWidget>::event(Event);
@@ -42,7 +42,7 @@ bool TCalendarView::event(QEvent* Event)
     int Col = 0, Row = 0;
     const String* Note = CellAt(At, Col, Row) ? FGrid.MarkOf(FGrid.CellDate(Col, Row)) : nullptr;
     if (!Note || Note->empty()) return TGuarded<QWidget>::event(Event);
-    QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), ToQ(*Note), this, CellRect(Col, Row));
+    QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), PlainTip(*Note), this, CellRect(Col, Row));
     return true;
 }
 

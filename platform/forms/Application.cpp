@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -53,6 +54,17 @@ void SetScreenReader(TScreenReader* Reader)
 }
 TScreen* Screen = &TheScreen;
 
+namespace {
+QSize WorkArea()
+{
+    const QScreen* Primary = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    return Primary ? Primary->availableGeometry().size() : QSize();
+}
+}  // namespace
+
+int TScreen::WorkAreaWidth() const { return WorkArea().width(); }
+int TScreen::WorkAreaHeight() const { return WorkArea().height(); }
+
 void TScreen::SetActiveForm(TForm* Value)
 {
     if (Value == FActiveForm) return;
@@ -73,6 +85,13 @@ TApplication::~TApplication()
         const QObjectList Owned = children();
         for (QObject* Child : Owned) Child->setParent(nullptr);
     }
+}
+
+void TApplication::SetSystemMessages(bool Shown)
+{
+    // A fatal message still ends the program: Qt aborts after the handler.
+    const QtMessageHandler Drop = [](QtMsgType, const QMessageLogContext&, const QString&) {};
+    qInstallMessageHandler(Shown ? nullptr : Drop);
 }
 
 void TApplication::Initialize(int& argc, char** argv)

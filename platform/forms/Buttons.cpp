@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include "sorvel/forms/Fonts.h"
 #include "sorvel/forms/Guarded.h"
 #include "sorvel/forms/Strings.h"
 
@@ -37,9 +38,12 @@ protected:
             else
                 Glyph = style()->generatedIconPixmap(QIcon::Disabled, Bitmap.Glyph(Count, 0), &Option);
         }
-        const QString Caption = ToQ(FControl->Caption());
         const int Flags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
         const int GlyphWidth = Glyph.isNull() ? 0 : Glyph.width();
+        // The button's own text is whole, for a screen reader; what does not fit is cut short.
+        const int Room = width() - GlyphWidth - (GlyphWidth ? std::max(FControl->FSpacing, 0) : 0) -
+                         2 * std::max(FControl->FMargin, 4);
+        const QString Caption = ElidedCaption(fontMetrics(), text(), Room);
         const int TextWidth = Caption.isEmpty() ? 0 : fontMetrics().size(Qt::TextShowMnemonic, Caption).width();
 
         int Margin = FControl->FMargin;

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
+#include <cstring>
 
 #include "sorvel/forms/Colors.h"
 #include "sorvel/forms/Fonts.h"
@@ -39,6 +41,18 @@ TControl::~TControl()
     if (FParent) FParent->FControls.Remove(this);
     Unregister(FRegistered, this);
     delete FHandle.data();
+}
+
+int TControl::GetTextLen() const { return int(std::min<size_t>(GetWholeText().size(), INT_MAX)); }
+
+int TControl::GetTextBuf(char* Buffer, int BufSize) const
+{
+    if (!Buffer || BufSize <= 0) return 0;
+    const String Text = GetWholeText();
+    const size_t Copied = std::min(Text.size(), size_t(BufSize) - 1);
+    std::memcpy(Buffer, Text.data(), Copied);
+    Buffer[Copied] = '\0';
+    return int(Copied);
 }
 
 QWidget* TControl::Handle() const { return FHandle.data(); }

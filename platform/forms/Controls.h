@@ -68,6 +68,15 @@ public:
     THelpContext HelpContext() const { return FHelpContext; }
     void SetHelpContext(THelpContext Value) { FHelpContext = Value; }
 
+    // The control's whole text: a label's or a button's caption, a form's title. It may be
+    // longer than the 255 characters a Caption keeps (which reads its first 255), as the class
+    // library hands a control a longer text. A control that shows no text ignores it.
+    void SetTextBuf(const char* Buffer) { SetWholeText(Buffer ? Buffer : ""); }
+    // Its length in bytes (UTF-8).
+    int GetTextLen() const;
+    // Copies at most BufSize - 1 bytes of it and a NUL into Buffer; the number of bytes copied.
+    int GetTextBuf(char* Buffer, int BufSize) const;
+
     // The window-system handle: the Qt widget that draws this control.
     QWidget* Handle() const;
     // The control whose handle is Widget or holds it; nullptr when none does.
@@ -97,6 +106,9 @@ protected:
     // Does the updates asked for. A class with updates of its own does them and passes on the
     // rest, in the order given above.
     virtual void ApplyUpdates(TUpdates What);
+    // The text SetTextBuf and GetTextBuf reach, for a control that shows one.
+    virtual String GetWholeText() const { return {}; }
+    virtual void SetWholeText(const String&) {}
     // Each control class creates its widget in its constructor and hands it over here.
     void SetHandle(QWidget* Widget);
     // The widget a constructor makes its handle in: the client area of the control that the

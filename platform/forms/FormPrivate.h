@@ -17,7 +17,7 @@ struct TForm::Private {
     QPointer<TMainMenu> Menu;
     QPointer<TWinControl> ActiveControl;
     QEventLoop* Loop = nullptr;
-    String Caption;
+    String Caption, Title;  // the Caption property, and the whole title (SetTextBuf)
     QPointer<QWidget> PopupParent;
     std::unique_ptr<QWindow> Foreign;  // a window of another program
     QPointer<QWindow> Owner;           // the window the form opened over, while shown

@@ -26,11 +26,21 @@ TFormWindow::TFormWindow() : FClient(new QWidget(this)) {}
 
 void TFormWindow::SetViewLimit(QSize Limit) { FLimit = Limit; }
 
-QSize TFormWindow::ShownSize(QSize Client) const
+namespace {
+// Qt takes no widget larger than this: held to it, a size also leaves room to add a frame, a bar
+// or a scroll bar without overflow.
+QSize Bounded(QSize Size)
 {
+    return {std::clamp(Size.width(), 0, QWIDGETSIZE_MAX), std::clamp(Size.height(), 0, QWIDGETSIZE_MAX)};
+}
+}  // namespace
+
+QSize TFormWindow::ShownSize(QSize Wanted) const
+{
+    const QSize Client = Bounded(Wanted);
     if (FLimit.isEmpty()) return Client;
     const int Bar = MenuHeight();
-    const QSize Room(FLimit.width(), std::max(0, FLimit.height() - Bar));
+    const QSize Room(std::max(0, FLimit.width()), std::max(0, FLimit.height() - Bar));
     // A scroll bar takes room of its own, which may call for the other one.
     const int Thick = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     bool Vertical = Client.height() > Room.height();
@@ -91,8 +101,9 @@ void TFormWindow::Place(int Left, int Top, int ClientWidth, int ClientHeight, bo
 {
     FPlacing = true;
     const int Bar = MenuHeight();
-    const QSize Whole(ClientWidth, ClientHeight);
-    const QSize Shown = ShownSize(Whole);
+    const QSize Whole = Bounded({ClientWidth, ClientHeight});
+    // Held below Qt's largest size with the bar above it.
+    const QSize Shown = ShownSize(Whole).boundedTo({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX - Bar});
     // The client goes into a scrolling view while it is larger than the screen allows, and
     // back into the window once it fits.
     if (Shown != Whole && !FView && FClient) {
@@ -122,7 +133,7 @@ void TFormWindow::Place(int Left, int Top, int ClientWidth, int ClientHeight, bo
         FView->setGeometry(0, Bar, Shown.width(), Shown.height());
         if (FClient) FClient->resize(Whole);
     } else if (FClient) {
-        FClient->setGeometry(0, Bar, ClientWidth, ClientHeight);
+        FClient->setGeometry(0, Bar, Whole.width(), Whole.height());
     }
     move(Left, Top);
     FPlacing = false;

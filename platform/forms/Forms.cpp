@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <climits>
 
 #include "sorvel/core/Streaming.h"
 #include "sorvel/forms/FocusReturn.h"
@@ -19,7 +21,11 @@ namespace Sorvel {
 
 namespace {
 constexpr int CaptionHeight = 20;
-}
+
+// A size comes from code or a layout as any int: the frame added to it or taken from it
+// saturates rather than overflows.
+int Sum(long long A, long long B) { return int(std::clamp<long long>(A + B, INT_MIN, INT_MAX)); }
+}  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Private>())
 {
@@ -67,10 +73,15 @@ QWidget* TForm::ClientHandle() const { return d->Window ? d->Window->Client() : 
 
 String TForm::Caption() const { return d->Caption; }
 
-void TForm::SetCaption(const String& Value)
+void TForm::SetCaption(const String& Value) { SetWholeText(ShortText(Value)); }
+
+String TForm::GetWholeText() const { return d->Title; }
+
+void TForm::SetWholeText(const String& Value)
 {
+    d->Title = Value;
     d->Caption = ShortText(Value);
-    if (d->Window) d->Window->SetTitle(d->Caption);
+    if (d->Window) d->Window->SetTitle(d->Title);
 }
 
 int TForm::FrameWidth() const
@@ -100,7 +111,7 @@ void TForm::SetBorderStyle(TFormBorderStyle Value)
     if (KeepOuter)
         SetBounds(FLeft, FTop, W, H);
     else
-        SetBounds(FLeft, FTop, CW + FrameWidth(), CH + FrameHeight());
+        SetBounds(FLeft, FTop, Sum(CW, FrameWidth()), Sum(CH, FrameHeight()));
 }
 
 void TForm::SetBorderIcons(TBorderIcons Value)
@@ -116,10 +127,10 @@ void TForm::ApplyWindowFlags()
     ApplyGeometry();
 }
 
-int TForm::ClientWidth() const { return FWidth - FrameWidth(); }
-void TForm::SetClientWidth(int Value) { SetBounds(FLeft, FTop, Value + FrameWidth(), FHeight); }
-int TForm::ClientHeight() const { return FHeight - FrameHeight(); }
-void TForm::SetClientHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value + FrameHeight()); }
+int TForm::ClientWidth() const { return Sum(FWidth, -FrameWidth()); }
+void TForm::SetClientWidth(int Value) { SetBounds(FLeft, FTop, Sum(Value, FrameWidth()), FHeight); }
+int TForm::ClientHeight() const { return Sum(FHeight, -FrameHeight()); }
+void TForm::SetClientHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Sum(Value, FrameHeight())); }
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {

@@ -39,7 +39,8 @@ public:
     ~TForm() override;
 
     String Caption() const;
-    void SetCaption(const String& Value);  // at most 255 characters are kept
+    // The window's title; at most 255 characters are kept (SetTextBuf gives a longer title).
+    void SetCaption(const String& Value);
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle Value);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
@@ -103,6 +104,8 @@ protected:
     // Reads the stored layout (a resource path), then calls OnCreate.
     void LoadLayout(const String& ResourceName);
     void ApplyUpdates(TUpdates What) override;
+    String GetWholeText() const override;
+    void SetWholeText(const String& Value) override;
 
 private:
     int FrameWidth() const;
@@ -157,6 +160,11 @@ public:
     bool Terminated() const { return FTerminated; }
     void ProcessMessages();
 
+    // Whether the window system's own messages (Qt's warnings) go to standard error, as they
+    // do until turned off: a program whose standard error is part of its interface keeps it to
+    // its own lines. Takes effect at once, in the whole process.
+    void SetSystemMessages(bool Shown);
+
     // The program's file name without its directory, unless set.
     String Title() const;
     void SetTitle(const String& Value) { FTitle = Value; }
@@ -199,6 +207,9 @@ public:
     // before its window appears, so OnActiveFormChange can still prepare it.
     TForm* ActiveForm() const { return FActiveForm; }
     std::function<void()> OnActiveFormChange;
+    // The primary screen less the panels of the desktop; 0 before the window system starts.
+    int WorkAreaWidth() const;
+    int WorkAreaHeight() const;
 
 private:
     void SetActiveForm(TForm* Value);

@@ -12,7 +12,9 @@
 #include <QValidator>
 
 #include "sorvel/forms/FontCache.h"
+#include "sorvel/forms/Fonts.h"
 #include "sorvel/forms/Forms.h"
+#include "sorvel/forms/Guarded.h"
 #include "sorvel/forms/ScreenReader.h"
 #include "sorvel/forms/Strings.h"
 
@@ -125,10 +127,13 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
     SetHandle(Label);
 }
 
-void TLabel::SetCaption(const String& Value)
+void TLabel::SetCaption(const String& Value) { SetWholeText(ShortText(Value)); }
+
+void TLabel::SetWholeText(const String& Value)
 {
+    FText = Value;
     FCaption = ShortText(Value);
-    if (auto* W = LabelOf(this)) W->setText(WithoutAccessKey(FCaption));
+    if (auto* W = LabelOf(this)) W->setText(WithoutAccessKey(FText));
     AdjustSize();
 }
 
@@ -237,12 +242,13 @@ void TEdit::SetReadOnly(bool Value)
 // TButton
 
 namespace {
-// A caption is laid out in the button's own direction, which Qt's painter leaves at the
+// Qt's button, its caption laid out in the button's own direction (Qt's painter leaves it at the
 // application's: a right-to-left button puts a neutral chevron at its word's outer end, mirrored,
-// with no direction mark in the caption (a reader would be handed the mark).
-class TButtonWidget final : public QPushButton {
+// with no direction mark in the caption, which a reader would be handed) and cut short with an
+// ellipsis where the button is too narrow for it; the text a screen reader reads stays whole.
+class TButtonWidget final : public TGuarded<QPushButton> {
 public:
-    using QPushButton::QPushButton;
+    using TGuarded<QPushButton>::TGuarded;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -251,6 +257,9 @@ protected:
         P.setLayoutDirection(layoutDirection());
         QStyleOptionButton Option;
         initStyleOption(&Option);
+        const int Room = style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this).width() -
+                         2 * style()->pixelMetric(QStyle::PM_ButtonMargin, &Option, this);
+        Option.text = ElidedCaption(fontMetrics(), Option.text, Room);
         P.drawControl(QStyle::CE_PushButton, Option);
     }
 };
@@ -270,11 +279,14 @@ void TButton::Init(QWidget* Widget)
     QObject::connect(Button, &QPushButton::clicked, this, [this] { SafeCall([this] { Click(); }); });
 }
 
-void TButton::SetCaption(const String& Value)
+void TButton::SetCaption(const String& Value) { SetWholeText(ShortText(Value)); }
+
+void TButton::SetWholeText(const String& Value)
 {
+    FText = Value;
     FCaption = ShortText(Value);
     // Qt takes '&' as the access-key marker too and binds Alt+key to a click.
-    if (auto* W = ButtonOf(this)) W->setText(ToQ(FCaption));
+    if (auto* W = ButtonOf(this)) W->setText(ToQ(FText));
     // With a caption or without one, the hint is its description or its name.
     RequestUpdate(upHint);
 }

@@ -54,8 +54,8 @@ public:
     Q_INVOKABLE explicit TLabel(TComponent* AOwner);
 
     String Caption() const { return FCaption; }
-    // At most 255 characters are kept. An '&' marks the access key and is not shown;
-    // "&&" shows one '&'.
+    // At most 255 characters are kept (SetTextBuf shows a longer text whole). An '&' marks the
+    // access key and is not shown; "&&" shows one '&'.
     void SetCaption(const String& Value);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
@@ -74,13 +74,15 @@ protected:
     void FontChanged() override;
     void ApplyUpdates(TUpdates What) override;
     void FitHeldSize() override;
+    String GetWholeText() const override { return FText; }
+    void SetWholeText(const String& Value) override;
 
 private:
     // Fits the label to its text, as an update (so that a layout's font and caption are in);
     // a hidden label when it is shown or its size is asked for.
     void AdjustSize();
     void Fit();
-    String FCaption;
+    String FCaption, FText;
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;
     bool FWordWrap = false;
@@ -129,7 +131,9 @@ public:
     Q_INVOKABLE explicit TButton(TComponent* AOwner);
 
     String Caption() const { return FCaption; }
-    // At most 255 characters; '&' marks the access key (Alt+key clicks the button).
+    // At most 255 characters (SetTextBuf takes a longer one); '&' marks the access key
+    // (Alt+key clicks the button). A caption wider than the button is drawn cut short with an
+    // ellipsis, and read whole by a screen reader.
     void SetCaption(const String& Value);
     // The default button draws as such; its form clicks it on Enter.
     bool Default() const { return FDefault; }
@@ -151,10 +155,12 @@ public:
 protected:
     // For subclasses that draw themselves: Button is a QPushButton made by the subclass.
     TButton(TComponent* AOwner, QWidget* Button);
+    String GetWholeText() const override { return FText; }
+    void SetWholeText(const String& Value) override;
 
 private:
     void Init(QWidget* Button);
-    String FCaption;
+    String FCaption, FText;
     bool FDefault = false;
     bool FCancel = false;
     TModalResult FModalResult = mrNone;

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -153,6 +154,35 @@ TEST(FormTest, UserResizingASizeableFormChangesItsOuterSize)
     EXPECT_EQ(Form->Width(), 408);
     EXPECT_EQ(Form->ClientHeight(), 300);
     EXPECT_EQ(Form->ClientHandle()->size(), QSize(400, 300));
+}
+
+// Any int as a size, set by code: the frame added or taken away saturates, the window shows on
+// the screen at Qt's sizes, and Qt has nothing to warn of.
+TEST(FormTest, AnySizeShowsTheFormOnTheScreen)
+{
+    static QStringList Warned;
+    const QtMessageHandler Before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& Message) { Warned << Message; });
+    const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool Client : {false, true})
+        for (const int Size : {INT_MIN, INT_MIN + 5, -1, 99999999, INT_MAX - 5, INT_MAX}) {
+            std::unique_ptr<TForm> Form(new TForm(Application));
+            if (Client) {
+                Form->SetClientWidth(Size);
+                Form->SetClientHeight(Size);
+            } else {
+                Form->SetBounds(0, 0, Size, Size);
+            }
+            EXPECT_GE(Form->ClientWidth(), 0) << Size;
+            Form->Show();
+            // Held to the frame, a negative size leaves no client area to expose.
+            if (Size > 0) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(Form->Handle())) << Size;
+            }
+            EXPECT_TRUE(Area.contains(Form->Handle()->frameGeometry())) << Size;
+        }
+    qInstallMessageHandler(Before);
+    EXPECT_TRUE(Warned.isEmpty()) << Warned.join('\n').toStdString();
 }
 
 }  // namespace

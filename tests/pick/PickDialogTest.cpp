@@ -291,4 +291,40 @@ TEST_F(PickDialog, LimitsUnavailableWeekdaysMarksWeeksAndToday)
               (TRun{0, "2027-03-22\n", ""}));
 }
 
+// Texts past the 255 characters a Caption keeps: the prompt wrapped, the title, the button labels
+// cut short with an ellipsis where the screen cannot hold them, and each whole to a screen reader.
+TEST_F(PickDialog, LongTextsAreShownWholeOrCutShortAndReadWhole)
+{
+    String Words;
+    for (int i = 1; i <= 100; ++i)
+        Words += (i > 1 ? " word" : "word") + String(i < 10 ? "00" : i < 100 ? "0" : "") + IntToStr(i);
+    String Label;
+    for (int i = 0; i < 60; ++i) Label += "Later ";
+    Label += "end";
+    auto Name = [](TControl* Control) {
+        QAccessibleInterface* I = QAccessible::queryAccessibleInterface(Control->Handle());
+        return I ? I->text(QAccessible::Name).toStdString() : "<none>";
+    };
+    std::vector<String> Read;
+    size_t CaptionLength = 0;
+    int Outer = 0, RowRight = 0, PromptBottom = 0;
+    const TRun Ran = Run({"--text=" + Words, "--title=" + Words, "--ok-label=" + Label, "--extra-button=" + Label},
+                         [&](TSorvelBox& Box) {
+                             Read = {Name(Box.PromptLabel), Box.Handle()->windowTitle().toStdString(), Name(Box.OKBtn),
+                                     Name(Box.ExtraBtn)};
+                             CaptionLength = Box.Caption().size();
+                             Outer = Box.Width();
+                             RowRight = Box.ExtraBtn->Left() + Box.ExtraBtn->Width();
+                             PromptBottom = Box.PromptLabel->Top() + Box.PromptLabel->Height();
+                             TestSupport::Click(Box.ExtraBtn);
+                         });
+    EXPECT_EQ(Ran, (TRun{1, Label + "\n", ""}));
+    EXPECT_EQ(Read, (std::vector<String>{Words, Words, Label, Label}));
+    EXPECT_EQ(CaptionLength, 255u);
+    // The window within the screen, the row within the window, the prompt on many lines.
+    EXPECT_LE(Outer, QGuiApplication::primaryScreen()->availableGeometry().width());
+    EXPECT_LE(RowRight, Outer);
+    EXPECT_GT(PromptBottom, 8 * 12);
+}
+
 }  // namespace

@@ -1,12 +1,15 @@
 // The real sorvel-pick on an X display, as a script starts it.
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "sorvel/app/SorvelPick.h"
@@ -44,6 +47,7 @@ protected:
     TRun Run(QStringList Args, const QStringList& Keys, const std::map<QString, QString>& Env = {},
              const QString& Program = SORVEL_PICK_BIN, const std::function<void(const QString&)>& WhileUp = {})
     {
+        const bool Zenity = Program == "zenity";
         // A title of its own, so that no window of an earlier run can be taken for it.
         const QString Title = QStringLiteral("Due date %1").arg(++Runs);
         Args << "--title=" + Title;
@@ -72,7 +76,7 @@ protected:
         if (!Keys.isEmpty()) {
             // With no window manager sorvel-pick gives its window the focus itself, zenity does
             // not; keys typed before that would go nowhere.
-            if (Program != SORVEL_PICK_BIN) Tool({"windowfocus", "--sync", Window});
+            if (Zenity) Tool({"windowfocus", "--sync", Window});
             EXPECT_TRUE(QTest::qWaitFor([&] { return Tool({"getwindowfocus"}) == Window; }, 5000));
             Tool(QStringList{"key", "--delay", "20"} + Keys);
         }
@@ -82,14 +86,125 @@ protected:
             return {-1, "", "did not end"};
         }
         // zenity's warnings of its toolkit are not compared.
-        const String Err = Program == SORVEL_PICK_BIN ? Pick.readAllStandardError().toStdString() : "";
+        const String Err = Zenity ? "" : Pick.readAllStandardError().toStdString();
         return {Pick.exitCode(), Pick.readAllStandardOutput().toStdString(), Err};
+    }
+
+    // xdotool's answer on the test's display.
+    QString XTool(const QStringList& Args) const
+    {
+        QProcess P;
+        QProcessEnvironment E = QProcessEnvironment::systemEnvironment();
+        E.insert("DISPLAY", Display);
+        P.setProcessEnvironment(E);
+        P.start("xdotool", Args);
+        P.waitForFinished(10000);
+        return QString::fromUtf8(P.readAllStandardOutput()).trimmed();
     }
 
     int Runs = 0;
     QProcess Server;
     QString Display;
 };
+
+// Descriptors closed as a shell closes them. The event loop of Qt's session bus thread opens an
+// eventfd, which would take the place of standard output and take an 8-byte line (%Y%j and the
+// newline) as written.
+TEST_F(PickOnX, ClosedStandardDescriptors)
+{
+    QProcess Bus;
+    Bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bus.canReadLine(); }, 10000)) << "no session bus";
+    const QString Address = QString::fromUtf8(Bus.readLine()).trimmed();
+    // libdbus keeps its connection to the end of the process, which the leak check would report.
+    const QString Asan = qEnvironmentVariable("ASAN_OPTIONS");
+    const std::map<QString, QString> Env = {{"DBUS_SESSION_BUS_ADDRESS", Address},
+                                            {"ASAN_OPTIONS", Asan + (Asan.isEmpty() ? "" : ":") + "detect_leaks=0"}};
+    const String Lost = "sorvel-pick: cannot write to standard output: Bad file descriptor\n";
+    struct TCase {
+        QString Redirections, Format;
+        TRun Expected;
+    };
+    const std::vector<TCase> Cases = {
+        {">&-", "%Y%j", {2, "", Lost}},        {">&-", "%F", {2, "", Lost}},
+        {"<&-", "%Y%j", {0, "1992144\n", ""}}, {"2>&-", "%Y%j", {0, "1992144\n", ""}},
+        {"<&- >&- 2>&-", "%Y%j", {2, "", ""}},
+    };
+    for (const TCase& C : Cases) {
+        const QStringList Args = {"-c",
+                                  "exec \"$0\" \"$@\" " + C.Redirections,
+                                  SORVEL_PICK_BIN,
+                                  "--date-format=" + C.Format,
+                                  "--day=23",
+                                  "--month=5",
+                                  "--year=1992"};
+        EXPECT_EQ(Run(Args, {"Return"}, Env, "/bin/sh"), C.Expected) << C.Redirections.toStdString();
+    }
+    Bus.terminate();
+    Bus.waitForFinished();
+}
+
+// Qt's runtime folder, as a script may leave it: a file, a folder anyone may write to, none with
+// TMPDIR missing. The program makes a private one (in TMPDIR while there is one), removes it at
+// the end, and Qt has nothing to say.
+TEST_F(PickOnX, APrivateRuntimeFolderWhateverTheEnvironmentHolds)
+{
+    QTemporaryDir Temp, Open;
+    ASSERT_TRUE(Temp.isValid() && Open.isValid());
+    ASSERT_TRUE(QDir(Open.path()).mkdir("all"));
+    ASSERT_EQ(chmod(QFile::encodeName(Open.filePath("all")).constData(), 0777), 0);
+    QFile File(Open.filePath("file"));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.close();
+    struct TCase {
+        std::map<QString, QString> Env;
+        QString Private;  // the folder it is made in
+    };
+    const std::vector<TCase> Cases = {
+        {{{"XDG_RUNTIME_DIR", Open.filePath("file")}, {"TMPDIR", Temp.path()}}, Temp.path()},
+        {{{"XDG_RUNTIME_DIR", Open.filePath("all")}, {"TMPDIR", Temp.path()}}, Temp.path()},
+        {{{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", Temp.path()}}, Temp.path()},
+        {{{"TMPDIR", Temp.filePath("missing")}}, "/tmp"},
+    };
+    for (const TCase& C : Cases) {
+        const String Line = ::testing::PrintToString(C.Env);
+        QStringList Made;
+        const TRun Ran = Run({"--date-format=%F", "--day=23", "--month=5", "--year=1992"}, {"Return"}, C.Env,
+                             SORVEL_PICK_BIN, [&](const QString&) {
+                                 Made = QDir(C.Private).entryList({"sorvel-pick-*"}, QDir::Dirs);
+                                 if (C.Private != Temp.path() || Made.size() != 1) return;
+                                 QFileInfo Info(QDir(C.Private).filePath(Made[0]));
+                                 EXPECT_EQ(Info.permissions() & 0x0777, 0x0700) << Line;
+                             });
+        EXPECT_EQ(Ran, (TRun{0, "1992-05-23\n", ""})) << Line;
+        EXPECT_GE(Made.size(), 1) << Line;
+    }
+    EXPECT_TRUE(QDir(Temp.path()).entryList({"sorvel-pick-*"}, QDir::Dirs).isEmpty());
+}
+
+// Any --width and --height shows the dialog, within the 800x600 screen; Qt says nothing of it.
+TEST_F(PickOnX, AnySizeAskedForShowsAWindowOnTheScreen)
+{
+    const std::vector<QStringList> Sizes = {
+        {"--width=-2147483648"},
+        {"--width=2147483647", "--height=2147483647"},
+        {"--height=99999999"},
+        {"--width=2147483633", "--height=-2147483648"},
+        {"--width=-1", "--height=2147483634"},
+    };
+    for (const QStringList& Size : Sizes) {
+        QString Geometry;
+        const TRun Ran = Run(Size + QStringList{"--date-format=%F", "--day=23", "--month=5", "--year=1992"}, {"Return"},
+                             {}, SORVEL_PICK_BIN, [&](const QString& W) {
+                                 Geometry = XTool({"getwindowgeometry", W}).section(' ', -1);
+                             });
+        EXPECT_EQ(Ran, (TRun{0, "1992-05-23\n", ""})) << Size.join(' ').toStdString();
+        const QStringList Sides = Geometry.split('x');
+        ASSERT_EQ(Sides.size(), 2) << Geometry.toStdString();
+        EXPECT_LE(Sides[0].toInt(), 800) << Size.join(' ').toStdString();
+        EXPECT_LE(Sides[1].toInt(), 600) << Size.join(' ').toStdString();
+    }
+}
 
 TEST_F(PickOnX, KeysInTheRealProgramsWindow)
 {

@@ -113,7 +113,10 @@ for program in "$trycal" "$pick"; do
     wait "$pid"
     status=$?
     rm -f "/tmp/.X$lost-lock" "/tmp/.X11-unix/X$lost"
-    if [ "$status" = 3 ] && [ ! -s "$work/out" ] && grep -q "display ':$lost' was lost" "$work/err"; then
+    # sorvel-pick says that line alone, none of Qt's before it.
+    said=$(grep -c . "$work/err")
+    [ "$program" = "$pick" ] || said=1
+    if [ "$status" = 3 ] && [ ! -s "$work/out" ] && grep -q "display ':$lost' was lost" "$work/err" && [ "$said" = 1 ]; then
         echo "ok: $name with its display lost: status 3"
     else
         fail "$name with its display lost: status $status, printed '$(cat "$work/out")', said '$(cat "$work/err")'"
