@@ -161,7 +161,7 @@ public:
     ~TWinControl() override;
 
     int ControlCount() const { return int(FControls.size()); }
-    TControl* Controls(int Index) const { return FControls.at(Index); }
+    TControl* Controls(int Index) const { return FControls.at(size_t(Index)); }
     int TabOrder() const;
     void SetTabOrder(int Value);
     bool TabStop() const;

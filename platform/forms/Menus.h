@@ -24,7 +24,7 @@ public:
 
     // The top-level items, the menus of the bar.
     int Count() const { return int(FItems.size()); }
-    TMenuItem* Items(int Index) const { return FItems.at(Index); }
+    TMenuItem* Items(int Index) const { return FItems.at(size_t(Index)); }
     void Add(TMenuItem* Item);
     void Remove(TMenuItem* Item);
 
@@ -65,7 +65,7 @@ public:
     TMenuItem* Parent() const { return FParentItem; }
     TMainMenu* Menu() const { return FMenu; }
     int Count() const { return int(FItems.size()); }
-    TMenuItem* Items(int Index) const { return FItems.at(Index); }
+    TMenuItem* Items(int Index) const { return FItems.at(size_t(Index)); }
     void Add(TMenuItem* Item);
     void Remove(TMenuItem* Item);
 
