@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -63,11 +64,57 @@ std::tm FirstInstant(int Year, int Month, int Day)
 }
 
 const size_t MaxDateLength = size_t(1) << 20;
-}  // namespace
 
-String FormatDate(const String& Format, int Year, int Month, int Day)
+// One conversion of strftime: '%', flags, a width, an E or O modifier, the letter.
+struct TConversion {
+    size_t End = 0;  // past the letter
+    bool Upper = false, Zeros = false;
+    size_t Width = 0;
+    char Modifier = '\0', Letter = '\0';
+};
+
+TConversion ReadConversion(const String& Format, size_t Percent)
 {
-    const std::tm Tm = FirstInstant(Year, Month, Day);
+    TConversion C;
+    size_t i = Percent + 1;
+    for (; i < Format.size() && Format[i] != '\0' && std::strchr("_-0^#", Format[i]); ++i) {
+        if (Format[i] == '^') C.Upper = true;
+        if (Format[i] != '^' && Format[i] != '#') C.Zeros = Format[i] == '0';  // the last pad wins
+    }
+    for (; i < Format.size() && Format[i] >= '0' && Format[i] <= '9'; ++i)
+        C.Width = std::min(C.Width * 10 + size_t(Format[i] - '0'), MaxDateLength + 1);
+    if (i < Format.size() && (Format[i] == 'E' || Format[i] == 'O')) C.Modifier = Format[i++];
+    if (i < Format.size()) C.Letter = Format[i++];
+    C.End = i;
+    return C;
+}
+
+// What the locale's %c, %x, %X and %r stand for, as strftime reads them; null where strftime
+// is best left to it (a modifier it refuses, nothing in the locale).
+const char* Composite(const TConversion& C)
+{
+    if (C.Modifier == 'O' || (C.Modifier == 'E' && C.Letter == 'r')) return nullptr;
+    auto Either = [&](nl_item Era, nl_item Plain) {
+        const char* Text = C.Modifier == 'E' ? nl_langinfo(Era) : "";
+        return *Text ? Text : nl_langinfo(Plain);
+    };
+    const char* Text = nullptr;
+    switch (C.Letter) {
+    case 'c': Text = Either(ERA_D_T_FMT, D_T_FMT); break;
+    case 'x': Text = Either(ERA_D_FMT, D_FMT); break;
+    case 'X': Text = Either(ERA_T_FMT, T_FMT); break;
+    case 'r':
+        Text = nl_langinfo(T_FMT_AMPM);
+        if (!*Text) Text = "%I:%M:%S %p";
+        break;
+    default: return nullptr;
+    }
+    return *Text ? Text : nullptr;
+}
+
+// strftime's text, or nothing when it comes to more than MaxDateLength.
+std::optional<String> Strftime(const String& Format, const std::tm& Tm)
+{
     // strftime gives 0 both for a buffer too small and for an empty result: a first character
     // of our own tells them apart.
     const String Marked = "\x01" + Format;
@@ -78,7 +125,71 @@ String FormatDate(const String& Format, int Year, int Month, int Day)
             return Text.substr(1, Length - 1);
         }
     }
-    throw Exception("the date format comes to more than 1 MiB");
+    return std::nullopt;
+}
+
+// zenity hands strftime a date with no zone (no name, daylight saving unknown): %Z and %z come
+// out empty, padded as their flags say, inside the locale's %c too. So they are printed apart
+// from the rest, and the composites that may hold them are written out first and padded here
+// as strftime pads them.
+struct TDateText {
+    const std::tm& Tm;
+    std::tm NoZone;
+    String Out;
+
+    void Append(const String& Part, const std::tm& Time)
+    {
+        const std::optional<String> Text = Strftime(Part, Time);
+        if (!Text || Out.size() + Text->size() > MaxDateLength)
+            throw Exception("the date format comes to more than 1 MiB");
+        Out += *Text;
+    }
+
+    void Format(const String& Format, int Depth)
+    {
+        String Run;  // conversions that need no care, handed to strftime together
+        for (size_t i = 0; i < Format.size();) {
+            if (Format[i] != '%') {
+                Run += Format[i++];
+                continue;
+            }
+            const TConversion C = ReadConversion(Format, i);
+            const char* Inner = Depth < 4 ? Composite(C) : nullptr;
+            if (C.Letter == 'Z' || C.Letter == 'z' || Inner) {
+                Append(Run, Tm);
+                Run.clear();
+            }
+            if (C.Letter == 'Z' || C.Letter == 'z') {
+                Append(Format.substr(i, C.End - i), NoZone);
+            } else if (Inner) {
+                const size_t Start = Out.size();
+                this->Format(Inner, Depth + 1);
+                if (C.Upper)
+                    for (size_t k = Start; k < Out.size(); ++k)
+                        Out[k] = char(std::toupper(static_cast<unsigned char>(Out[k])));
+                if (C.Width > Out.size() - Start) {
+                    if (Start + C.Width > MaxDateLength) throw Exception("the date format comes to more than 1 MiB");
+                    Out.insert(Start, C.Width - (Out.size() - Start), C.Zeros ? '0' : ' ');
+                }
+            } else {
+                Run.append(Format, i, C.End - i);
+            }
+            i = C.End;
+        }
+        Append(Run, Tm);
+    }
+};
+}  // namespace
+
+String FormatDate(const String& Format, int Year, int Month, int Day)
+{
+    const std::tm Tm = FirstInstant(Year, Month, Day);
+    TDateText Text{Tm, Tm, {}};
+    Text.NoZone.tm_isdst = -1;
+    Text.NoZone.tm_gmtoff = 0;
+    Text.NoZone.tm_zone = nullptr;
+    Text.Format(Format, 0);
+    return Text.Out;
 }
 
 int CLibraryFirstWeekday()

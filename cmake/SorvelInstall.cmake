@@ -32,11 +32,14 @@ set(SORVEL_PC_STATIC_LIBS "-Wl,--undefined=_ZN6Sorvel24RegisterSorvelComponentsE
 foreach(Library sorvel_a11y sorvel_calendar sorvel_forms sorvel_core sorvel_layout sorvel_rtl)
   string(APPEND SORVEL_PC_STATIC_LIBS " -l${Library}")
 endforeach()
-# Instrumented libraries need a consumer instrumented the same way (see platform/).
-set(SORVEL_PC_CFLAGS)
+# Debian's Qt is built with reduced relocations: a program that takes the address of one of its
+# symbols (qApp does) must be position-independent, or it crashes constructing QApplication.
+# Qt6::Core asks the same of CMake users; pkg-config's Qt modules do not say it.
+set(SORVEL_PC_CFLAGS "-fPIC")
 set(SORVEL_PC_LDFLAGS)
+# Instrumented libraries need a consumer instrumented the same way (see platform/).
 if(SORVEL_SANITIZE)
-  set(SORVEL_PC_CFLAGS "-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined")
+  string(APPEND SORVEL_PC_CFLAGS " -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined")
   set(SORVEL_PC_LDFLAGS "-fsanitize=address,undefined")
 endif()
 

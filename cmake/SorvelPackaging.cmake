@@ -62,6 +62,9 @@ foreach(Package IN ITEMS libsorvel1:runtime libsorvel-dev:dev sorvel-pick:pick)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/component.md
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libsorvel-dev COMPONENT dev EXCLUDE_FROM_ALL)
+# -fPIC in the .pc files, which lintian takes for a mistake (the file says why it is not).
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/libsorvel-dev.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME libsorvel-dev COMPONENT dev EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sorvel)

@@ -20,8 +20,8 @@ enum TComponentStateItem { csLoading = 1, csDesigning = 2, csDestroying = 4 };
 
 class SORVEL_EXPORT TComponentState {
 public:
-    bool Contains(TComponentStateItem Item) const { return (FBits & Item) != 0; }
-    void Include(TComponentStateItem Item) { FBits |= Item; }
+    bool Contains(TComponentStateItem Item) const { return (FBits & unsigned(Item)) != 0; }
+    void Include(TComponentStateItem Item) { FBits |= unsigned(Item); }
     void Exclude(TComponentStateItem Item) { FBits &= ~unsigned(Item); }
 
 private:

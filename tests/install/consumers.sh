@@ -12,6 +12,8 @@
 #   that names TSorvelDialog; a plugin of its own with the dialog in it and a host that loads it;
 # - guest/, a program with names of its own that the library once defined globally and no
 #   QApplication, built with CMake and with one g++ line from pkg-config (sorvel, sorvel-static).
+# - guest/QtHost.cpp, a Qt program that uses qApp, built with one g++ line from pkg-config;
+# - every installed header in one translation unit under -Wconversion -Wsign-conversion -Werror.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 source=$1 prefix=$2 work=$3 build_type=$4 cxx=$5
@@ -76,6 +78,30 @@ done
 "$cxx" -std=c++17 -Wall -Wextra -o "$work/guest-pc-static" "$work/guest/main.cpp" "$work/guest/Own.cpp" \
     $(pkg-config --cflags --libs sorvel-static) || fail "guest/ does not build with pkg-config sorvel-static"
 guests="$work/shared/guest $work/static/guest $work/guest-pc-shared $work/guest-pc-static"
+# A Qt program that uses qApp, by the same lines: Debian's Qt needs it position-independent.
+# shellcheck disable=SC2046
+"$cxx" -std=c++17 -Wall -Wextra -o "$work/qthost-pc-shared" "$work/guest/QtHost.cpp" \
+    $(pkg-config --cflags --libs sorvel) -Wl,-rpath,"$prefix/lib" || fail "guest/QtHost.cpp does not build with pkg-config sorvel"
+# shellcheck disable=SC2046
+"$cxx" -std=c++17 -Wall -Wextra -o "$work/qthost-pc-static" "$work/guest/QtHost.cpp" \
+    $(pkg-config --cflags --libs sorvel-static) || fail "guest/QtHost.cpp does not build with pkg-config sorvel-static"
+for kind in shared static; do
+    got=$(QT_QPA_PLATFORM=offscreen "$work/qthost-pc-$kind") || fail "$kind: the Qt program that uses qApp, built by pkg-config, exits $?"
+    [ "$got" = "qthost 2000-2-29" ] || fail "$kind: the Qt program that uses qApp printed '$got'"
+    echo "ok: $kind: a Qt program that uses qApp, built by the pkg-config line, runs"
+done
+
+# Every installed header in one host's translation unit, with the warnings a strict host turns
+# into errors; the module's flags as pkg-config gives them, Qt's headers as system headers.
+(cd "$prefix/include" && find sorvel -name '*.h' | sort | sed 's/.*/#include <&>/') >"$work/every_header.cpp"
+strict="-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror"
+for module in sorvel sorvel-static; do
+    # shellcheck disable=SC2046,SC2086
+    "$cxx" -std=c++17 $strict -fsyntax-only $(pkg-config --cflags-only-other "$module") -I"$prefix/include" \
+        $(pkg-config --cflags-only-I Qt6Widgets | sed 's/-I/-isystem /g') "$work/every_header.cpp" \
+        || fail "the installed headers warn in a host ($module, $strict)"
+done
+echo "ok: every installed header in one translation unit with $strict"
 
 # Linked as chosen: the archives leave no trace of the shared library.
 for program in $guests "$work/shared/pickplugin.so" "$work/static/pickplugin.so"; do

@@ -40,7 +40,7 @@ contents libsorvel-dev usr/include/sorvel/component/SorvelDlg.h usr/include/sorv
     "$libdir/libsorvel.so" "$libdir/libsorvel.a" "$libdir/libsorvel_forms.a" "$libdir/libsorvel_rtl.a" \
     "$libdir/cmake/Sorvel/SorvelConfig.cmake" "$libdir/pkgconfig/sorvel.pc" "$libdir/pkgconfig/sorvel-static.pc" \
     usr/bin/trycal -- \
-    "usr/include/sorvel/(runtime|layout|core|forms|calendar|component)/[A-Za-z]+\.h|$libdir/libsorvel(_[a-z0-9]+)?\.a|$libdir/libsorvel\.so|$libdir/cmake/Sorvel/[A-Za-z-]+\.cmake|$libdir/pkgconfig/sorvel(-static)?\.pc|usr/bin/trycal|usr/share/doc/libsorvel-dev/(README|component)\.md"
+    "usr/include/sorvel/(runtime|layout|core|forms|calendar|component)/[A-Za-z]+\.h|$libdir/libsorvel(_[a-z0-9]+)?\.a|$libdir/libsorvel\.so|$libdir/cmake/Sorvel/[A-Za-z-]+\.cmake|$libdir/pkgconfig/sorvel(-static)?\.pc|usr/bin/trycal|usr/share/doc/libsorvel-dev/(README|component)\.md|usr/share/lintian/overrides/libsorvel-dev"
 contents sorvel-pick usr/bin/sorvel-pick usr/share/man/man1/sorvel-pick.1.gz -- \
     "usr/bin/sorvel-pick|usr/share/man/man1/sorvel-pick\.1\.gz"
 

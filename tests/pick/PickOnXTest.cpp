@@ -283,52 +283,75 @@ TEST_F(PickOnX, AttachedDialogIsTransientForTheNamedWindow)
     Host.waitForFinished();
 }
 
-// Scripts' command lines (zenity needs --calendar; sorvel-pick takes it), each with Enter under two locales and with
-// Esc, through sorvel-pick and, where it is installed, through zenity: the same status and the same bytes out. Where it
-// is not, the bytes zenity 3.44 gave.
+// Scripts' command lines (zenity needs --calendar; sorvel-pick takes it), each with Enter under three locales and
+// with Esc, through sorvel-pick and, where it is installed, through zenity: the same status and the same bytes out.
+// Where it is not, the bytes zenity 3.44 gave.
 TEST_F(PickOnX, ScriptsCommandLinesBehaveAsUnderZenity)
 {
     QTemporaryDir Folder;
     const String German = TestSupport::LocalePath(Folder, "de_DE.UTF-8");
     if (German.empty()) GTEST_SKIP() << "needs localedef and the locale sources (locales in scripts/packages.txt)";
+    const String American = TestSupport::LocalePath(Folder, "en_US.UTF-8");
     const bool Zenity = !QStandardPaths::findExecutable("zenity").isEmpty();
     struct TCase {
         QStringList Args;
-        String English, Deutsch;  // printed on Enter
+        String English, Deutsch, American;  // printed on Enter
     };
     const std::vector<TCase> Cases = {
-        {{"--calendar", "--day=23", "--month=5", "--year=1992"}, "05/23/92\n", "23.05.1992\n"},
+        {{"--calendar", "--day=23", "--month=5", "--year=1992"}, "05/23/92\n", "23.05.1992\n", "05/23/1992\n"},
         {{"--calendar", "--text", "Select the END date", "--day", "7", "--month", "3", "--year", "2027"},
          "03/07/27\n",
-         "07.03.2027\n"},
+         "07.03.2027\n",
+         "03/07/2027\n"},
         {{"--calendar", "--text=<b>When?</b>\\n<i>Pick</i> a day &amp; press Enter", "height=\"50\"", "--width=400",
           "--height", "300", "--day=29", "--month=2", "--year=2024", "--date-format=%A %x"},
          "Thursday 02/29/24\n",
-         "Donnerstag 29.02.2024\n"},
+         "Donnerstag 29.02.2024\n",
+         "Thursday 02/29/2024\n"},
         {{"--calendar", "--ok-label=Pick", "--cancel-label", "Skip", "--extra-button=Later", "--modal",
           "--window-icon=info", "--attach=0", "--class=Trip", "--name=trip", "--gtk-module=canberra", "--day=31",
           "--month=12", "--year=2026", "--date-format=%F %j %u"},
          "2026-12-31 365 4\n",
+         "2026-12-31 365 4\n",
          "2026-12-31 365 4\n"},
         {{"--calendar", "--day=1", "--month=7", "--year=2026", "--date-format=%s %H:%M %d %B"},
          "1782856800 00:00 01 July\n",
-         "1782856800 00:00 01 Juli\n"},
-        {{"--calendar", "--day=25", "--month=10", "--year=2026", "--date-format=%s"}, "1792879200\n", "1792879200\n"},
+         "1782856800 00:00 01 Juli\n",
+         "1782856800 00:00 01 July\n"},
+        {{"--calendar", "--day=25", "--month=10", "--year=2026", "--date-format=%s"},
+         "1792879200\n",
+         "1792879200\n",
+         "1792879200\n"},
+        // The zone's fields empty, as zenity formats a date with no zone: de_DE's and en_US's %c end in a space.
+        {{"--calendar", "--day=23", "--month=5", "--year=1992", "--date-format=%c"},
+         "Sat May 23 00:00:00 1992\n",
+         "Sa 23 Mai 1992 00:00:00 \n",
+         "Sat 23 May 1992 12:00:00 AM \n"},
+        {{"--calendar", "--day=1", "--month=7", "--year=2026", "--date-format=%x %X|%Z|%10Z|%z|%030c|%^Ec"},
+         "07/01/26 00:00:00||          ||000000Wed Jul  1 00:00:00 2026|WED JUL  1 00:00:00 2026\n",
+         "01.07.2026 00:00:00||          ||000000Mi 01 Jul 2026 00:00:00 |MI 01 JUL 2026 00:00:00 \n",
+         "07/01/2026 12:00:00 AM||          ||00Wed 01 Jul 2026 12:00:00 AM |WED 01 JUL 2026 12:00:00 AM \n"},
     };
     for (const TCase& C : Cases) {
         const String Line = C.Args.join(' ').toStdString();
         const std::map<QString, QString> English = {{"LC_ALL", "C.UTF-8"}, {"TZ", "Europe/Berlin"}};
         const std::map<QString, QString> Deutsch = {
             {"LC_ALL", "de_DE.UTF-8"}, {"LOCPATH", QString::fromStdString(German)}, {"TZ", "Europe/Berlin"}};
-        const TRun Ours[] = {Run(C.Args, {"Return"}, English), Run(C.Args, {"Return"}, Deutsch),
-                             Run(C.Args, {"Escape"}, English)};
-        EXPECT_EQ(Ours[0], (TRun{0, C.English, ""})) << Line;
-        EXPECT_EQ(Ours[1], (TRun{0, C.Deutsch, ""})) << Line;
-        EXPECT_EQ(Ours[2], (TRun{1, "", ""})) << Line;
-        if (!Zenity) continue;
-        const TRun Theirs[] = {Run(C.Args, {"Return"}, English, "zenity"), Run(C.Args, {"Return"}, Deutsch, "zenity"),
-                               Run(C.Args, {"Escape"}, English, "zenity")};
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(Ours[i], Theirs[i]) << Line << " (run " << i << ")";
+        const std::map<QString, QString> Us = {
+            {"LC_ALL", "en_US.UTF-8"}, {"LOCPATH", QString::fromStdString(American)}, {"TZ", "Europe/Berlin"}};
+        std::vector<std::pair<std::map<QString, QString>, QStringList>> Runs = {
+            {English, {"Return"}}, {Deutsch, {"Return"}}, {English, {"Escape"}}};
+        std::vector<TRun> Expected = {{0, C.English, ""}, {0, C.Deutsch, ""}, {1, "", ""}};
+        if (!American.empty()) {
+            Runs.push_back({Us, {"Return"}});
+            Expected.push_back({0, C.American, ""});
+        }
+        for (size_t i = 0; i < Runs.size(); ++i) {
+            const TRun Ours = Run(C.Args, Runs[i].second, Runs[i].first);
+            EXPECT_EQ(Ours, Expected[i]) << Line << " (run " << i << ")";
+            if (Zenity)
+                EXPECT_EQ(Ours, Run(C.Args, Runs[i].second, Runs[i].first, "zenity")) << Line << " (run " << i << ")";
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <clocale>
 #include <fcntl.h>
 #include <functional>
 #include <spawn.h>
@@ -192,8 +193,8 @@ TEST(PickFormat, StrftimeRulesWithTheWeekdayAndDayOfYear)
     EXPECT_THROW(FormatDate(Repeat("%Y", 300000), 2026, 12, 22), Exception);
 }
 
-// The first instant of the day in local time: %s and %H as zenity 3.44 prints them (measured),
-// with the offset and zone name zenity leaves empty.
+// The first instant of the day in local time: %s and %H as zenity 3.44 prints them (measured);
+// the offset and the zone's name stay empty, as there.
 TEST(PickFormat, TimeFieldsAreTheFirstInstantOfTheDayInLocalTime)
 {
     struct TCase {
@@ -202,22 +203,65 @@ TEST(PickFormat, TimeFieldsAreTheFirstInstantOfTheDayInLocalTime)
         String Expected;
     };
     const std::vector<TCase> Cases = {
-        {"Europe/Berlin", 2026, 7, 1, "1782856800 00:00 +0200 CEST"},
-        {"Europe/Berlin", 2026, 1, 1, "1767222000 00:00 +0100 CET"},
+        {"Europe/Berlin", 2026, 7, 1, "1782856800 00:00 []"},
+        {"Europe/Berlin", 2026, 1, 1, "1767222000 00:00 []"},
         // The clock goes forward at 02:00 and back at 03:00: the day starts at midnight still.
-        {"Europe/Berlin", 2026, 3, 29, "1774738800 00:00 +0100 CET"},
-        {"Europe/Berlin", 2026, 10, 25, "1792879200 00:00 +0200 CEST"},
-        {"Asia/Kolkata", 2026, 7, 1, "1782844200 00:00 +0530 IST"},
-        {"UTC", 2026, 7, 1, "1782864000 00:00 +0000 UTC"},
+        {"Europe/Berlin", 2026, 3, 29, "1774738800 00:00 []"},
+        {"Europe/Berlin", 2026, 10, 25, "1792879200 00:00 []"},
+        {"Asia/Kolkata", 2026, 7, 1, "1782844200 00:00 []"},
+        {"UTC", 2026, 7, 1, "1782864000 00:00 []"},
         // Midnight is skipped: the day starts at 01:00 (zenity says 00, an hour that is not).
-        {"America/Santiago", 2026, 9, 6, "1788667200 01:00 -0300 -03"},
+        {"America/Santiago", 2026, 9, 6, "1788667200 01:00 []"},
         // Midnight comes twice (back from 00:59:59 to 00:00): the first one.
-        {"America/Havana", 2026, 11, 1, "1793505600 00:00 -0400 CDT"},
+        {"America/Havana", 2026, 11, 1, "1793505600 00:00 []"},
     };
     for (const TCase& C : Cases) {
         const TimeZone Zone(C.Zone);
-        EXPECT_EQ(FormatDate("%s %H:%M %z %Z", C.Year, C.Month, C.Day), C.Expected) << C.Zone << " " << C.Month;
+        EXPECT_EQ(FormatDate("%s %H:%M [%z%Z]", C.Year, C.Month, C.Day), C.Expected) << C.Zone << " " << C.Month;
     }
+}
+
+// %Z and %z as zenity 3.44 prints them (measured), alone and inside each locale's composites:
+// empty, padded by their flags; a composite padded and upper-cased as a whole.
+TEST(PickFormat, ZoneFieldsAsZenityPrintsThem)
+{
+    QTemporaryDir Folder;
+    const String German = TestSupport::LocalePath(Folder, "de_DE.UTF-8");
+    const String American = TestSupport::LocalePath(Folder, "en_US.UTF-8");
+    if (German.empty() || American.empty()) GTEST_SKIP() << "needs localedef and the locale sources";
+    const TimeZone Berlin("Europe/Berlin");
+    const String Fields = "%10Z|%10z|%%Z|%-Z|%_3z|%EZ%Oz|%010Z";
+    const String Composites = "%^c|%Ec|%Ox|%Ex|%EX|%20c";
+    struct TCase {
+        const char* Locale;
+        String Format, Expected;
+    };
+    const std::vector<TCase> Cases = {
+        {"C.UTF-8", Fields, "          ||%Z||||0000000000"},
+        {"C.UTF-8", "%c|%r|%X", "Sat May 23 00:00:00 1992|12:00:00 AM|00:00:00"},
+        {"de_DE.UTF-8", Fields, "          ||%Z||||0000000000"},
+        {"de_DE.UTF-8", "%c %X %x %r %s", "Sa 23 Mai 1992 00:00:00  00:00:00 23.05.1992 12:00:00  706572000"},
+        {"de_DE.UTF-8", Composites,
+         "SA 23 MAI 1992 00:00:00 |Sa 23 Mai 1992 00:00:00 |%Ox|23.05.1992|00:00:00|Sa 23 Mai 1992 00:00:00 "},
+        {"de_DE.UTF-8", "%030c|%-30c", "000000Sa 23 Mai 1992 00:00:00 |      Sa 23 Mai 1992 00:00:00 "},
+        {"en_US.UTF-8", "%c %X %x %r %s", "Sat 23 May 1992 12:00:00 AM  12:00:00 AM 05/23/1992 12:00:00 AM 706572000"},
+        {"en_US.UTF-8", Composites,
+         "SAT 23 MAY 1992 12:00:00 AM |Sat 23 May 1992 12:00:00 AM |%Ox|05/23/1992|12:00:00 AM|"
+         "Sat 23 May 1992 12:00:00 AM "},
+    };
+    const String Saved = std::setlocale(LC_TIME, nullptr);
+    const char* OldPath = std::getenv("LOCPATH");
+    const std::optional<String> SavedPath = OldPath ? std::optional<String>(OldPath) : std::nullopt;
+    setenv("LOCPATH", German.c_str(), 1);
+    for (const TCase& C : Cases) {
+        ASSERT_TRUE(std::setlocale(LC_TIME, C.Locale)) << C.Locale;
+        EXPECT_EQ(FormatDate(C.Format, 1992, 5, 23), C.Expected) << C.Locale << " " << C.Format;
+    }
+    std::setlocale(LC_TIME, Saved.c_str());
+    if (SavedPath)
+        setenv("LOCPATH", SavedPath->c_str(), 1);
+    else
+        unsetenv("LOCPATH");
 }
 
 // The real binary, with an environment that has no display unless the case gives one.
