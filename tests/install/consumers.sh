@@ -94,9 +94,9 @@ for kind in shared static; do
     echo "ok: $kind: a layout that alone names the class is read: $read_out"
     # Loaded, used and unloaded twice: what the library registered with Qt must still be there
     # for the host's own accessibility query and its ~QApplication.
-    unloaded=$(QT_QPA_PLATFORM=offscreen "$work/$kind/pluginhost" "$work/$kind/pickplugin.so" --twice 2>&1) \
-        || fail "$kind: the plugin loaded and unloaded twice: $unloaded"
-    [ "$(grep -v XDG_RUNTIME_DIR <<<"$unloaded" | tr '\n' ' ')" = "1992-05-22 1992-05-21 the host's own " ] \
+    unloaded=$(QT_QPA_PLATFORM=offscreen "$work/$kind/pluginhost" "$work/$kind/pickplugin.so" --twice \
+        2>"$work/$kind/unloaded.err") || { cat "$work/$kind/unloaded.err" >&2; fail "$kind: the plugin loaded and unloaded twice"; }
+    [ "$(tr '\n' ' ' <<<"$unloaded")" = "1992-05-22 1992-05-21 the host's own " ] \
         || fail "$kind: the plugin loaded and unloaded twice printed: $unloaded"
     echo "ok: $kind: a plugin loaded, used and unloaded twice by a host that goes on"
 done
