@@ -27,8 +27,9 @@ foreach(Folder platform/runtime platform/layout platform/core platform/forms pla
           PATTERN "PromptWork.h" EXCLUDE PATTERN "MetaCall.h" EXCLUDE PATTERN "PropertyValues.h" EXCLUDE PATTERN "Restore.h" EXCLUDE)
 endforeach()
 
-# sorvel-static.pc: the archives, each before what it uses, and the registration kept.
-set(SORVEL_PC_STATIC_LIBS "-Wl,--undefined=_ZN6Sorvel24RegisterSorvelComponentsEv -l:libsorvel.a")
+# sorvel-static.pc: the archives, each before what it uses, the registration kept, and the
+# program or plugin never unloaded (see component/CMakeLists.txt).
+set(SORVEL_PC_STATIC_LIBS "-Wl,--undefined=_ZN6Sorvel24RegisterSorvelComponentsEv -Wl,-z,nodelete -l:libsorvel.a")
 foreach(Library sorvel_a11y sorvel_calendar sorvel_forms sorvel_core sorvel_layout sorvel_rtl)
   string(APPEND SORVEL_PC_STATIC_LIBS " -l${Library}")
 endforeach()

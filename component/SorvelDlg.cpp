@@ -30,7 +30,7 @@ void CheckLimit(const char* Name, const String& Value)
 {
     TDateTime Date = 0;
     if (!Value.empty() && !TryIsoDate(Value, Date))
-        throw Exception(String(Name) + " '" + Value + "' is no date YYYY-MM-DD between 0001-01-01 and 9999-12-31");
+        throw EDateError(String(Name) + " '" + Value + "' is no date YYYY-MM-DD between 0001-01-01 and 9999-12-31");
 }
 
 // The date of a marked day and its note.
@@ -85,7 +85,7 @@ void TSorvelDialog::SetMarkedDays(const std::vector<String>& Value)
         TDateTime Date = 0;
         String Note;
         if (!SplitMark(Entry, Date, Note))
-            throw Exception("MarkedDays: '" + Entry + "' is no date YYYY-MM-DD, alone or followed by ':' and a note");
+            throw EDateError("MarkedDays: '" + Entry + "' is no date YYYY-MM-DD, alone or followed by ':' and a note");
     }
     FMarkedDays = Value;
 }
@@ -104,7 +104,7 @@ bool TSorvelDialog::Execute(QWidget* Owner)
 {
     StartPlatform();
     const TDateTime Min = LimitDate(FMinDate), Max = LimitDate(FMaxDate);
-    if (Min != 0 && Max != 0 && Min > Max) throw Exception("MinDate " + FMinDate + " is after MaxDate " + FMaxDate);
+    if (Min != 0 && Max != 0 && Min > Max) throw EDateError("MinDate " + FMinDate + " is after MaxDate " + FMaxDate);
     // Freed on every way out, so no dialog outlives the call. Another Execute may run inside
     // this one's loop (a timer of the host's): each works on its own dialog, and the unit's
     // SorvelBox names the innermost one shown, this one again once an inner one has ended.

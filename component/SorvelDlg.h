@@ -129,11 +129,12 @@ public:
     // few tags of markup are drawn (see TSorvelBox::ShowPrompt).
     String Prompt() const { return FPrompt; }
     void SetPrompt(const String& Value) { FPrompt = Value; }
-    // Empty (the default): the fixed English dialog. "system": the process's locale (LC_ALL,
-    // else LC_TIME, else LANG). A name ("de_DE", "ar_EG", "ja_JP"): that locale. With a locale
-    // the heading, weekday names, digits, reading direction, spoken dates and our own texts are
-    // the locale's, and DateDisplayOrder gives way to its order. A locale that is C, POSIX or
-    // unknown gives the English dialog.
+    // Empty (the default): the fixed English dialog. "system": QLocale() once the program set a
+    // default with QLocale::setDefault, else the process's locale (LC_ALL, else LC_TIME, else
+    // LANG), and the program's own translators before ours. A name ("de_DE", "ar_EG", "ja_JP"):
+    // that locale. With a locale the heading, weekday names, digits, reading direction, spoken
+    // dates and our own texts are the locale's, and DateDisplayOrder gives way to its order. A
+    // locale that is C, POSIX or unknown gives the English dialog.
     String Locale() const { return FLocale; }
     void SetLocale(const String& Value) { FLocale = Value; }
     TCalDayOfWeek FirstDayOfWeek() const { return FFirstDayOfWeek; }

@@ -25,14 +25,14 @@ void TCalendarGrid::SetLimits(TDateTime Min, TDateTime Max)
     static const TDateTime Last = EncodeDate(9999, 12, 31);
     const auto Check = [](TDateTime Limit, const char* Name) {
         if (Limit != 0 && !(Limit >= 1.0 && Limit < Last + 1.0))
-            throw Exception(String(Name) + " must lie between 0001-01-01 and 9999-12-31");
+            throw EDateError(String(Name) + " must lie between 0001-01-01 and 9999-12-31");
     };
     Check(Min, "MinDate");
     Check(Max, "MaxDate");
     Min = std::floor(Min);
     Max = std::floor(Max);
     if (Min != 0 && Max != 0 && Min > Max)
-        throw Exception("MinDate " + IsoDateText(Min) + " is after MaxDate " + IsoDateText(Max));
+        throw EDateError("MinDate " + IsoDateText(Min) + " is after MaxDate " + IsoDateText(Max));
     FMinDate = Min;
     FMaxDate = Max;
 }

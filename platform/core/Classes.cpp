@@ -167,7 +167,7 @@ void CheckApplicationThread()
     thread_local const bool OnMainThread = gettid() == getpid();
     const QCoreApplication* App = QCoreApplication::instance();
     if (App ? QThread::currentThread() != App->thread() : !OnMainThread)
-        throw Exception("Forms and dialogs can only be used from the thread that runs the application");
+        throw EThreadError("Forms and dialogs can only be used from the thread that runs the application");
 }
 
 namespace {

@@ -28,7 +28,7 @@ String DescribeValue(const TLayoutValue& V)
 
 [[noreturn]] void WrongKind(const String& Name, const TLayoutValue& V, const char* Expected)
 {
-    throw EReadError(V.Line, "wrong value for " + Name + ": expected " + Expected + ", found " + DescribeValue(V));
+    throw EPropertyError(V.Line, "wrong value for " + Name + ": expected " + Expected + ", found " + DescribeValue(V));
 }
 
 std::optional<int> KeyValue(const QMetaEnum& E, const String& Key)
@@ -55,8 +55,8 @@ int64_t OrdinalFromValue(const QMetaProperty& Prop, const String& Name, const TL
             for (const String& Key : V.Names) {
                 const auto Bit = KeyValue(E, Key);
                 if (!Bit)
-                    throw EReadError(V.Line,
-                                     "unknown enumeration name " + Key + " for " + Name + " (" + TypeName() + ")");
+                    throw EPropertyError(V.Line,
+                                         "unknown enumeration name " + Key + " for " + Name + " (" + TypeName() + ")");
                 Bits |= *Bit;
             }
             return Bits;
@@ -64,13 +64,14 @@ int64_t OrdinalFromValue(const QMetaProperty& Prop, const String& Name, const TL
         if (V.Kind == TLayoutValue::vkIdent) {
             const auto Value = KeyValue(E, V.Text);
             if (!Value)
-                throw EReadError(V.Line,
-                                 "unknown enumeration name " + V.Text + " for " + Name + " (" + TypeName() + ")");
+                throw EPropertyError(V.Line,
+                                     "unknown enumeration name " + V.Text + " for " + Name + " (" + TypeName() + ")");
             return *Value;
         }
         if (V.Kind == TLayoutValue::vkInteger) {
             if (V.IntValue < INT32_MIN || V.IntValue > INT32_MAX || !E.valueToKey(int(V.IntValue)))
-                throw EReadError(V.Line, IntToStr(V.IntValue) + " is not a value of " + TypeName() + " for " + Name);
+                throw EPropertyError(V.Line,
+                                     IntToStr(V.IntValue) + " is not a value of " + TypeName() + " for " + Name);
             return V.IntValue;
         }
         WrongKind(Name, V, ("a name of " + TypeName()).c_str());
@@ -85,13 +86,13 @@ int64_t OrdinalFromValue(const QMetaProperty& Prop, const String& Name, const TL
         N = V.IntValue;
     } else if (V.Kind == TLayoutValue::vkIdent) {
         const std::optional<int> Named = IdentToInt(V.Text);
-        if (!Named) throw EReadError(V.Line, "unknown name " + V.Text + " for the integer " + Name);
+        if (!Named) throw EPropertyError(V.Line, "unknown name " + V.Text + " for the integer " + Name);
         N = *Named;
     } else {
         WrongKind(Name, V, "an integer");
     }
     if (T.sizeOf() <= 4 && (N < INT32_MIN || N > int64_t(UINT32_MAX)))
-        throw EReadError(V.Line, "number " + IntToStr(N) + " out of range for " + Name);
+        throw EPropertyError(V.Line, "number " + IntToStr(N) + " out of range for " + Name);
     return N;
 }
 

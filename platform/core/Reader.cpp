@@ -233,7 +233,7 @@ private:
                 throw;
             } catch (const std::exception& E) {
                 // A setter refused the value.
-                throw EReadError(P.Line, P.Name + ": " + E.what());
+                throw EPropertyError(P.Line, P.Name + ": " + E.what());
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "sorvel/forms/Locale.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QTranslator>
@@ -37,6 +38,10 @@ bool IsC(const QString& Name) { return Name.isEmpty() || Name == "C" || Name == 
 // The locale of Name, or nullptr-like C for none.
 QLocale Resolve(const String& Name)
 {
+    // The host's own default where it set one (QLocale::setDefault); else the environment's
+    // locale for dates, as the C library takes it, which Qt's system locale does not follow for
+    // its name (LC_TIME).
+    if (const QLocale Host; Name == "system" && Host != QLocale::system()) return Host;
     const QString S = Stripped(Name == "system" ? TLocale::SystemName() : Name);
     if (IsC(S)) return QLocale::c();
     return QLocale(S);
@@ -97,6 +102,7 @@ TLocale::TLocale(const String& Name)
     const QLocale L = Resolve(Name);
     if (L.language() == QLocale::C) return;
     FName = FromQ(L.name());
+    FHost = Name == "system";
     FData = std::make_shared<const TLocaleData>(TLocaleData{QLocale(ToQ(FName))});
 }
 
@@ -197,6 +203,12 @@ bool TLocale::RightToLeft() const { return Of(FData).textDirection() == Qt::Righ
 String TLocale::Translate(const char* Context, const String& Source) const
 {
     if (FName.empty()) return Source;
+    // The host's translators first, where the dialog speaks the host's language: they may add a
+    // language of their own or replace one of our texts.
+    if (FHost) {
+        String Host = FromQ(QCoreApplication::translate(Context, Source.c_str()));
+        if (Host != Source) return Host;
+    }
     // One translator per locale, asked directly: one installed into the application would
     // retranslate the host's own texts and could not serve two dialogs in two languages.
     static std::map<String, std::unique_ptr<QTranslator>> Translators;

@@ -19,7 +19,8 @@ class SORVEL_EXPORT TLocale {
 public:
     // No locale: the callers' own fixed English texts.
     TLocale() = default;
-    // "" for none; "system" for the process's (LC_ALL, else LC_TIME, else LANG); otherwise a name
+    // "" for none; "system" for the host's default locale where it set one with
+    // QLocale::setDefault, else the process's (LC_ALL, else LC_TIME, else LANG); otherwise a name
     // such as "de_DE", "ar_EG.UTF-8" or "sr_RS@latin". The C and POSIX locales, and a name Qt's
     // data does not know, give none.
     explicit TLocale(const String& Name);
@@ -57,13 +58,15 @@ public:
     // or its long date with the month's name ("14. März 1960"). Empty when Text is neither.
     std::optional<TTypedDate> ReadDate(const String& Text) const;
 
-    // Our own text Source (as written in the code or a layout) in the locale's language, from the
-    // library's own translations; Source itself where there is none. Never touches the host
-    // application's translators.
+    // Our own text Source (as written in the code or a layout) in the locale's language: for
+    // "system", from the host application's translators where they have it; else from the
+    // library's own translations; Source itself where there is none. Installs nothing into the
+    // host application.
     String Translate(const char* Context, const String& Source) const;
 
 private:
     String FName;
+    bool FHost = false;                        // "system": the host's translators come first
     std::shared_ptr<const TLocaleData> FData;  // none for no locale
 };
 

@@ -23,6 +23,14 @@ public:
     const char* ClassName() const override { return "EReadError"; }
 };
 
+// A layout's value that its property cannot take: of the wrong kind, out of range, or refused by
+// the property's setter. Still an EReadError, with its line.
+class SORVEL_EXPORT EPropertyError : public EReadError {
+public:
+    using EReadError::EReadError;
+    const char* ClassName() const override { return "EPropertyError"; }
+};
+
 struct SORVEL_EXPORT TLayoutValue {
     enum TKind {
         vkInteger,  // 12, -13, $FF

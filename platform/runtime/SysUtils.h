@@ -49,6 +49,21 @@ public:
     const char* ClassName() const override { return "EConvertError"; }
 };
 
+// A form or dialog used from a thread other than the application's.
+class SORVEL_EXPORT EThreadError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EThreadError"; }
+};
+
+// A date given to a component that it cannot take: not a date, outside 0001-01-01 to
+// 9999-12-31, or limits in the wrong order.
+class SORVEL_EXPORT EDateError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EDateError"; }
+};
+
 // Text to integer: leading spaces, optional sign, decimal digits or '$' and hex digits,
 // nothing after. Throws EConvertError "'%s' is not a valid integer value".
 SORVEL_EXPORT Integer StrToInt(const String& S);

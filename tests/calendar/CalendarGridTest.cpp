@@ -348,7 +348,7 @@ TEST(CalendarGridLimits, OutsideTheCalendarOrCrossedAreRefused)
         {-3, 0},
         {EncodeDate(2024, 5, 2), EncodeDate(2024, 5, 1)},
     };
-    for (const auto& [Min, Max] : Bad) EXPECT_THROW(G.SetLimits(Min, Max), Exception) << Min << ' ' << Max;
+    for (const auto& [Min, Max] : Bad) EXPECT_THROW(G.SetLimits(Min, Max), EDateError) << Min << ' ' << Max;
     try {
         G.SetLimits(EncodeDate(2024, 5, 2), EncodeDate(2024, 5, 1));
     } catch (const Exception& E) {

@@ -166,6 +166,7 @@ struct TErrorCase {
     const char* Body;  // between "object Root1: TTestRoot" on line 1 and the final "end"
     int Line;
     std::vector<const char*> Words;
+    bool BadValue = false;  // a value its property cannot take: EPropertyError
 };
 
 void PrintTo(const TErrorCase& C, std::ostream* Out) { *Out << C.Title; }
@@ -191,6 +192,7 @@ TEST_P(ReadErrors, NameTheLineAndLeaveNothingBehind)
         const String Message = E.Message();
         EXPECT_EQ(Message.rfind("Line " + IntToStr(C.Line) + ": ", 0), 0u) << Message;
         for (const char* Word : C.Words) EXPECT_NE(Message.find(Word), String::npos) << Word << " in " << Message;
+        EXPECT_EQ(dynamic_cast<const EPropertyError*>(&E) != nullptr, C.BadValue) << E.ClassName();
     }
     EXPECT_EQ(Root->ComponentCount(), 0);
     EXPECT_EQ(Root->Panel1, nullptr);
@@ -214,10 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{"unknown enumeration name",
                    "  Border = bsFoo\n",
                    7,
-                   {"unknown enumeration name bsFoo", "Border", "TFormBorderStyle"}},
-        TErrorCase{"unknown name in a set", "  Icons = [biSystemMenu, biFoo]\n", 7, {"biFoo", "Icons"}},
-        TErrorCase{"ordinal outside the enumeration", "  Border = 42\n", 7, {"42", "Border"}},
-        TErrorCase{"unknown name for an integer", "  Color = clNoSuch\n", 7, {"clNoSuch", "Color"}},
+                   {"unknown enumeration name bsFoo", "Border", "TFormBorderStyle"},
+                   true},
+        TErrorCase{"unknown name in a set", "  Icons = [biSystemMenu, biFoo]\n", 7, {"biFoo", "Icons"}, true},
+        TErrorCase{"ordinal outside the enumeration", "  Border = 42\n", 7, {"42", "Border"}, true},
+        TErrorCase{"unknown name for an integer", "  Color = clNoSuch\n", 7, {"clNoSuch", "Color"}, true},
         TErrorCase{
             "unknown method", "  OnClick = NoSuchClick\n", 7, {"unknown method NoSuchClick", "TTestRoot", "OnClick"}},
         TErrorCase{"unknown component, found at the end",
@@ -231,11 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{"name of two words",
                    "  object Item2: TTestItem\n    Name = 'a b'\n  end\n",
                    8,
-                   {"Name: Component name 'a b' is not a valid identifier"}},
+                   {"Name: Component name 'a b' is not a valid identifier"},
+                   true},
         TErrorCase{"name starting with a digit",
                    "  object Item2: TTestItem\n    Left = 1\n    Name = '1x'\n  end\n",
                    9,
-                   {"'1x' is not a valid identifier"}},
+                   {"'1x' is not a valid identifier"},
+                   true},
         TErrorCase{"dotted name in the header",
                    "  object Item2.Sub: TTestItem\n  end\n",
                    7,
@@ -243,15 +248,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ReadErrors,
-    testing::Values(TErrorCase{"string for an integer", "  Left = 'abc'\n", 7, {"Left", "integer", "string"}},
-                    TErrorCase{"number for a Boolean", "  Flag = 1\n", 7, {"Flag", "True or False"}},
-                    TErrorCase{"name for a string", "  Text = abc\n", 7, {"Text", "string", "'abc'"}},
-                    TErrorCase{"string for a set", "  Icons = 'biHelp'\n", 7, {"Icons", "set"}},
-                    TErrorCase{"string for an event", "  OnClick = 'RootClick'\n", 7, {"OnClick", "method name"}},
-                    TErrorCase{"number for a reference", "  Buddy = 3\n", 7, {"Buddy", "component name"}},
+    testing::Values(TErrorCase{"string for an integer", "  Left = 'abc'\n", 7, {"Left", "integer", "string"}, true},
+                    TErrorCase{"number for a Boolean", "  Flag = 1\n", 7, {"Flag", "True or False"}, true},
+                    TErrorCase{"name for a string", "  Text = abc\n", 7, {"Text", "string", "'abc'"}, true},
+                    TErrorCase{"string for a set", "  Icons = 'biHelp'\n", 7, {"Icons", "set"}, true},
+                    TErrorCase{"string for an event", "  OnClick = 'RootClick'\n", 7, {"OnClick", "method name"}, true},
+                    TErrorCase{"number for a reference", "  Buddy = 3\n", 7, {"Buddy", "component name"}, true},
                     TErrorCase{"value for a sub-object", "  Font = 'Arial'\n", 7, {"Font is an object", "Font.<Name>"}},
-                    TErrorCase{"number out of 32 bits", "  Left = 4294967296\n", 7, {"out of range", "Left"}},
-                    TErrorCase{"string in a string list", "  Lines = ('a' 5)\n", 7, {"Lines", "string"}},
+                    TErrorCase{"number out of 32 bits", "  Left = 4294967296\n", 7, {"out of range", "Left"}, true},
+                    TErrorCase{"string in a string list", "  Lines = ('a' 5)\n", 7, {"Lines", "string"}, true},
                     TErrorCase{"malformed literal after objects exist",
                                "  object Item2: TTestItem\n    Text = 'open\n  end\n",
                                8,
@@ -263,11 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TErrorCase{"a setter throws",
                                "  object Item2: TTestItem\n    Hint = 'refuse'\n  end\n",
                                8,
-                               {"Hint: Hint refused"}},
+                               {"Hint: Hint refused"},
+                               true},
                     TErrorCase{"a setter calls one that throws",
                                "  object Item2: TTestItem\n    Relay = 'refuse'\n  end\n",
                                8,
-                               {"Relay: Hint refused"}},
+                               {"Relay: Hint refused"},
+                               true},
                     TErrorCase{"Loaded throws once every reference is bound",
                                "  object Item2: TTestItem\n    Buddy = Item1\n    FailInLoaded = True\n  end\n",
                                7,

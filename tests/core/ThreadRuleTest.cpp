@@ -66,7 +66,8 @@ std::vector<String> ErrorsOnAnotherThread(TTestRoot& Root)
                 E.Call(Root);
                 Errors.push_back(String(E.Title) + ": no error");
             } catch (const Exception& X) {
-                Errors.push_back(X.Message() == ThreadError ? String() : E.Title + String(": ") + X.Message());
+                const bool Rule = X.Message() == ThreadError && dynamic_cast<const EThreadError*>(&X);
+                Errors.push_back(Rule ? String() : E.Title + String(": ") + X.ClassName() + " " + X.Message());
             }
         }
         Done = true;

@@ -9,7 +9,8 @@
 # - consumer/, one C++17 CMake project built once with Sorvel::sorvel and once with
 #   Sorvel::sorvel_static: a program with its own QApplication and a form whose layout holds the
 #   date picker, checking itself from inside (offscreen); a form whose layout is the only place
-#   that names TSorvelDialog; a plugin of its own with the dialog in it and a host that loads it;
+#   that names TSorvelDialog; a plugin of its own with the dialog in it and a host that loads it
+#   (and, offscreen, loads, uses and unloads it twice);
 # - guest/, a program with names of its own that the library once defined globally and no
 #   QApplication, built with CMake and with one g++ line from pkg-config (sorvel, sorvel-static).
 # - guest/QtHost.cpp, a Qt program that uses qApp, built with one g++ line from pkg-config;
@@ -117,6 +118,13 @@ for kind in shared static; do
     echo "ok: $kind: a program with its own QApplication and the date picker in its form's layout"
     read_out=$(QT_QPA_PLATFORM=offscreen "$work/$kind/layoutonly") || fail "$kind: the layout-only form: $read_out"
     echo "ok: $kind: a layout that alone names the class is read: $read_out"
+    # Loaded, used and unloaded twice: what the library registered with Qt must still be there
+    # for the host's own accessibility query and its ~QApplication.
+    unloaded=$(QT_QPA_PLATFORM=offscreen "$work/$kind/pluginhost" "$work/$kind/pickplugin.so" --twice \
+        2>"$work/$kind/unloaded.err") || { cat "$work/$kind/unloaded.err" >&2; fail "$kind: the plugin loaded and unloaded twice"; }
+    [ "$(tr '\n' ' ' <<<"$unloaded")" = "1992-05-22 1992-05-21 the host's own " ] \
+        || fail "$kind: the plugin loaded and unloaded twice printed: $unloaded"
+    echo "ok: $kind: a plugin loaded, used and unloaded twice by a host that goes on"
 done
 for guest in $guests; do
     checks=$("$guest" --errors) || { echo "$checks"; fail "$guest --errors"; }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <clocale>
 #include <cstdlib>
 #include <regex>
@@ -328,6 +329,52 @@ TEST_F(LocaleDialog, AStepPastTheRangeIsReportedInTheDialogsLanguage)
     Execute(
         "", [](TSorvelBox& Box) { TestSupport::Click(Box.NextDay); }, dowLocaleDefault, 9999, 12, 31);
     EXPECT_EQ(Reported, "Invalid argument to date encode.");
+}
+
+// A host's own translator: a text of the dialog's context in the host's words, for a language we
+// ship (German) and one we do not (Swedish).
+class THostTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* Context, const char* Source, const char*, int) const override
+    {
+        if (qstrcmp(Context, "TSorvelBox") != 0 || qstrcmp(Source, "Go back 1 month") != 0) return {};
+        return QLocale().language() == QLocale::Swedish ? "Gå tillbaka en månad" : "Einen Monat zurück";
+    }
+};
+
+// "system" is the host's QLocale() once it set a default, whatever the environment says, and the
+// host's translators come before ours; a named locale keeps to ours.
+TEST_F(LocaleDialog, SystemFollowsTheHostsDefaultAndTranslators)
+{
+    THostTranslator Host;
+    QCoreApplication::installTranslator(&Host);
+    const QByteArray Lang = qgetenv("LANG");
+    qputenv("LANG", "fr_FR.UTF-8");
+    struct TCase {
+        QLocale Default;
+        String Locale, Heading, Hint, Accept;
+    };
+    const TCase Cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "system", "23. Mai 1992", "Einen Monat zurück",
+         "Dieses Datum übernehmen"},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "system", "23 maj 1992", "Gå tillbaka en månad",
+         "Accept this date"},
+        {QLocale(QLocale::German, QLocale::Germany), "de_DE", "23. Mai 1992", "1 Monat zurück",
+         "Dieses Datum übernehmen"},
+    };
+    for (const TCase& C : Cases) {
+        QLocale::setDefault(C.Default);
+        Execute(C.Locale, [&](TSorvelBox& Box) {
+            EXPECT_EQ(Heading(Box), C.Heading);
+            EXPECT_EQ(TestSupport::Spoken(Box.PrevMo, QAccessible::Description), C.Hint);
+            // No Swedish of ours: the host's texts beside English ones.
+            EXPECT_EQ(TestSupport::Spoken(Box.OKBtn), C.Accept);
+        });
+    }
+    QLocale::setDefault(QLocale::system());
+    qputenv("LANG", Lang);
+    QCoreApplication::removeTranslator(&Host);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(ProgramTest, LimitsThatAreNoDatesOrCrossAreClearErrors)
             if (!B.Min.empty()) Dialog->SetMinDate(B.Min);
             if (!B.Max.empty()) Dialog->SetMaxDate(B.Max);
             ADD_FAILURE() << "taken: " << B.Min << B.Max;
-        } catch (const Exception& E) {
+        } catch (const EDateError& E) {
             EXPECT_EQ(String(E.what()), B.Message);
         }
     }
@@ -245,7 +245,7 @@ TEST_F(ProgramTest, LimitsThatAreNoDatesOrCrossAreClearErrors)
     try {
         Dialog->Execute();
         ADD_FAILURE() << "the dialog opened";
-    } catch (const Exception& E) {
+    } catch (const EDateError& E) {
         EXPECT_STREQ(E.what(), "MinDate 2001-09-01 is after MaxDate 2001-08-31");
     }
     EXPECT_EQ(SorvelBox, nullptr);

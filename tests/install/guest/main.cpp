@@ -69,12 +69,19 @@ void Errors()
         try {
             Sorvel::TSorvelDialog Elsewhere(nullptr);
             Elsewhere.Execute();
-        } catch (const Sorvel::Exception& E) {
+        } catch (const Sorvel::EThreadError& E) {
             ThreadError = E.what();
         }
     }).join();
     Check(ThreadError == "Forms and dialogs can only be used from the thread that runs the application",
-          "Execute on another thread throws: " + ThreadError);
+          "Execute on another thread throws Sorvel::EThreadError: " + ThreadError);
+    try {
+        Sorvel::TSorvelDialog Limited(nullptr);
+        Limited.SetMinDate("2001-02-29");
+        Check(false, "SetMinDate(\"2001-02-29\") throws");
+    } catch (const Sorvel::EDateError& E) {
+        Check(std::strcmp(E.ClassName(), "EDateError") == 0, std::string("caught as Sorvel::EDateError: ") + E.what());
+    }
 }
 
 }  // namespace
