@@ -11,49 +11,13 @@
 
 #include "sorvel/core/MetaCall.h"
 #include "sorvel/core/PropertyValues.h"
+#include "sorvel/core/ReadPlans.h"
 #include "sorvel/core/Restore.h"
 #include "sorvel/core/Setters.h"
 
 namespace Sorvel {
 
 namespace {
-
-// What the first read of a layout kept for the process found, for every later read of it: each
-// object's class and field, and each property's path and value. A read visits the tree in the
-// same order each time, so the plans are kept in that order; one made for another node or
-// another class is made anew.
-struct TNodePlan {
-    const TLayoutObject* Node = nullptr;
-    const QMetaObject* Root = nullptr;
-    const QMetaObject* Class = nullptr;
-    std::optional<QMetaProperty> Field;  // the root's published field that points to the object
-};
-
-struct TStep {
-    const QMetaObject* Class;  // of the object the property is read from
-    QMetaProperty Prop;
-};
-
-struct TPropertyPlan {
-    const TLayoutProperty* Property = nullptr;
-    std::vector<TStep> Path;  // the sub-objects on the way: Font for Font.Name
-    const QMetaObject* Class = nullptr;
-    QMetaProperty Prop;
-    bool Prepared = false;
-    TPreparedValue Value;
-};
-
-struct TLayoutPlans {
-    std::vector<TNodePlan> Nodes;
-    std::vector<TPropertyPlan> Properties;
-    bool NamesDistinct = false;  // a read succeeded: no two objects of the tree share a name
-    bool InUse = false;          // a read of the tree is running: one inside it goes without plans
-};
-
-struct TKeptLayout {
-    TLayoutObject Tree;
-    TLayoutPlans Plans;
-};
 
 // The reads running, one inside another's Loaded perhaps, and what waits for them to end.
 int ReadsRunning = 0;
@@ -294,7 +258,7 @@ private:
     {
         QObject* Target = Instance;
         size_t Dot = 0;
-        for (const TStep& Step : Plan.Path) {
+        for (const TPathStep& Step : Plan.Path) {
             if (Target->metaObject() != Step.Class) return false;
             Target = ReadPointer(Target, Step.Prop);
             Dot = P.Name.find('.', Dot + 1);
