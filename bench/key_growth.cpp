@@ -3,8 +3,6 @@
 // is the CPU time from the key press until its paint is done, the median of KEYS keys (200) in
 // each of ROUNDS rounds (5), the sizes interleaved round by round. Prints a table, its growth
 // (each row against the first), and the rule's calls per key.
-#include <time.h>
-
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -18,13 +16,6 @@
 using namespace Sorvel;
 
 namespace {
-
-double CpuMs()
-{
-    timespec T{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &T);
-    return double(T.tv_sec) * 1e3 + double(T.tv_nsec) / 1e6;
-}
 
 double Median(std::vector<double> V)
 {

@@ -4,15 +4,12 @@
 #include <QCalendarWidget>
 
 #include "bench/QtDatePicker.h"
+#include "bench/QtLook.h"
 
 int main(int argc, char* argv[])
 {
     QApplication App(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont Font(QStringLiteral("Liberation Sans"));
-    Font.setPixelSize(13);
-    Font.setBold(true);
-    QApplication::setFont(Font);
+    UseOurLook();
     QtDatePicker Picker(QDate(2026, 6, 15));
     Picker.setWindowTitle(QStringLiteral("Qt Calendar"));
     Picker.findChild<QCalendarWidget*>()->setFocus();
