@@ -2,6 +2,7 @@
 // One dialog cycle as a user sees it: constructed, shown, painted once, closed (the window close
 // button's path, which cancels), freed.
 #include <cstdlib>
+#include <ctime>
 
 #include "bench/FirstPaint.h"
 #include "bench/HandDialog.h"
@@ -10,6 +11,14 @@
 #include "sorvel/component/Sorvel.h"
 
 using namespace Sorvel;
+
+// The process's CPU time: steadier than the wall clock on a machine that runs other work.
+inline double CpuMs()
+{
+    timespec T{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &T);
+    return double(T.tv_sec) * 1e3 + double(T.tv_nsec) / 1e6;
+}
 
 // Starts the application as the test bed does; offscreen unless a platform is named.
 inline void StartApplication(int& argc, char** argv)

@@ -19,14 +19,6 @@ using namespace Sorvel;
 
 namespace {
 
-// The process's CPU time: steadier than the wall clock on a machine that runs other work.
-double CpuMs()
-{
-    timespec T{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &T);
-    return double(T.tv_sec) * 1e3 + double(T.tv_nsec) / 1e6;
-}
-
 double ResidentMiB()
 {
     long Pages = 0, Resident = 0;

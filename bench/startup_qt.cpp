@@ -8,15 +8,12 @@
 #include <QPushButton>
 
 #include "bench/ExitAfterFirstPaint.h"
+#include "bench/QtLook.h"
 
 int main(int argc, char* argv[])
 {
     QApplication App(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont Font(QStringLiteral("Liberation Sans"));
-    Font.setPixelSize(13);
-    Font.setBold(true);
-    QApplication::setFont(Font);
+    UseOurLook();
 
     QMainWindow Window;
     Window.setWindowTitle(QStringLiteral("Sorvel Test Bed"));

@@ -7,30 +7,21 @@
 // With TITLE "-", until the program exits with status 0. Prints the median, quartiles and range
 // of each, and each program's ratios to those below it.
 //   xstart [-n ROUNDS] < TABLE
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <iostream>
-#include <sstream>
-#include <string>
-#include <utility>
-#include <vector>
 
-extern char** environ;
+#include "bench/XClient.h"
 
 namespace {
+
+using XClient::Quantile;
 
 using Clock = std::chrono::steady_clock;
 
@@ -39,22 +30,6 @@ struct Program {
     std::vector<std::string> Argv;
     std::vector<double> Ms, MapMs, RssMiB;
 };
-
-double Quantile(std::vector<double> V, double Q)
-{
-    std::sort(V.begin(), V.end());
-    const double Pos = Q * double(V.size() - 1);
-    const size_t I = size_t(Pos);
-    return I + 1 < V.size() ? V[I] + (Pos - double(I)) * (V[I + 1] - V[I]) : V[I];
-}
-
-xcb_atom_t Atom(xcb_connection_t* C, const char* Name)
-{
-    xcb_intern_atom_reply_t* R = xcb_intern_atom_reply(C, xcb_intern_atom(C, 0, uint16_t(strlen(Name)), Name), nullptr);
-    const xcb_atom_t A = R ? R->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(R);
-    return A;
-}
 
 class Display {
 public:
@@ -68,8 +43,8 @@ public:
         Root = xcb_setup_roots_iterator(xcb_get_setup(C)).data->root;
         const uint32_t Mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(C, Root, XCB_CW_EVENT_MASK, &Mask);
-        NetWmName = Atom(C, "_NET_WM_NAME");
-        Utf8 = Atom(C, "UTF8_STRING");
+        NetWmName = XClient::Atom(C, "_NET_WM_NAME");
+        Utf8 = XClient::Atom(C, "UTF8_STRING");
         const xcb_query_extension_reply_t* Damage = xcb_get_extension_data(C, &xcb_damage_id);
         if (!Damage || !Damage->present) {
             std::fprintf(stderr, "xstart: the display has no DAMAGE extension\n");
@@ -105,7 +80,7 @@ public:
                     xcb_flush(C);
                 } else if (Type == XCB_MAP_NOTIFY && !Target) {
                     const xcb_window_t W = reinterpret_cast<xcb_map_notify_event_t*>(E)->window;
-                    if (TitleOf(W) == Title) {
+                    if (XClient::TitleOf(C, W, NetWmName, Utf8) == Title) {
                         Target = W;
                         Mapped = Clock::now();
                     }
@@ -131,22 +106,6 @@ public:
     }
 
 private:
-    std::string TitleOf(xcb_window_t W)
-    {
-        for (auto [Property, Type] :
-             {std::pair{NetWmName, Utf8}, std::pair{xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_ANY)}}) {
-            xcb_get_property_reply_t* R =
-                xcb_get_property_reply(C, xcb_get_property(C, 0, W, Property, Type, 0, 1024), nullptr);
-            std::string Text;
-            if (R)
-                Text.assign(static_cast<const char*>(xcb_get_property_value(R)),
-                            size_t(xcb_get_property_value_length(R)));
-            free(R);
-            if (!Text.empty()) return Text;
-        }
-        return {};
-    }
-
     xcb_connection_t* C;
     xcb_window_t Root;
     xcb_atom_t NetWmName, Utf8;
@@ -159,21 +118,9 @@ private:
 bool RunOnce(Display& X, const Program& P, double& Ms, double& MapMs, double& RssMiB)
 {
     X.Drain();
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> Argv;
-    for (const std::string& A : P.Argv) Argv.push_back(const_cast<char*>(A.c_str()));
-    Argv.push_back(nullptr);
     const auto Start = Clock::now();
     pid_t Pid;
-    const int Error = posix_spawnp(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ);
-    posix_spawn_file_actions_destroy(&Actions);
-    if (Error != 0) {
-        std::fprintf(stderr, "%s: %s\n", Argv[0], std::strerror(Error));
-        return false;
-    }
+    if (!XClient::Spawn(P.Argv, Pid)) return false;
     int Status = 0;
     rusage Usage{};
     if (P.Title == "-") {
@@ -207,14 +154,7 @@ int main(int argc, char** argv)
 {
     int Rounds = 20;
     if (argc == 3 && std::strcmp(argv[1], "-n") == 0) Rounds = std::atoi(argv[2]);
-    std::vector<Program> Programs;
-    for (std::string Line; std::getline(std::cin, Line);) {
-        std::istringstream In(Line);
-        Program P;
-        if (!std::getline(In, P.Name, '\t') || !std::getline(In, P.Title, '\t')) continue;
-        for (std::string Word; std::getline(In, Word, '\t');) P.Argv.push_back(Word);
-        if (!P.Argv.empty()) Programs.push_back(std::move(P));
-    }
+    std::vector<Program> Programs = XClient::ReadTable<Program>();
     if (Programs.empty() || Rounds < 1) {
         std::fprintf(stderr, "usage: %s [-n ROUNDS] < TABLE (NAME TITLE PROGRAM ARGUMENT... per line, tab-separated)\n",
                      argv[0]);

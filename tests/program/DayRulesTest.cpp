@@ -2,6 +2,8 @@
 // step buttons, Today and the ways of accepting.
 #include <QAccessible>
 #include <QToolTip>
+#include <algorithm>
+#include <numeric>
 
 #include "tests/program/ProgramFixture.h"
 
@@ -249,6 +251,42 @@ TEST_F(ProgramTest, LimitsThatAreNoDatesOrCrossAreClearErrors)
         EXPECT_STREQ(E.what(), "MinDate 2001-09-01 is after MaxDate 2001-08-31");
     }
     EXPECT_EQ(SorvelBox, nullptr);
+}
+
+// A slow rule costs what the grid draws: a move asks for the two cells it repaints, a new month
+// for its days, an acceptance for the day taken; never the whole grid on every key.
+TEST_F(ProgramTest, TheRuleIsAskedOnlyForTheDaysAKeyRepaints)
+{
+    TSorvelDialog* Dialog = Form->SorvelDialog1;
+    std::vector<int> Asked;
+    Dialog->OnDayAvailable = [&](int, int, int Day, bool&) { Asked.push_back(Day); };
+    std::vector<int> September(30);
+    std::iota(September.begin(), September.end(), 1);
+    // From Friday 10 August 2001, Sunday first.
+    const struct {
+        Qt::Key Key;
+        std::vector<int> Days;
+    } Steps[] = {
+        {Qt::Key_Right, {10, 11}}, {Qt::Key_Right, {}},  // refused at the row's end
+        {Qt::Key_Down, {11, 18}},  {Qt::Key_PageDown, September}, {Qt::Key_Left, {17, 18}},
+        {Qt::Key_End, {17, 30}},   {Qt::Key_Return, {30}},
+    };
+    TypeDate("8", "10", "2001");
+    EXPECT_TRUE(PopUp([&](TSorvelBox& Box) {
+        EXPECT_TRUE(GridFocused(Box));
+        QTest::qWait(50);
+        for (const auto& Step : Steps) {
+            SCOPED_TRACE(Step.Key);
+            Asked.clear();
+            Press(&Box, Step.Key);
+            QTest::qWait(20);
+            std::sort(Asked.begin(), Asked.end());
+            EXPECT_EQ(Asked, Step.Days);
+        }
+        EXPECT_EQ(Box.ModalResult(), mrOk);
+    }));
+    EXPECT_EQ(Boxes(), (Texts{"9", "30", "2001"}));
+    Dialog->OnDayAvailable = nullptr;
 }
 
 }  // namespace
