@@ -118,7 +118,9 @@ TEST_F(CalendarAccessibility, EveryCellIsNamedByItsDate)
                 const int Day = Row * 7 + Col - FirstCol + 1;
                 const bool Blank = Day < 1 || Day > First.daysInMonth();
                 EXPECT_EQ(Grid->indexOfChild(Cell), Blank ? -1 : Day - 1);
-                if (!Blank) EXPECT_EQ(Grid->child(Day - 1), Cell);
+                if (!Blank) {
+                    EXPECT_EQ(Grid->child(Day - 1), Cell);
+                }
                 EXPECT_EQ(Cell->parent(), Grid);
                 QAccessibleTableCellInterface* CellIf = Cell->tableCellInterface();
                 ASSERT_NE(CellIf, nullptr);

@@ -27,6 +27,16 @@ protected:
         Application->OnException = nullptr;
     }
 
+    // The dialog's font, which the cell sizes these tests read assume.
+    void UseDialogFont()
+    {
+        Calendar->Font()->SetName("Arial");
+        Calendar->Font()->SetHeight(-11);
+    }
+
+    QWidget* Grid() const { return Calendar->Handle(); }
+    QRect DayCell(int Day) const { return TestSupport::DayCell(Calendar, Day); }
+
     void ShowForm()
     {
         Form->Show();

@@ -35,8 +35,7 @@ protected:
     void SetUp() override
     {
         CalendarFixture::SetUp();
-        Calendar->Font()->SetName("Arial");
-        Calendar->Font()->SetHeight(-11);
+        UseDialogFont();
         ShowForm();
         Grid()->installEventFilter(&Paints);
         Calendar->SetFocus();
@@ -44,9 +43,7 @@ protected:
         Settle();
     }
 
-    QWidget* Grid() const { return Calendar->Handle(); }
     const TCalendarView* View() const { return static_cast<const TCalendarView*>(Grid()); }
-    QRect DayCell(int Day) const { return TestSupport::DayCell(Calendar, Day); }
 
     // Lets every paint asked for happen, then forgets them.
     void Settle()
