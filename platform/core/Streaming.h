@@ -28,7 +28,10 @@ SORVEL_EXPORT void AfterRead(std::function<void()> Work);
 // Root with its stored properties and the components it owns, nested by GetParentComponent().
 // Left out: an ordinal equal to its default (Q_CLASSINFO("Default.<Property>", "<value>")), an
 // empty text, an unassigned event or reference, a property declared STORED false, and one whose
-// owner has a published "bool Is<Property>Stored()" that returns false.
+// owner has a published "bool Is<Property>Stored()" that returns false. Written even at its
+// default: one whose owner's "bool Is<Property>Explicit()" returns true. A class's
+// Q_CLASSINFO("WrittenFirst", "<Property>") goes before its other properties, so that what
+// follows overrides what it sets.
 SORVEL_EXPORT String WriteComponent(TComponent* Root);
 
 }  // namespace Sorvel

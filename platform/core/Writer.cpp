@@ -45,12 +45,23 @@ private:
     void Properties(QObject* Obj, const String& Prefix, int Indent, int Depth)
     {
         const QMetaObject* Meta = Obj->metaObject();
-        for (int i = QObject::staticMetaObject.propertyCount(); i < Meta->propertyCount(); ++i) {
-            const QMetaProperty Prop = Meta->property(i);
-            if (!Prop.isStored() || !Prop.isReadable()) continue;
-            if (InvokeBoolMethod(Obj, "Is" + String(Prop.name()) + "Stored") == false) continue;
-            Property(Obj, Prop, Prefix, Indent, Depth);
-        }
+        // A property that sets others (a button's Kind) goes first, so that the lines after it,
+        // as the reader applies them, override what it set.
+        const int FirstInfo = Meta->indexOfClassInfo("WrittenFirst");
+        const int First = FirstInfo < 0 ? -1 : Meta->indexOfProperty(Meta->classInfo(FirstInfo).value());
+        if (First >= 0) StoredProperty(Obj, Meta->property(First), Prefix, Indent, Depth);
+        for (int i = QObject::staticMetaObject.propertyCount(); i < Meta->propertyCount(); ++i)
+            if (i != First) StoredProperty(Obj, Meta->property(i), Prefix, Indent, Depth);
+    }
+
+    // A property whose "Is<Property>Explicit" says true is written even at its declared default:
+    // a value that another property sets otherwise (a kind's caption) must be said to hold.
+    void StoredProperty(QObject* Obj, const QMetaProperty& Prop, const String& Prefix, int Indent, int Depth)
+    {
+        if (!Prop.isStored() || !Prop.isReadable()) return;
+        const String Name = Prop.name();
+        if (InvokeBoolMethod(Obj, "Is" + Name + "Stored") == false) return;
+        Property(Obj, Prop, Prefix, Indent, Depth, InvokeBoolMethod(Obj, "Is" + Name + "Explicit") == true);
     }
 
     // The declared default, as the reader would read it; nullopt when none is declared.
@@ -68,7 +79,7 @@ private:
         }
     }
 
-    void Property(QObject* Obj, const QMetaProperty& Prop, const String& Prefix, int Indent, int Depth)
+    void Property(QObject* Obj, const QMetaProperty& Prop, const String& Prefix, int Indent, int Depth, bool Always)
     {
         const QMetaType T = Prop.metaType();
         const String Name = Prefix + Prop.name();
@@ -86,7 +97,7 @@ private:
             return;
         }
         if (!Prop.isWritable()) return;
-        const auto Default = DeclaredDefault(Obj, Prop, Name);
+        const auto Default = Always ? std::nullopt : DeclaredDefault(Obj, Prop, Name);
         String Text;
         if (IsOrdinal(Prop)) {
             const int64_t N = LoadOrdinal(T, Value.constData());
@@ -112,7 +123,7 @@ private:
             Text = FloatText(D);
         } else if (T == QMetaType::fromType<std::string>()) {
             const String S = Value.value<std::string>();
-            if (Default ? S == Default->value<std::string>() : S.empty()) return;
+            if (!Always && (Default ? S == Default->value<std::string>() : S.empty())) return;
             Text = QuotedString(S);
         } else if (T == QMetaType::fromType<TNotifyEvent>()) {
             const auto Event = Value.value<TNotifyEvent>();

@@ -11,6 +11,7 @@ class SORVEL_EXPORT TBitBtn : public TButton {
     Q_CLASSINFO("Default.Kind", "bkCustom")
     Q_CLASSINFO("Default.Margin", "-1")
     Q_CLASSINFO("Default.Spacing", "4")
+    Q_CLASSINFO("WrittenFirst", "Kind")
     Q_PROPERTY(String Glyph READ Glyph WRITE SetGlyph)
     Q_PROPERTY(int NumGlyphs READ NumGlyphs WRITE SetNumGlyphs)
     Q_PROPERTY(Sorvel::TBitBtnKind Kind READ Kind WRITE SetKind)
@@ -27,9 +28,17 @@ public:
     int NumGlyphs() const { return FNumGlyphs; }
     void SetNumGlyphs(int Value);
     // A standard kind sets caption, picture, modal result and Default/Cancel at once; properties
-    // set afterwards override them. Those stay stored, so a layout reads back the same.
+    // set afterwards override them.
     TBitBtnKind Kind() const { return FKind; }
     void SetKind(TBitBtnKind Value);
+    // Under a standard kind, what it sets is written whatever its value, after Kind, so that a
+    // layout written reads back the same.
+    Q_INVOKABLE bool IsCaptionExplicit() const { return FKind != bkCustom; }
+    Q_INVOKABLE bool IsGlyphExplicit() const { return FKind != bkCustom; }
+    Q_INVOKABLE bool IsNumGlyphsExplicit() const { return FKind != bkCustom; }
+    Q_INVOKABLE bool IsModalResultExplicit() const { return FKind != bkCustom; }
+    Q_INVOKABLE bool IsDefaultExplicit() const { return FKind != bkCustom; }
+    Q_INVOKABLE bool IsCancelExplicit() const { return FKind != bkCustom; }
     // Pixels from the left edge to the picture; -1 centres picture and caption together.
     int Margin() const { return FMargin; }
     void SetMargin(int Value);

@@ -2,7 +2,10 @@
 // the disabled look, and the standard OK kind.
 #include <QDir>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
+#include "sorvel/core/Streaming.h"
 #include "sorvel/forms/Buttons.h"
 #include "tests/controls/ControlsFixture.h"
 
@@ -100,6 +103,36 @@ TEST_F(ControlsTest, OKKindIsTheStandardOKButton)
     EXPECT_EQ(Button->Kind(), bkOK);
     EXPECT_EQ(Button->Caption(), "&Done");
     EXPECT_EQ(Button->ModalResult(), mrYes);
+}
+
+// What a layout sets after Kind, its kind's own value or the plain default, is written so that
+// the layout reads back the same and writes the same again.
+TEST(BitBtnLayout, WhatALayoutSetsAfterKindSurvivesAWrite)
+{
+    const std::vector<std::pair<String, String>> Overrides = {
+        {"Caption = 'Go'", "Go"}, {"Caption = ''", ""},     {"NumGlyphs = 1", "1"},
+        {"Default = False", "0"}, {"ModalResult = 0", "0"}, {"Glyph = ''", ""},
+    };
+    const auto Value = [](TBitBtn* B, const String& Line) -> String {
+        if (Line.rfind("Caption", 0) == 0) return B->Caption();
+        if (Line.rfind("NumGlyphs", 0) == 0) return IntToStr(B->NumGlyphs());
+        if (Line.rfind("Default", 0) == 0) return IntToStr(B->Default());
+        if (Line.rfind("ModalResult", 0) == 0) return IntToStr(int(B->ModalResult()));
+        return B->Glyph();
+    };
+    for (const auto& [Line, Expected] : Overrides) {
+        SCOPED_TRACE(Line);
+        std::unique_ptr<TForm> Form(new TForm(Application));
+        ReadComponent(Form.get(),
+                      "object F: TForm\n  object B: TBitBtn\n    Kind = bkOK\n    " + Line + "\n  end\nend\n");
+        const String Written = WriteComponent(Form.get());
+        std::unique_ptr<TForm> Again(new TForm(Application));
+        ReadComponent(Again.get(), Written);
+        auto* B = static_cast<TBitBtn*>(Again->FindComponent("B"));
+        EXPECT_EQ(B->Kind(), bkOK);
+        EXPECT_EQ(Value(B, Line), Expected) << Written;
+        EXPECT_EQ(WriteComponent(Again.get()), Written);
+    }
 }
 
 TEST_F(ControlsTest, OKKindDrawsTheCheckMarkAndCentresTheText)

@@ -349,8 +349,9 @@ TEST_F(PickOnX, ScriptsCommandLinesBehaveAsUnderZenity)
         for (size_t i = 0; i < Runs.size(); ++i) {
             const TRun Ours = Run(C.Args, Runs[i].second, Runs[i].first);
             EXPECT_EQ(Ours, Expected[i]) << Line << " (run " << i << ")";
-            if (Zenity)
+            if (Zenity) {
                 EXPECT_EQ(Ours, Run(C.Args, Runs[i].second, Runs[i].first, "zenity")) << Line << " (run " << i << ")";
+            }
         }
     }
 }
