@@ -2,7 +2,9 @@
 
 #include <QChildEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QMetaMethod>
+#include <QStringList>
 #include <QThread>
 #include <cstdio>
 #include <map>
@@ -186,7 +188,54 @@ String ClassNameOf(const QMetaObject& Meta)
     return Scope == String::npos ? Name : Name.substr(Scope + 2);
 }
 
-void RegisterClass(const QMetaObject& Meta) { ClassTable()[ClassNameOf(Meta)] = &Meta; }
+namespace {
+// So that QObject::setProperty and property() take and give Qt's own types for ours: text as
+// QString, lists of text as QStringList, and an ISO date text as QDate (a date property is text).
+// A date outside years 1 to 9999 has no such text: converting it fails, so setProperty refuses it.
+void RegisterQtConversions()
+{
+    QMetaType::registerConverter<String, QString>([](const String& S) { return QString::fromStdString(S); });
+    QMetaType::registerConverter<QString, String>([](const QString& S) { return S.toStdString(); });
+    QMetaType::registerConverter<std::vector<String>, QStringList>([](const std::vector<String>& V) {
+        QStringList List;
+        List.reserve(qsizetype(V.size()));
+        for (const String& S : V) List.append(QString::fromStdString(S));
+        return List;
+    });
+    QMetaType::registerConverter<QStringList, std::vector<String>>([](const QStringList& List) {
+        std::vector<String> V;
+        V.reserve(size_t(List.size()));
+        for (const QString& S : List) V.push_back(S.toStdString());
+        return V;
+    });
+    QMetaType::registerConverterFunction(
+        [](const void* From, void* To) {
+            const QDate& D = *static_cast<const QDate*>(From);
+            if (!D.isValid() || D.year() < 1 || D.year() > 9999) return false;
+            *static_cast<String*>(To) = D.toString(Qt::ISODate).toStdString();
+            return true;
+        },
+        QMetaType::fromType<QDate>(), QMetaType::fromType<String>());
+    // Empty text is no date (a limit not set); any other text must be exactly YYYY-MM-DD.
+    QMetaType::registerConverterFunction(
+        [](const void* From, void* To) {
+            const String& S = *static_cast<const String*>(From);
+            if (S.empty()) return true;
+            const QDate D = QDate::fromString(QString::fromStdString(S), Qt::ISODate);
+            if (S.size() != 10 || !D.isValid()) return false;
+            *static_cast<QDate*>(To) = D;
+            return true;
+        },
+        QMetaType::fromType<String>(), QMetaType::fromType<QDate>());
+}
+}  // namespace
+
+void RegisterClass(const QMetaObject& Meta)
+{
+    static const bool Converters = (RegisterQtConversions(), true);
+    (void)Converters;
+    ClassTable()[ClassNameOf(Meta)] = &Meta;
+}
 
 const QMetaObject* FindClass(const String& ClassName)
 {

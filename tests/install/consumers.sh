@@ -88,7 +88,7 @@ guests="$work/shared/guest $work/static/guest $work/guest-pc-shared $work/guest-
     $(pkg-config --cflags --libs sorvel-static) || fail "guest/QtHost.cpp does not build with pkg-config sorvel-static"
 for kind in shared static; do
     got=$(QT_QPA_PLATFORM=offscreen "$work/qthost-pc-$kind") || fail "$kind: the Qt program that uses qApp, built by pkg-config, exits $?"
-    [ "$got" = "qthost 2000-2-29" ] || fail "$kind: the Qt program that uses qApp printed '$got'"
+    [ "$got" = "qthost 2000-2-29 2000-01-01" ] || fail "$kind: the Qt program that uses qApp printed '$got'"
     echo "ok: $kind: a Qt program that uses qApp, built by the pkg-config line, runs"
 done
 

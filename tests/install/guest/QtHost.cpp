@@ -1,7 +1,9 @@
 // A Qt program of its own built with one g++ line from pkg-config, that uses qApp: Debian's Qt is
 // built with reduced relocations, so this only runs when the module makes the code
-// position-independent. Offscreen, Enter pressed from inside the dialog's loop; prints the date.
+// position-independent. Offscreen, Enter pressed from inside the dialog's loop; prints the date
+// and the lower limit set by name with a QDate.
 #include <QApplication>
+#include <QDate>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +19,8 @@ int main(int argc, char** argv)
     Dialog.SetYear(2000);
     Dialog.SetMonth(2);
     Dialog.SetDay(29);
+    if (!Dialog.setProperty("Caption", QString("Anreise")) || !Dialog.setProperty("MinDate", QDate(2000, 1, 1)))
+        return 2;
     QTimer Press;
     QObject::connect(&Press, &QTimer::timeout, [&] {
         QWidget* Target = QApplication::focusWidget();
@@ -29,6 +33,7 @@ int main(int argc, char** argv)
     });
     Press.start(20);
     if (!Dialog.Execute()) return 1;
-    std::printf("%s %d-%d-%d\n", qPrintable(qApp->applicationName()), Dialog.Year(), Dialog.Month(), Dialog.Day());
+    std::printf("%s %d-%d-%d %s\n", qPrintable(qApp->applicationName()), Dialog.Year(), Dialog.Month(), Dialog.Day(),
+                qPrintable(Dialog.property("MinDate").toDate().toString(Qt::ISODate)));
     return 0;
 }
