@@ -100,7 +100,9 @@ def cases(s, env, pick):
     o.check(heard(said, "Dentist at 9"), f"a noted day: {said}")
     said = s.keys("Up to the week before", "Up", until=o.hears("Monday, 18 May 1992"))
     o.check(heard(said, "Week 21"), f"a move to another week does not say it: {said}")
-    said = s.keys("Where Am I after a month's step", "Prior", "KP_Enter", until=lambda x: heard(x, " of "))
+    # The step's words first: a Where Am I pressed while Orca still reads the move can go unanswered.
+    s.keys("Page Up to April", "Prior", until=o.hears("Saturday, 18 April 1992"))
+    said = s.keys("Where Am I after a month's step", "KP_Enter", until=lambda x: heard(x, " of "))
     o.check(heard(said, "18 of 30"), f"Where Am I in April: {said}")
     closed(s, p)
 
