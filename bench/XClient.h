@@ -1,6 +1,6 @@
 #pragma once
-// What the X clients of the bench (xstart, xkeys) share: the table of programs they read, the
-// way they start one, window titles, and quantiles of the figures.
+// What the X clients of the bench (xstart, xkeys) share besides their display (XDamage.h): the table of programs they
+// read, the way they start one, window titles, and quantiles of the figures.
 #include <fcntl.h>
 #include <spawn.h>
 #include <xcb/xcb.h>

@@ -16,7 +16,7 @@
 
 #include <chrono>
 
-#include "bench/XClient.h"
+#include "bench/XDamage.h"
 
 namespace {
 
@@ -32,21 +32,11 @@ struct Program {
 
 double Ms(Clock::duration D) { return std::chrono::duration<double, std::milli>(D).count(); }
 
-class Display {
+// The display with the XTEST extension and the key codes of Left and Right.
+class Display : public XClient::TDamageDisplay {
 public:
-    Display()
+    Display() : TDamageDisplay("xkeys")
     {
-        C = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(C)) Fail("cannot open the display");
-        Root = xcb_setup_roots_iterator(xcb_get_setup(C)).data->root;
-        const uint32_t Mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(C, Root, XCB_CW_EVENT_MASK, &Mask);
-        NetWmName = XClient::Atom(C, "_NET_WM_NAME");
-        Utf8 = XClient::Atom(C, "UTF8_STRING");
-        const xcb_query_extension_reply_t* Damage = xcb_get_extension_data(C, &xcb_damage_id);
-        if (!Damage || !Damage->present) Fail("the display has no DAMAGE extension");
-        DamageNotify = uint8_t(Damage->first_event + XCB_DAMAGE_NOTIFY);
-        free(xcb_damage_query_version_reply(C, xcb_damage_query_version(C, 1, 1), nullptr));
         // No development files of the XTEST binding here: its one request is sent as it is.
         xcb_query_extension_reply_t* XTest = xcb_query_extension_reply(C, xcb_query_extension(C, 5, "XTEST"), nullptr);
         if (!XTest || !XTest->present) Fail("the display has no XTEST extension");
@@ -64,48 +54,6 @@ public:
         }
         free(Map);
         if (!Left || !Right) Fail("no key codes for Left and Right");
-        xcb_flush(C);
-    }
-    ~Display() { xcb_disconnect(C); }
-
-    [[noreturn]] static void Fail(const char* Why)
-    {
-        std::fprintf(stderr, "xkeys: %s\n", Why);
-        std::exit(2);
-    }
-
-    void Drain()
-    {
-        while (xcb_generic_event_t* E = xcb_poll_for_event(C)) free(E);
-    }
-
-    // The window titled Title once it is mapped and drawn into, with a damage object on it; 0 when
-    // the program Pid ended first.
-    xcb_window_t WaitForWindow(const std::string& Title, pid_t Pid)
-    {
-        xcb_window_t Target = 0;
-        for (;;) {
-            while (xcb_generic_event_t* E = xcb_poll_for_event(C)) {
-                const uint8_t Type = E->response_type & 0x7F;
-                if (Type == XCB_CREATE_NOTIFY) {
-                    const xcb_window_t W = reinterpret_cast<xcb_create_notify_event_t*>(E)->window;
-                    Damages.emplace_back(W, xcb_generate_id(C));
-                    xcb_damage_create(C, Damages.back().second, W, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-                    xcb_flush(C);
-                } else if (Type == XCB_MAP_NOTIFY && !Target) {
-                    const xcb_window_t W = reinterpret_cast<xcb_map_notify_event_t*>(E)->window;
-                    if (XClient::TitleOf(C, W, NetWmName, Utf8) == Title) Target = W;
-                } else if (Type == DamageNotify && Target &&
-                           reinterpret_cast<xcb_damage_notify_event_t*>(E)->drawable == Target) {
-                    free(E);
-                    return Target;
-                }
-                free(E);
-            }
-            if (waitpid(Pid, nullptr, WNOHANG) == Pid) return 0;
-            pollfd P{xcb_get_file_descriptor(C), POLLIN, 0};
-            poll(&P, 1, 50);
-        }
     }
 
     // Lets the first drawing settle, then gives the window the focus, as a window manager would.
@@ -132,21 +80,7 @@ public:
         return Drawn ? Took : -1;
     }
 
-    void Forget()
-    {
-        for (const auto& D : Damages) xcb_damage_destroy(C, D.second);
-        Damages.clear();
-        xcb_flush(C);
-    }
-
 private:
-    xcb_damage_damage_t DamageOf(xcb_window_t W) const
-    {
-        for (const auto& D : Damages)
-            if (D.first == W) return D.second;
-        return 0;
-    }
-
     // Empties the window's damage so that the next drawing reports again.
     void Clear(xcb_window_t W)
     {
@@ -195,11 +129,7 @@ private:
         xcb_send_request(C, 0, Parts + 2, &Request);
     }
 
-    xcb_connection_t* C;
-    xcb_window_t Root;
-    xcb_atom_t NetWmName, Utf8;
-    uint8_t DamageNotify = 0, XTestOpcode = 0, Left = 0, Right = 0;
-    std::vector<std::pair<xcb_window_t, xcb_damage_damage_t>> Damages;
+    uint8_t XTestOpcode = 0, Left = 0, Right = 0;
 };
 
 // One program started, KEYS keys pressed, ended; the median key's milliseconds, or false.
@@ -208,7 +138,7 @@ bool RunOnce(Display& X, const Program& P, int Keys, double& Median)
     X.Drain();
     pid_t Pid;
     if (!XClient::Spawn(P.Argv, Pid)) return false;
-    const xcb_window_t W = X.WaitForWindow(P.Title, Pid);
+    const xcb_window_t W = X.WaitForFirstDrawing(P.Title, Pid);
     bool Ok = W != 0;
     std::vector<double> Times;
     if (Ok) {

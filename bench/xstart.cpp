@@ -17,7 +17,7 @@
 
 #include <chrono>
 
-#include "bench/XClient.h"
+#include "bench/XDamage.h"
 
 namespace {
 
@@ -31,87 +31,7 @@ struct Program {
     std::vector<double> Ms, MapMs, RssMiB;
 };
 
-class Display {
-public:
-    Display()
-    {
-        C = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(C)) {
-            std::fprintf(stderr, "xstart: cannot open the display\n");
-            std::exit(2);
-        }
-        Root = xcb_setup_roots_iterator(xcb_get_setup(C)).data->root;
-        const uint32_t Mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(C, Root, XCB_CW_EVENT_MASK, &Mask);
-        NetWmName = XClient::Atom(C, "_NET_WM_NAME");
-        Utf8 = XClient::Atom(C, "UTF8_STRING");
-        const xcb_query_extension_reply_t* Damage = xcb_get_extension_data(C, &xcb_damage_id);
-        if (!Damage || !Damage->present) {
-            std::fprintf(stderr, "xstart: the display has no DAMAGE extension\n");
-            std::exit(2);
-        }
-        DamageNotify = uint8_t(Damage->first_event + XCB_DAMAGE_NOTIFY);
-        free(xcb_damage_query_version_reply(C, xcb_damage_query_version(C, 1, 1), nullptr));
-        xcb_flush(C);
-    }
-    ~Display() { xcb_disconnect(C); }
-
-    void Drain()
-    {
-        while (xcb_generic_event_t* E = xcb_poll_for_event(C)) free(E);
-    }
-
-    // Waits until a window titled Title, once mapped, is drawn into, or the program Pid ends;
-    // false on the latter. Mapped is set to the time of the map. Every new top-level window is
-    // watched for damage from its creation, so that no drawing slips by while the title is read;
-    // drawing into a window that is not mapped reports nothing.
-    bool WaitForFirstDrawing(const std::string& Title, pid_t Pid, Clock::time_point& Mapped)
-    {
-        const int Fd = xcb_get_file_descriptor(C);
-        xcb_window_t Target = 0;
-        for (;;) {
-            while (xcb_generic_event_t* E = xcb_poll_for_event(C)) {
-                const uint8_t Type = E->response_type & 0x7F;
-                if (Type == XCB_CREATE_NOTIFY) {
-                    const xcb_damage_damage_t D = xcb_generate_id(C);
-                    xcb_damage_create(C, D, reinterpret_cast<xcb_create_notify_event_t*>(E)->window,
-                                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-                    Damages.push_back(D);
-                    xcb_flush(C);
-                } else if (Type == XCB_MAP_NOTIFY && !Target) {
-                    const xcb_window_t W = reinterpret_cast<xcb_map_notify_event_t*>(E)->window;
-                    if (XClient::TitleOf(C, W, NetWmName, Utf8) == Title) {
-                        Target = W;
-                        Mapped = Clock::now();
-                    }
-                } else if (Type == DamageNotify && Target &&
-                           reinterpret_cast<xcb_damage_notify_event_t*>(E)->drawable == Target) {
-                    free(E);
-                    return true;
-                }
-                free(E);
-            }
-            if (waitpid(Pid, nullptr, WNOHANG) == Pid) return false;
-            pollfd P{Fd, POLLIN, 0};
-            poll(&P, 1, 50);
-        }
-    }
-
-    // The damage objects of the windows of the program that ran (gone with their windows).
-    void Forget()
-    {
-        for (xcb_damage_damage_t D : Damages) xcb_damage_destroy(C, D);
-        Damages.clear();
-        xcb_flush(C);
-    }
-
-private:
-    xcb_connection_t* C;
-    xcb_window_t Root;
-    xcb_atom_t NetWmName, Utf8;
-    uint8_t DamageNotify = 0;
-    std::vector<xcb_damage_damage_t> Damages;
-};
+using Display = XClient::TDamageDisplay;
 
 // One run: milliseconds until the window is first drawn (or the program has exited cleanly) and
 // until it was mapped, and the peak resident memory; false when the program failed.
@@ -132,7 +52,7 @@ bool RunOnce(Display& X, const Program& P, double& Ms, double& MapMs, double& Rs
         }
     } else {
         Clock::time_point Mapped;
-        const bool Drawn = X.WaitForFirstDrawing(P.Title, Pid, Mapped);
+        const bool Drawn = X.WaitForFirstDrawing(P.Title, Pid, &Mapped) != 0;
         const auto End = Clock::now();
         Ms = std::chrono::duration<double, std::milli>(End - Start).count();
         MapMs = std::chrono::duration<double, std::milli>(Mapped - Start).count();
@@ -160,7 +80,7 @@ int main(int argc, char** argv)
                      argv[0]);
         return 2;
     }
-    Display X;
+    Display X("xstart");
     double Ms, MapMs = 0, Rss;
     // One round first, not counted, so that every program finds its files in the page cache.
     for (const Program& P : Programs)
