@@ -23,7 +23,7 @@ foreach(Folder platform/runtime platform/layout platform/core platform/forms pla
           FILES_MATCHING PATTERN "*.h"
           PATTERN "Strings.h" EXCLUDE PATTERN "Fonts.h" EXCLUDE PATTERN "Colors.h" EXCLUDE PATTERN "Styles.h" EXCLUDE
           PATTERN "CalendarView.h" EXCLUDE PATTERN "CalendarReader.h" EXCLUDE PATTERN "ScreenReader.h" EXCLUDE
-          PATTERN "FocusReturn.h" EXCLUDE PATTERN "FontCache.h" EXCLUDE PATTERN "FormWindow.h" EXCLUDE PATTERN "FormPrivate.h" EXCLUDE PATTERN "Guarded.h" EXCLUDE PATTERN "MessageText.h" EXCLUDE PATTERN "X11.h" EXCLUDE
+          PATTERN "FocusReturn.h" EXCLUDE PATTERN "FontCache.h" EXCLUDE PATTERN "Glyphs.h" EXCLUDE PATTERN "FormWindow.h" EXCLUDE PATTERN "FormPrivate.h" EXCLUDE PATTERN "Guarded.h" EXCLUDE PATTERN "MessageText.h" EXCLUDE PATTERN "X11.h" EXCLUDE
           PATTERN "PromptWork.h" EXCLUDE PATTERN "MetaCall.h" EXCLUDE PATTERN "PropertyValues.h" EXCLUDE PATTERN "ReadPlans.h" EXCLUDE PATTERN "Restore.h" EXCLUDE)
 endforeach()
 

@@ -125,6 +125,22 @@ void PaintFixed(QPainter& P, const QRect& R, const QPalette& Pal)
     P.fillRect(R.right(), R.top(), 1, R.height(), Dark);
 }
 
+// A one-pixel grid line in whole device pixels: at 1.5 x a logical pixel covers a device pixel
+// and a half, which a fill rounds to one or two by where it falls.
+QRectF GridLine(const QRect& Line, qreal Ratio)
+{
+    auto Snap = [Ratio](int From, int Length) {
+        const qreal Start = From * Ratio, Span = Length * Ratio;
+        if (Length != 1)
+            return std::pair(std::round(Start) / Ratio, (std::round(Start + Span) - std::round(Start)) / Ratio);
+        const qreal Width = std::max<qreal>(1, std::floor(Ratio));
+        return std::pair(std::round(Start + (Span - Width) / 2) / Ratio, Width / Ratio);
+    };
+    const auto [X, W] = Snap(Line.x(), Line.width());
+    const auto [Y, H] = Snap(Line.y(), Line.height());
+    return {X, Y, W, H};
+}
+
 QColor Mixed(const QColor& A, const QColor& B, double Part)
 {
     return QColor::fromRgbF(float(A.redF() * Part + B.redF() * (1 - Part)),
@@ -161,7 +177,7 @@ struct THeadingKey {
     QSize Size;
     qreal Ratio;
     int Week;  // the heading's own week number, when the week numbers are shown; else -1
-    std::array<QRgb, 5> Colours;
+    std::array<QRgb, 6> Colours;
     std::array<String, TCalendarGrid::ColCount> Names;
     bool operator==(const THeadingKey&) const = default;
 };
@@ -181,7 +197,7 @@ void TCalendarView::PaintKeptHeading(QPainter& P, QSize Size, const QPalette& Pa
                     FShowWeekNumbers ? FGrid.WeekForRow(0) : -1,
                     {Pal.color(QPalette::Base).rgba(), Pal.color(QPalette::Button).rgba(),
                      Pal.color(QPalette::Light).rgba(), Pal.color(QPalette::Dark).rgba(),
-                     Pal.color(QPalette::ButtonText).rgba()},
+                     Pal.color(QPalette::ButtonText).rgba(), Pal.color(QPalette::Text).rgba()},
                     {}};
     for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col) Key.Names[size_t(Col)] = CellText(Col, 0, Names);
     const QPixmap* Heading = THeadings::Find(Key);
@@ -203,14 +219,20 @@ void TCalendarView::Paint(QPainter& P, const QRegion& Region, bool KeptHeading)
     P.fillRect(rect(), Pal.color(QPalette::Base));
     P.setFont(font());
 
-    // The grid lines: a 1-pixel gap between neighbouring cells, filled in silver.
-    const QColor LineColor(0xC0, 0xC0, 0xC0);
+    // The grid lines: a 1-pixel gap between neighbouring cells, filled a quarter of the way from
+    // the field to its text (silver on white).
+    const QColor Field = Pal.color(QPalette::Base), Ink = Pal.color(QPalette::Text);
+    auto Quarter = [](int T, int B) { return (T * 63 + B * 192 + 127) / 255; };
+    const QColor LineColor(Quarter(Ink.red(), Field.red()), Quarter(Ink.green(), Field.green()),
+                           Quarter(Ink.blue(), Field.blue()));
+    const qreal Ratio = P.device()->devicePixelRatio();
     const int W = ColWidth(), H = RowHeight(), Cols = Columns(), First = TCalendarGrid::ColCount - Cols;
     const int Right = Cols * (W + 1) - 1, Bottom = TCalendarGrid::RowCount * (H + 1) - 1;
     const int Start = isRightToLeft() ? width() - Right : 0;
     for (int i = First + 1; i < TCalendarGrid::ColCount; ++i)
-        P.fillRect(CellRect(i, 0).x() + (isRightToLeft() ? W : -1), 0, 1, Bottom, LineColor);
-    for (int i = 1; i < TCalendarGrid::RowCount; ++i) P.fillRect(Start, i * (H + 1) - 1, Right, 1, LineColor);
+        P.fillRect(GridLine(QRect(CellRect(i, 0).x() + (isRightToLeft() ? W : -1), 0, 1, Bottom), Ratio), LineColor);
+    for (int i = 1; i < TCalendarGrid::RowCount; ++i)
+        P.fillRect(GridLine(QRect(Start, i * (H + 1) - 1, Right, 1), Ratio), LineColor);
     if (FShowWeekNumbers) PaintWeekNumbers(P);
 
     // A locale's short weekday names, or its narrow ones where a short one does not fit a cell.

@@ -2,15 +2,46 @@
 
 #include "sorvel/core/Setters.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <cmath>
 
 #include "sorvel/forms/Fonts.h"
+#include "sorvel/forms/Glyphs.h"
 #include "sorvel/forms/Guarded.h"
 #include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
+
+namespace {
+// The colour of the face the style draws, which a glyph must read on: a style shades the
+// palette's button colour (Fusion lightens it, and tints a default button). Sampled at the
+// middle of a bevel drawn once for each look.
+QColor FaceColor(const QStyleOptionButton& Option, const QWidget* Button)
+{
+    static QHash<QString, QRgb> Sampled;
+    const QString Key = QStringLiteral("%1-%2-%3-%4-%5x%6")
+                            .arg(quintptr(Button->style()))
+                            .arg(int(Option.state))
+                            .arg(int(Option.features))
+                            .arg(Option.palette.cacheKey())
+                            .arg(Option.rect.width())
+                            .arg(Option.rect.height());
+    if (const auto Found = Sampled.constFind(Key); Found != Sampled.cend()) return QColor::fromRgb(*Found);
+    QImage Image(Option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Option.palette.color(QPalette::Button));
+    QPainter P(&Image);
+    QStyleOptionButton At = Option;
+    At.rect = Image.rect();
+    Button->style()->drawControl(QStyle::CE_PushButtonBevel, &At, &P, Button);
+    P.end();
+    if (Sampled.size() >= 256) Sampled.clear();
+    return QColor::fromRgb(*Sampled.insert(Key, Image.pixel(Image.rect().center())));
+}
+}  // namespace
 
 // Draws itself: the style's bevel, the picture with its background showing the face, the caption.
 class TBitBtnWidget : public TGuarded<QPushButton> {
@@ -28,9 +59,14 @@ protected:
         style()->drawControl(QStyle::CE_PushButtonBevel, &Option, &P, this);
 
         const TBitmap& Bitmap = FControl->FGlyph;
+        const int Count = FControl->FNumGlyphs;
+        const qreal Ratio = devicePixelRatioF();
         QPixmap Glyph;
-        if (!Bitmap.Empty()) {
-            const int Count = FControl->FNumGlyphs;
+        if (!Bitmap.Vector().isEmpty()) {
+            QPalette Pal = palette();
+            Pal.setColor(QPalette::Button, FaceColor(Option, this));
+            Glyph = VectorGlyph(Bitmap, Count, isEnabled(), Ratio, Pal);
+        } else if (!Bitmap.Empty()) {
             if (isEnabled())
                 Glyph = Bitmap.Glyph(Count, 0);
             else if (Count >= 2)
@@ -39,7 +75,7 @@ protected:
                 Glyph = style()->generatedIconPixmap(QIcon::Disabled, Bitmap.Glyph(Count, 0), &Option);
         }
         const int Flags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
-        const int GlyphWidth = Glyph.isNull() ? 0 : Glyph.width();
+        const int GlyphWidth = Glyph.isNull() ? 0 : Bitmap.Width() / std::max(Count, 1);
         // The button's own text is whole, for a screen reader; what does not fit is cut short.
         const int Room = width() - GlyphWidth - (GlyphWidth ? std::max(FControl->FSpacing, 0) : 0) -
                          2 * std::max(FControl->FMargin, 4);
@@ -60,10 +96,14 @@ protected:
 
         // A pressed button's face moves one pixel down and right.
         const int Shift = isDown() ? 1 : 0;
-        // On a high-dpi screen the picture is enlarged pixel for pixel, its edges kept sharp,
-        // whatever hints the style left on the painter.
+        // A bitmap with no vector form is enlarged pixel for pixel on a high-dpi screen, its edges
+        // kept sharp, whatever hints the style left on the painter. A vector glyph is drawn at
+        // the screen's density, at a whole device pixel so that it is copied as it is.
         P.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        if (!Glyph.isNull()) P.drawPixmap(Margin + Shift, (height() - Glyph.height()) / 2 + Shift, Glyph);
+        if (!Glyph.isNull()) {
+            auto Snapped = [Ratio](int Logical) { return std::round(Logical * Ratio) / Ratio; };
+            P.drawPixmap(QPointF(Snapped(Margin + Shift), Snapped((height() - Bitmap.Height()) / 2 + Shift)), Glyph);
+        }
         if (TextWidth > 0) {
             const QRect TextRect(Margin + GlyphWidth + Spacing + Shift, Shift, TextWidth, height());
             style()->drawItemText(&P, TextRect, Flags, palette(), isEnabled(), Caption, QPalette::ButtonText);

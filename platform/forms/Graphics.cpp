@@ -1,5 +1,6 @@
 #include "sorvel/forms/Graphics.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -67,16 +68,22 @@ void TBitmap::LoadFromResourceName(const String& Name)
 {
     if (Name.empty()) {
         FImage = QImage();
+        FVector.clear();
         return;
     }
     const QString Path = PicturePath(Name);
     // Compiled-in pictures never change: each is decoded once and then shared (QImage copies
     // on write), so a form shown again does not read its bitmaps again.
-    static QHash<QString, QImage> Decoded;
+    struct TDecoded {
+        QImage Image;
+        QByteArray Vector;
+    };
+    static QHash<QString, TDecoded> Decoded;
     const bool Resource = Path.startsWith(QLatin1String(":/"));
     if (Resource)
         if (const auto Found = Decoded.constFind(Path); Found != Decoded.cend()) {
-            FImage = *Found;
+            FImage = Found->Image;
+            FVector = Found->Vector;
             return;
         }
     // Read by the format its name gives first: a reader left to find the format asks every image
@@ -88,7 +95,10 @@ void TBitmap::LoadFromResourceName(const String& Name)
     if (Loaded.isNull()) Loaded = QImage(Path);
     if (Loaded.isNull()) throw Exception("Cannot load picture '" + Name + "'");
     FImage = Loaded.convertToFormat(QImage::Format_ARGB32);
-    if (Resource) Decoded.insert(Path, FImage);
+    const QFileInfo Info(Path);
+    QFile Svg(Info.path() + u'/' + Info.completeBaseName() + QLatin1String(".svg"));
+    FVector = Info.suffix() != QLatin1String("svg") && Svg.open(QIODevice::ReadOnly) ? Svg.readAll() : QByteArray();
+    if (Resource) Decoded.insert(Path, {FImage, FVector});
 }
 
 QColor TBitmap::TransparentColor() const

@@ -1,6 +1,7 @@
 #pragma once
 // The enumerations of the forms library, fonts, colours, and pictures: bitmaps compiled in as
 // resources, drawn with their background colour transparent.
+#include <QByteArray>
 #include <QFlags>
 #include <QImage>
 #include <QObject>
@@ -115,7 +116,9 @@ private:
 };
 
 // A picture loaded by name. "okcheck.bmp" names ":/pictures/okcheck.bmp"; a name that starts
-// with ":/" is a resource path and an absolute path a file, both used as they are.
+// with ":/" is a resource path and an absolute path a file, both used as they are. An SVG file
+// of the same name beside it ("okcheck.svg", one image of the strip, on the same grid) is its
+// vector form, which buttons draw from on screens that are not at one pixel per pixel.
 class SORVEL_EXPORT TBitmap {
 public:
     TBitmap() = default;
@@ -134,9 +137,12 @@ public:
     QPixmap Glyph(int Count = 1, int Index = 0) const;
     // The whole picture with its background colour made transparent.
     QPixmap Transparent() const { return Glyph(1, 0); }
+    // The SVG text of the vector form; empty when the picture has none.
+    const QByteArray& Vector() const { return FVector; }
 
 private:
     QImage FImage;
+    QByteArray FVector;
 };
 
 // The resource path or file a picture name stands for.

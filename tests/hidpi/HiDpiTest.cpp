@@ -1,42 +1,25 @@
-// The calendar dialog and the About box at a scale factor of 2 (set by this binary's main):
-// the layout stays in device-independent pixels, pictures are enlarged pixel for pixel.
+// The calendar dialog and the About box at a high-dpi scale factor (2, set by this binary's main,
+// or the QT_SCALE_FACTOR ctest gives it): the layout stays in device-independent pixels, the
+// buttons' pictures are drawn from vectors at the screen's density in the palette's colours, and
+// the grid lines are whole device pixels.
 #include "tests/support/TestSupport.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <cstdlib>
 #include <memory>
-#include <optional>
+#include <set>
 
 #include "sorvel/component/Sorvel.h"
 #include "sorvel/component/Sorvelabout.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/Palettes.h"
 
 using namespace Sorvel;
 
 namespace {
 
 QImage Grab(QWidget* W) { return W->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
-
-// Where Glyph (one logical pixel per image pixel) is drawn in Shot, a grab at twice the
-// resolution: the logical offset at which every opaque picture pixel covers a 2 x 2 block of
-// exactly its own colour. Smoothing would blend the edges with the face and find none.
-std::optional<QPoint> FindSharp(const QImage& Shot, const QImage& Glyph)
-{
-    for (int Oy = 0; 2 * (Oy + Glyph.height()) <= Shot.height(); ++Oy)
-        for (int Ox = 0; 2 * (Ox + Glyph.width()) <= Shot.width(); ++Ox) {
-            bool Match = true;
-            for (int y = 0; Match && y < Glyph.height(); ++y)
-                for (int x = 0; Match && x < Glyph.width(); ++x) {
-                    const QRgb Source = Glyph.pixel(x, y);
-                    if (qAlpha(Source) != 255) continue;
-                    for (int d = 0; d < 4; ++d)
-                        if (Shot.pixel(2 * (Ox + x) + d % 2, 2 * (Oy + y) + d / 2) != Source) Match = false;
-                }
-            if (Match) return QPoint(Ox, Oy);
-        }
-    return std::nullopt;
-}
 
 class HiDpi : public testing::Test {
 protected:
@@ -55,11 +38,12 @@ protected:
     }
 };
 
-TEST_F(HiDpi, DialogKeepsItsLayoutAndItsGlyphsStaySharp)
+TEST_F(HiDpi, DialogKeepsItsLayout)
 {
     auto* Box = new TSorvelBox(Application);
     Show(Box);
-    ASSERT_EQ(Box->Handle()->devicePixelRatioF(), 2.0);
+    const qreal Ratio = Box->Handle()->devicePixelRatioF();
+    ASSERT_GT(Ratio, 1.0);
 
     // Positions and sizes are the layout's, in device-independent pixels.
     EXPECT_EQ(Box->ClientHandle()->size(), QSize(207, 217));
@@ -68,38 +52,88 @@ TEST_F(HiDpi, DialogKeepsItsLayoutAndItsGlyphsStaySharp)
     EXPECT_EQ(Box->OKBtn->Handle()->geometry(), QRect(60, 186, 37, 25));
 
     const QPixmap Shot = Box->ClientHandle()->grab();
-    EXPECT_EQ(Shot.size(), 2 * Box->ClientHandle()->size());
-    EXPECT_EQ(Shot.devicePixelRatio(), 2.0);
+    EXPECT_EQ(Shot.size(), (QSizeF(Box->ClientHandle()->size()) * Ratio).toSize());
+    EXPECT_EQ(Shot.devicePixelRatio(), Ratio);
     if (const char* Path = std::getenv("SORVEL_HIDPI_SHOT")) Shot.save(QString::fromLocal8Bit(Path));
+}
 
-    // Each glyph is found whole, and where it is transparent the face shows exactly as it does
-    // on the same button with no glyph: no grey from blending at the edges.
+class HiDpiGlyphs : public HiDpi, public testing::WithParamInterface<TestSupport::TPaletteCase> {
+protected:
+    TestSupport::TPaletteScope Palette{GetParam()};
+};
+
+// Each glyph, found as what differs from the same button with no glyph: smooth (more colours
+// than its picture has, which a picture enlarged pixel by pixel never shows), and its ink at
+// 3 : 1 against the face beneath it.
+TEST_P(HiDpiGlyphs, GlyphsAreDrawnFromVectorsAndRead)
+{
+    auto* Box = new TSorvelBox(Application);
+    Show(Box);
+    if (const char* Path = std::getenv("SORVEL_HIDPI_GLYPH_SHOT"))
+        Box->ClientHandle()->grab().save(QString::fromLocal8Bit(Path) + GetParam().Name + ".png");
     for (TBitBtn* Button : {Box->PrevDay, Box->NextDay, Box->OKBtn, Box->CancelBtn}) {
         SCOPED_TRACE(Button->Name());
-        const QImage Glyph =
-            Button->GlyphBitmap().Glyph(Button->NumGlyphs(), 0).toImage().convertToFormat(QImage::Format_ARGB32);
+        std::set<QRgb> Designed;
+        const QImage Picture = Button->GlyphBitmap().Glyph(Button->NumGlyphs(), 0).toImage();
+        for (int y = 0; y < Picture.height(); ++y)
+            for (int x = 0; x < Picture.width(); ++x)
+                if (qAlpha(Picture.pixel(x, y)) == 255) Designed.insert(Picture.pixel(x, y));
+
         const QImage WithGlyph = Grab(Button->Handle());
-        const std::optional<QPoint> At = FindSharp(WithGlyph, Glyph);
-        ASSERT_TRUE(At) << "the glyph is not drawn pixel for pixel";
         const String Name = Button->Glyph();
         Button->SetGlyph("");
         const QImage Face = Grab(Button->Handle());
         Button->SetGlyph(Name);
-        int Black = 0;
-        for (int y = 0; y < 2 * Glyph.height(); ++y)
-            for (int x = 0; x < 2 * Glyph.width(); ++x) {
-                const QPoint P(2 * At->x() + x, 2 * At->y() + y);
-                const QRgb Source = Glyph.pixel(x / 2, y / 2);
-                if (qAlpha(Source) == 255) {
-                    Black += Source == qRgb(0, 0, 0);
-                    continue;
+        std::set<QRgb> Drawn;
+        double Best = 0;
+        for (int y = 0; y < Face.height(); ++y)
+            for (int x = 0; x < Face.width(); ++x)
+                if (WithGlyph.pixel(x, y) != Face.pixel(x, y)) {
+                    Drawn.insert(WithGlyph.pixel(x, y));
+                    Best = std::max(Best, TestSupport::Contrast(WithGlyph.pixel(x, y), Face.pixel(x, y)));
                 }
-                ASSERT_EQ(WithGlyph.pixel(P), Face.pixel(P)) << "at " << P.x() << "," << P.y();
-            }
-        if (Button == Box->PrevDay || Button == Box->NextDay) {
-            EXPECT_GT(Black, 0) << "the arrow is black";
-        }
+        EXPECT_GT(Drawn.size(), Designed.size() + 1) << "the glyph is enlarged pixel by pixel";
+        EXPECT_GE(Best, 3.0) << "in the " << GetParam().Name << " palette";
     }
+}
+
+SORVEL_PALETTE_CASES(HiDpiGlyphs);
+
+// The widths of the runs of pixels other than Field along a line of the shot.
+std::vector<int> Runs(const QImage& Shot, QPoint From, QPoint Step, QRgb Field)
+{
+    std::vector<int> Widths;
+    int Run = 0;
+    for (QPoint P = From; Shot.rect().contains(P); P += Step)
+        if (Shot.pixel(P) != Field)
+            ++Run;
+        else if (Run) {
+            Widths.push_back(Run);
+            Run = 0;
+        }
+    return Widths;
+}
+
+// Through blank cells (May 1992's last row, and the Sundays' left margins), every grid line is
+// as wide as every other.
+TEST_F(HiDpi, GridLinesAreWholeDevicePixels)
+{
+    auto* Box = new TSorvelBox(Application);
+    Show(Box);
+    TCalendar* Grid = Box->Calendar1;
+    const qreal Ratio = Grid->Handle()->devicePixelRatioF();
+    const QImage Shot = Grab(Grid->Handle());
+    const QRgb Field = Shot.pixel(Shot.width() / 2, int(TestSupport::Cell(Grid, 3, 6).center().y() * Ratio));
+    auto Device = [Ratio](QPoint P) { return (QPointF(P) * Ratio).toPoint(); };
+
+    const QRect Last = TestSupport::Cell(Grid, 1, 6);
+    const std::vector<int> Across = Runs(Shot, Device(QPoint(Last.left() + 2, Last.center().y())), {1, 0}, Field);
+    const QRect Sunday = TestSupport::Cell(Grid, 0, 1);
+    const std::vector<int> Down = Runs(Shot, Device(QPoint(Sunday.left() + 2, Sunday.top() + 1)), {0, 1}, Field);
+    ASSERT_EQ(Across.size(), 5u);
+    ASSERT_EQ(Down.size(), 5u);
+    for (const std::vector<int>* Widths : {&Across, &Down})
+        for (int W : *Widths) EXPECT_EQ(W, std::max(1, int(Ratio)));
 }
 
 TEST_F(HiDpi, CalendarPageImageIsEnlargedPixelForPixel)

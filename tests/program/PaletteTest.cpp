@@ -1,96 +1,32 @@
 // The dialog in the host program's colours: every text on it readable (4.5 : 1 or better, as
-// measured on the screen) under the default palette, a dark one and a high-contrast one.
+// measured on the screen) and every picture at 3 : 1, under the default palette, a dark one and
+// a high-contrast one.
 #include <QDir>
 #include <QPalette>
-#include <cmath>
+#include <optional>
 
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/Palettes.h"
 
 namespace Program {
 namespace {
 
-double Luminance(QRgb C)
-{
-    auto Linear = [](int V8) {
-        const double V = V8 / 255.0;
-        return V <= 0.04045 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * Linear(qRed(C)) + 0.7152 * Linear(qGreen(C)) + 0.0722 * Linear(qBlue(C));
-}
+using TestSupport::Contrast;
+using TestSupport::TextContrast;
 
-double Contrast(QRgb A, QRgb B)
-{
-    const double La = Luminance(A), Lb = Luminance(B);
-    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
-}
-
-// A text's contrast as the screen shows it: its background is the colour most pixels of the
-// area have, its ink the pixel that stands out most (the glyphs' fully covered pixels).
-// 0 when the area holds nothing but its background.
-double TextContrast(const QImage& Shot, const QRect& Area)
-{
-    std::map<QRgb, int> Count;
-    for (int y = Area.top(); y <= Area.bottom(); ++y)
-        for (int x = Area.left(); x <= Area.right(); ++x) ++Count[Shot.pixel(x, y)];
-    const QRgb Background =
-        std::max_element(Count.begin(), Count.end(), [](auto& A, auto& B) { return A.second < B.second; })->first;
-    double Best = 0;
-    for (const auto& [Colour, N] : Count)
-        if (Colour != Background) Best = std::max(Best, Contrast(Colour, Background));
-    return Best;
-}
-
-QPalette Dark()
-{
-    QPalette P;
-    const QColor Window(0x20, 0x20, 0x20), Base(0x10, 0x10, 0x10), Button(0x30, 0x30, 0x60);
-    P.setColor(QPalette::Window, Window);
-    P.setColor(QPalette::Base, Base);
-    P.setColor(QPalette::AlternateBase, Window);
-    P.setColor(QPalette::Button, Button);
-    P.setColor(QPalette::Light, Button.lighter(150));
-    P.setColor(QPalette::Midlight, Button.lighter(125));
-    P.setColor(QPalette::Mid, Button.darker(150));
-    P.setColor(QPalette::Dark, Button.darker(200));
-    P.setColor(QPalette::Shadow, Qt::black);
-    P.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
-    P.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
-    P.setColor(QPalette::ButtonText, Qt::white);
-    P.setColor(QPalette::Highlight, QColor(0x30, 0x70, 0xC0));
-    P.setColor(QPalette::HighlightedText, Qt::white);
-    return P;
-}
-
-QPalette HighContrast()
-{
-    QPalette P(Qt::white, Qt::black);  // white text on black everywhere
-    P.setColor(QPalette::Base, Qt::black);
-    P.setColor(QPalette::Text, Qt::white);
-    P.setColor(QPalette::ButtonText, Qt::yellow);
-    P.setColor(QPalette::Highlight, Qt::cyan);
-    P.setColor(QPalette::HighlightedText, Qt::black);
-    return P;
-}
-
-struct TPaletteCase {
-    const char* Name;
-    QPalette (*Make)();  // nullptr: the program's palette as it starts
-};
-
-class InThePalette : public ProgramTest, public testing::WithParamInterface<TPaletteCase> {
+class InThePalette : public ProgramTest, public testing::WithParamInterface<TestSupport::TPaletteCase> {
 protected:
     void SetUp() override
     {
-        Saved = QApplication::palette();
-        if (GetParam().Make) QApplication::setPalette(GetParam().Make());
+        Palette.emplace(GetParam());
         ProgramTest::SetUp();
     }
     void TearDown() override
     {
         ProgramTest::TearDown();
-        QApplication::setPalette(Saved);
+        Palette.reset();
     }
-    QPalette Saved;
+    std::optional<TestSupport::TPaletteScope> Palette;
 };
 
 TEST_P(InThePalette, EveryTextReadsAtAALevel)
@@ -121,6 +57,10 @@ TEST_P(InThePalette, EveryTextReadsAtAALevel)
             const double C = TextContrast(Shot, A.Where);
             EXPECT_GE(C, 4.5) << A.What << " in the " << GetParam().Name << " palette";
         }
+        // The pictures on the day and the OK and Cancel buttons, at 3 : 1 as a control's glyph needs.
+        for (TBitBtn* B : {Box.PrevDay, Box.NextDay, Box.OKBtn, Box.CancelBtn})
+            EXPECT_GE(TextContrast(Shot, OnWindow(B, B->Handle()->rect().adjusted(3, 3, -3, -3))), 3.0)
+                << B->Name() << " in the " << GetParam().Name << " palette";
         ClickOK(Box);
     }));
 }
@@ -155,10 +95,7 @@ TEST_P(InThePalette, UnavailableMarksWeeksRead)
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Palettes, InThePalette,
-                         testing::Values(TPaletteCase{"Default", nullptr}, TPaletteCase{"Dark", Dark},
-                                         TPaletteCase{"HighContrast", HighContrast}),
-                         [](const auto& Info) { return String(Info.param.Name); });
+SORVEL_PALETTE_CASES(InThePalette);
 
 }  // namespace
 }  // namespace Program
