@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "sorvel/forms/Glyphs.h"
 #include "sorvel/forms/Guarded.h"
 #include "sorvel/forms/Strings.h"
 
@@ -85,6 +86,7 @@ void TPanel::SetCaption(const String& Value)
 // TImage
 
 // Draws the picture itself: a stretched picture is scaled pixel for pixel, without smoothing.
+// On a screen that is not at one pixel per pixel, a picture with a vector form is drawn from it.
 class TImageWidget : public TGuarded<QWidget> {
 public:
     TImageWidget(TImage* Control, QWidget* Parent) : TGuarded<QWidget>(Parent), FControl(Control) {}
@@ -95,6 +97,14 @@ protected:
     {
         if (Picture.isNull()) return;
         QPainter P(this);
+        const TBitmap& Bitmap = FControl->Bitmap();
+        const QSize Size = FControl->Stretch() ? size() : QSize(Bitmap.Width(), Bitmap.Height());
+        const qreal Ratio = devicePixelRatioF();
+        if (Ratio != 1.0)
+            if (const QPixmap Vector = VectorPicture(Bitmap, Size, Ratio, FControl->Transparent()); !Vector.isNull()) {
+                P.drawPixmap(0, 0, Vector);
+                return;
+            }
         P.setRenderHint(QPainter::SmoothPixmapTransform, false);  // also at a high-dpi scale
         if (FControl->Stretch())
             P.drawPixmap(rect(), Picture);

@@ -73,6 +73,8 @@ QImage Recoloured(QImage Image, const TInks& Inks)
     return Image;
 }
 
+QImage Rendered(const QByteArray& Vector, QSize Size, qreal Ratio, const QColor& Background);
+
 // The SVG with each "#rrggbb" that names one of the image's colours written in its ink.
 QImage Rendered(const QByteArray& Vector, const TInks& Inks, QSize Size, qreal Ratio)
 {
@@ -89,11 +91,16 @@ QImage Rendered(const QByteArray& Vector, const TInks& Inks, QSize Size, qreal R
         Done = M.capturedEnd();
     }
     Out += QStringView(Text).mid(Done);
-    QSvgRenderer Renderer(Out.toUtf8());
+    return Rendered(Out.toUtf8(), Size, Ratio, Qt::transparent);
+}
+
+QImage Rendered(const QByteArray& Vector, QSize Size, qreal Ratio, const QColor& Background)
+{
+    QSvgRenderer Renderer(Vector);
     const QSizeF Drawn = QSizeF(Size) * Ratio;
     QImage Image(QSize(int(std::ceil(Drawn.width())), int(std::ceil(Drawn.height()))),
                  QImage::Format_ARGB32_Premultiplied);
-    Image.fill(Qt::transparent);
+    Image.fill(Background);
     QPainter P(&Image);
     P.setRenderHint(QPainter::Antialiasing);
     Renderer.render(&P, QRectF(QPointF(0, 0), Drawn));
@@ -125,6 +132,23 @@ QPixmap VectorGlyph(const TBitmap& Bitmap, int Count, bool Enabled, qreal Ratio,
     Cached =
         QPixmap::fromImage(Whole || Bitmap.Vector().isEmpty() ? Recoloured(Image, Inks)
                                                               : Rendered(Bitmap.Vector(), Inks, Image.size(), Ratio));
+    QPixmapCache::insert(Key, Cached);
+    return Cached;
+}
+
+QPixmap VectorPicture(const TBitmap& Bitmap, QSize Size, qreal Ratio, bool Transparent)
+{
+    if (Bitmap.Vector().isEmpty() || Size.isEmpty()) return {};
+    const QString Key = QStringLiteral("sorvel-picture-%1-%2x%3-%4-%5")
+                            .arg(Bitmap.Image().cacheKey())
+                            .arg(Size.width())
+                            .arg(Size.height())
+                            .arg(Ratio)
+                            .arg(int(Transparent));
+    QPixmap Cached;
+    if (QPixmapCache::find(Key, &Cached)) return Cached;
+    Cached = QPixmap::fromImage(
+        Rendered(Bitmap.Vector(), Size, Ratio, Transparent ? QColor(Qt::transparent) : Bitmap.TransparentColor()));
     QPixmapCache::insert(Key, Cached);
     return Cached;
 }

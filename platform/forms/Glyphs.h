@@ -23,4 +23,9 @@ QColor GlyphInk(const QColor& Designed, const QColor& Face, const QColor& Text);
 // the strip's second image where it has one.
 QPixmap VectorGlyph(const TBitmap& Bitmap, int Count, bool Enabled, qreal Ratio, const QPalette& Pal);
 
+// Bitmap's whole picture drawn from its vector form in its designed colours, Size pixels at
+// Ratio device pixels each, on the bitmap's background colour unless Transparent. Empty when
+// the picture has no vector form.
+QPixmap VectorPicture(const TBitmap& Bitmap, QSize Size, qreal Ratio, bool Transparent);
+
 }  // namespace Sorvel

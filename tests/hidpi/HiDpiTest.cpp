@@ -94,6 +94,7 @@ TEST_P(HiDpiGlyphs, GlyphsAreDrawnFromVectorsAndRead)
                 }
         EXPECT_GT(Drawn.size(), Designed.size() + 1) << "the glyph is enlarged pixel by pixel";
         EXPECT_GE(Best, 3.0) << "in the " << GetParam().Name << " palette";
+        RecordProperty(Button->Name() + "Contrast", QString::number(Best, 'f', 2).toStdString());
     }
 }
 
@@ -136,7 +137,10 @@ TEST_F(HiDpi, GridLinesAreWholeDevicePixels)
         for (int W : *Widths) EXPECT_EQ(W, std::max(1, int(Ratio)));
 }
 
-TEST_F(HiDpi, CalendarPageImageIsEnlargedPixelForPixel)
+// The About box's calendar page, drawn from its vector form: each pixel of the picture whose
+// neighbours share its colour shows that colour at its middle, and the page's background colour
+// (its bottom-left pixel) is drawn transparent.
+TEST_F(HiDpi, CalendarPageImageIsDrawnAtTheScreensDensity)
 {
     auto* About = new TAboutBox(Application);
     Show(About);
@@ -146,18 +150,29 @@ TEST_F(HiDpi, CalendarPageImageIsEnlargedPixelForPixel)
     if (const char* Path = std::getenv("SORVEL_HIDPI_ABOUT_SHOT"))
         About->ClientHandle()->grab().save(QString::fromLocal8Bit(Path));
 
+    const qreal Ratio = Icon->Handle()->devicePixelRatioF();
     const QImage Shot = Grab(Icon->Handle());
-    ASSERT_EQ(Shot.size(), 2 * Picture.size());
-    // The page's background colour (its bottom-left pixel) is drawn transparent.
+    ASSERT_EQ(Shot.size(), (QSizeF(Picture.size()) * Ratio).toSize());
     const QRgb Background = Picture.pixel(0, Picture.height() - 1);
-    for (int y = 0; y < Shot.height(); ++y)
-        for (int x = 0; x < Shot.width(); ++x) {
-            const QRgb Source = Picture.pixel(x / 2, y / 2);
+    auto Plain = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (Picture.valid(x + dx, y + dy) && Picture.pixel(x + dx, y + dy) != Picture.pixel(x, y)) return false;
+        return true;
+    };
+    int Checked = 0;
+    for (int y = 0; y < Picture.height(); ++y)
+        for (int x = 0; x < Picture.width(); ++x) {
+            const QRgb Source = Picture.pixel(x, y);
+            const QRgb Seen = Shot.pixel(int((x + 0.5) * Ratio), int((y + 0.5) * Ratio));
             if (Source == Background)
-                ASSERT_NE(Shot.pixel(x, y), Background) << "at " << x << "," << y;
-            else
-                ASSERT_EQ(Shot.pixel(x, y), Source) << "at " << x << "," << y;
+                ASSERT_NE(Seen, Background) << "at " << x << "," << y;
+            else if (Plain(x, y)) {
+                ASSERT_EQ(Seen, Source) << "at " << x << "," << y;
+                ++Checked;
+            }
         }
+    EXPECT_GT(Checked, 40);
 }
 
 }  // namespace
