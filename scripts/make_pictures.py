@@ -5,7 +5,8 @@ Every picture is drawn here pixel by pixel, so running the script again gives
 byte-identical files. The files are palette-indexed (256 entries, the 16 VGA
 colours first), uncompressed and bottom-up. The bottom-left pixel of each
 picture is its background colour, which the buttons and the image draw
-transparent.
+transparent. The vector forms (the .svg beside each picture) are written by
+hand on the same pixel grid; a change of shape here belongs in them too.
 
     scripts/make_pictures.py                 rewrite the pictures in resources/
     scripts/make_pictures.py --preview DIR   also write PNG previews (x8) to DIR
