@@ -63,7 +63,7 @@
     <name>TDateEntry</name>
     <message>
         <source>Go to date</source>
-        <translation>Gehe zu Datum</translation>
+        <translation>Zum Datum springen</translation>
     </message>
     <message>
         <source>Not a date; type it as 1960-03-14</source>

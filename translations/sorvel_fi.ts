@@ -266,8 +266,8 @@ tilalla 5</translation>
     </message>
     <message>
         <source>accepted, for scripts written for zenity, and ignored</source>
-        <translation>hyväksytään zenityä varten kirjoitettuja skriptejä
-varten, ja ohitetaan</translation>
+        <translation>hyväksytään zenitylle kirjoitettujen skriptien vuoksi,
+ja ohitetaan</translation>
     </message>
     <message>
         <source>print this help and exit</source>

@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Not a date; type it as 1960-03-14</source>
-        <translation>Date non valide ; saisir par exemple 1960-03-14</translation>
+        <translation>Date non valide&#xa0;; saisissez-la sous la forme 1960-03-14</translation>
     </message>
     <message>
         <source>Outside the calendar: years 1 to 9999</source>
-        <translation>Hors du calendrier : années 1 à 9999</translation>
+        <translation>Hors du calendrier&#xa0;: années 1 à 9999</translation>
     </message>
     <message>
         <source>Outside the dates that can be picked</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>%1 is unavailable: pick another day</source>
-        <translation>%1 n’est pas disponible : choisissez un autre jour</translation>
+        <translation>%1 n’est pas disponible&#xa0;: choisissez un autre jour</translation>
     </message>
     <message>
         <source>Today is outside the dates that can be picked</source>
@@ -307,12 +307,12 @@ dialogue ouverte</translation>
         <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>jours de la semaine qui ne peuvent pas être choisis, par
-ex. 6,7 (numéros de %u : 1 lundi à 7 dimanche) ou
+ex. 6,7 (numéros de %u&#xa0;: 1 lundi à 7 dimanche) ou
 saturday,sunday</translation>
     </message>
     <message>
         <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
-        <translation>marque un jour, sa note en infobulle ; répétable</translation>
+        <translation>marque un jour, sa note en infobulle&#xa0;; répétable</translation>
     </message>
     <message>
         <source>a column of ISO 8601 week numbers</source>

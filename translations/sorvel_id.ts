@@ -63,7 +63,7 @@
     <name>TDateEntry</name>
     <message>
         <source>Go to date</source>
-        <translation>Ke tanggal</translation>
+        <translation>Lompat ke tanggal</translation>
     </message>
     <message>
         <source>Not a date; type it as 1960-03-14</source>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Not a date; type it as 1960-03-14</source>
-        <translation>Data non valida; scriverla come 1960-03-14</translation>
+        <translation>Data non valida; scrivila come 1960-03-14</translation>
     </message>
     <message>
         <source>Outside the calendar: years 1 to 9999</source>

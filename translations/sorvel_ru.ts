@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Today is outside the dates that can be picked</source>
-        <translation>Сегодняшний день вне диапазона дат, которые можно выбрать</translation>
+        <translation>Сегодняшний день за пределами доступных для выбора дней</translation>
     </message>
 </context>
 <context>

@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>start of week</source>
-        <translation>почетак недеље</translation>
+        <translation>почетак седмице</translation>
     </message>
     <message>
         <source>end of week</source>
-        <translation>крај недеље</translation>
+        <translation>крај седмице</translation>
     </message>
     <message>
         <source>today</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Week %1</source>
-        <translation>Недеља %1</translation>
+        <translation>Седмица %1</translation>
     </message>
     <message>
         <source>end of calendar</source>
@@ -185,7 +185,7 @@ LANG)</translation>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
-        <translation>прва колона недеље: од monday до sunday, или од 1 до 7
+        <translation>прва колона седмице: од monday до sunday, или од 1 до 7
 (подразумевано према локалитету)</translation>
     </message>
     <message>
@@ -207,7 +207,7 @@ LANG)</translation>
     <message>
         <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
-        <translation>дани у недељи који се не могу изабрати, нпр. 6,7
+        <translation>дани у седмици који се не могу изабрати, нпр. 6,7
 (бројеви за %u: 1 понедељак до 7 недеља) или
 saturday,sunday</translation>
     </message>

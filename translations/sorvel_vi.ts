@@ -102,11 +102,11 @@
     </message>
     <message>
         <source>Go forward 1 day</source>
-        <translation>Tới 1 ngày</translation>
+        <translation>Tiến 1 ngày</translation>
     </message>
     <message>
         <source>Go forward 1 month</source>
-        <translation>Tới 1 tháng</translation>
+        <translation>Tiến 1 tháng</translation>
     </message>
     <message>
         <source>Next Mo</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Go forward 1 year</source>
-        <translation>Tới 1 năm</translation>
+        <translation>Tiến 1 năm</translation>
     </message>
     <message>
         <source>Next Yr</source>
