@@ -172,8 +172,8 @@
     <message>
         <source>how the date is printed, by strftime&apos;s rules (default %x,
 the locale&apos;s date; %F for 2026-12-22)</source>
-        <translation>날짜를 출력하는 방식, strftime 규칙을 따름(기본값 %x, 로
-캘의 날짜. 2026-12-22는 %F)</translation>
+        <translation>날짜를 출력하는 방식, strftime 규칙을 따름(기본값 %x,
+로캘의 날짜. 2026-12-22는 %F)</translation>
     </message>
     <message>
         <source>the calendar&apos;s language and way of writing dates (de_DE,
@@ -184,8 +184,8 @@ LC_ALL, LC_TIME 또는 LANG의 로캘)</translation>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
-        <translation>주의 첫 열: monday부터 sunday까지 또는 1부터 7까지(기본
-값 로캘 설정)</translation>
+        <translation>주의 첫 열: monday부터 sunday까지 또는 1부터
+7까지(기본값 로캘 설정)</translation>
     </message>
     <message>
         <source>the heading reads day, month, year (no locale only)</source>
@@ -236,15 +236,15 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     </message>
     <message>
         <source>the accept button&apos;s text, beside its check mark</source>
-        <translation>확인 단추의 글자, 체크 표시 옆</translation>
+        <translation>확인 버튼의 글자, 체크 표시 옆</translation>
     </message>
     <message>
         <source>the cancel button&apos;s text, beside its cross</source>
-        <translation>취소 단추의 글자, X 표시 옆</translation>
+        <translation>취소 버튼의 글자, X 표시 옆</translation>
     </message>
     <message>
         <source>one more button: prints its text, exit status 1</source>
-        <translation>단추 하나 더: 그 글자를 출력, 종료 상태 1</translation>
+        <translation>버튼 하나 더: 그 글자를 출력, 종료 상태 1</translation>
     </message>
     <message>
         <source>the window (an X id) the dialog is made transient for</source>
@@ -276,7 +276,7 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     </message>
     <message>
         <source>cancelled, or the extra button pressed (its text printed)</source>
-        <translation>취소함, 또는 추가 단추를 누름(그 글자를 출력)</translation>
+        <translation>취소함, 또는 추가 버튼를 누름(그 글자를 출력)</translation>
     </message>
     <message>
         <source>bad usage, no display, or the date could not be written</source>
@@ -299,8 +299,8 @@ Shows a calendar and prints the date picked.</source>
     <message>
         <source>Each option also takes its value as the next argument (--day 23); words that are no
 option are ignored. A date that does not exist opens on today.</source>
-        <translation>모든 옵션은 값을 다음 인수로도 받습니다(--day 23). 옵션이 아닌 단어는 무시합니
-다. 존재하지 않는 날짜는 오늘로 엽니다.</translation>
+        <translation>모든 옵션은 값을 다음 인수로도 받습니다(--day 23). 옵션이 아닌 단어는
+무시합니다. 존재하지 않는 날짜는 오늘로 엽니다.</translation>
     </message>
     <message>
         <source>Exit status:</source>
