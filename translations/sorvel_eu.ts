@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>the month, 1 to 12 (default this month)</source>
-        <translation>hilabetea, 1etik 12ra (lehenetsia: aurtengo hau)</translation>
+        <translation>hilabetea, 1etik 12ra (lehenetsia: uneko hilabetea)</translation>
     </message>
     <message>
         <source>the year, 1 to 9999 (default this year)</source>
@@ -220,7 +220,7 @@ errepika daiteke</translation>
     </message>
     <message>
         <source>a column of ISO 8601 week numbers</source>
-        <translation>ISO 8601 asteko zenbakien zutabe bat</translation>
+        <translation>ISO 8601 aste-zenbakien zutabe bat</translation>
     </message>
     <message>
         <source>today&apos;s day outlined, whatever day is selected</source>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>the day the calendar opens on (default today&apos;s)</source>
-        <translation>diena, kuria atsiveria kalendorius (numatyta šiandiena)</translation>
+        <translation>diena, kurią atsiveria kalendorius (numatyta šiandiena)</translation>
     </message>
     <message>
         <source>the month, 1 to 12 (default this month)</source>
