@@ -240,7 +240,7 @@ le code 5</translation>
     <message>
         <source>the window (an X id) the dialog is made transient for</source>
         <translation>la fenêtre (un identifiant X) à laquelle la boîte de
-dialogue est rattachée, et qu’elle garde au-dessous d’elle</translation>
+dialogue est rattachée, et qu’elle garde sous elle</translation>
     </message>
     <message>
         <source>the X display to use</source>

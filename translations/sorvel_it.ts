@@ -179,7 +179,7 @@ oggi)</translation>
     </message>
     <message>
         <source>the year, 1 to 9999 (default this year)</source>
-        <translation>l&apos;anno, da 1 a 9999 (predefinito l&apos;anno corrente)</translation>
+        <translation>l’anno, da 1 a 9999 (predefinito l’anno corrente)</translation>
     </message>
     <message>
         <source>how the date is printed, by strftime&apos;s rules (default %x,
@@ -203,7 +203,7 @@ o da 1 a 7 (predefinita quella della localizzazione)</translation>
     </message>
     <message>
         <source>the heading reads day, month, year (no locale only)</source>
-        <translation>l&apos;intestazione riporta giorno, mese, anno (solo senza
+        <translation>l’intestazione riporta giorno, mese, anno (solo senza
 localizzazione)</translation>
     </message>
     <message>
@@ -216,7 +216,7 @@ localizzazione)</translation>
     </message>
     <message>
         <source>the window&apos;s height, at least the dialog&apos;s own</source>
-        <translation>l&apos;altezza della finestra, almeno quella del dialogo</translation>
+        <translation>l’altezza della finestra, almeno quella del dialogo</translation>
     </message>
     <message>
         <source>after N seconds, print the date shown and exit with 5</source>
@@ -298,7 +298,7 @@ calendario si apre su oggi.</translation>
     </message>
     <message>
         <source>the latest day that can be picked, as 2027-03-22</source>
-        <translation>l&apos;ultimo giorno selezionabile, ad es. 2027-03-22</translation>
+        <translation>l’ultimo giorno selezionabile, ad es. 2027-03-22</translation>
     </message>
     <message>
         <source>days of the week that cannot be picked, as 6,7 (%u&apos;s

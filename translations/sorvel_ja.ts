@@ -296,12 +296,13 @@ option are ignored. A date that does not exist opens on today.</source>
     <message>
         <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
-        <translation>選択できない曜日。例: 6,7（%u の番号: 1 月曜日〜7 日曜日）
-または saturday,sunday</translation>
+        <translation>選択できない曜日。例: 6,7（%u の番号:
+1 月曜日〜7 日曜日）または saturday,sunday</translation>
     </message>
     <message>
         <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
-        <translation>日に印を付け、メモをツールチップに表示する（繰り返し指定可）</translation>
+        <translation>日に印を付け、メモをツールチップに表示する
+（繰り返し指定可）</translation>
     </message>
     <message>
         <source>a column of ISO 8601 week numbers</source>

@@ -201,7 +201,7 @@ of 1 tot en met 7 (standaard die van de locale)</translation>
     </message>
     <message>
         <source>the heading reads day, month, year (no locale only)</source>
-        <translation>de kop leest dag, maand, jaar (alleen zonder locale)</translation>
+        <translation>de kop in de volgorde dag, maand, jaar (alleen zonder locale)</translation>
     </message>
     <message>
         <source>typing into the calendar opens no entry for a date</source>
@@ -261,7 +261,7 @@ genegeerd</translation>
     <message>
         <source>Each option also takes its value as the next argument (--day 23); words that are no
 option are ignored. A date that does not exist opens on today.</source>
-        <translation>Elke optie neemt haar waarde ook als volgend argument (--day 23); woorden die
+        <translation>Elke optie accepteert haar waarde ook als volgend argument (--day 23); woorden die
 geen optie zijn, worden genegeerd. Bij een datum die niet bestaat, opent de
 kalender op vandaag.</translation>
     </message>

@@ -289,7 +289,7 @@ calendário abre no dia de hoje.</translation>
     </message>
     <message>
         <source>the earliest day that can be picked, as 2026-12-22</source>
-        <translation>o primeiro dia que pode ser escolhido, ex. 2026-12-22</translation>
+        <translation>o primeiro dia que pode ser escolhido, por ex. 2026-12-22</translation>
     </message>
     <message>
         <source>the latest day that can be picked, as 2027-03-22</source>
