@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <regex>
+#include <set>
 
 #include "sorvel/app/SorvelPick.h"
 #include "sorvel/component/Sorvel.h"
@@ -142,10 +143,14 @@ TEST(Locale, EveryLanguageShowsTheDialogInIt)
         {"TSorvelBox", "%1 is unavailable: pick another day", "Today is outside the dates that can be picked"},
         {"TDateEntry", "Go to date", "Not a date; type it as 1960-03-14", "Outside the calendar: years 1 to 9999",
          "Outside the dates that can be picked"},
-        {"TCalendar", "Earliest date that can be picked", "Latest date that can be picked", "today", "unavailable"},
+        {"TCalendar", "Earliest date that can be picked", "Latest date that can be picked", "today", "unavailable",
+         "marked", "Week %1", "start of month", "end of month", "start of week", "end of week", "start of calendar",
+         "end of calendar"},
         {"sorvel-pick", "Select a date"},
         {"Sorvel::Exception", "Invalid argument to date encode"},
     };
+    // What a language writes as English does, rightly.
+    const std::set<std::pair<String, String>> Same = {{"nl_NL", "Week %1"}};
     const std::vector<String> Locales = TestSupport::ShippedLocales();
     ASSERT_GE(Locales.size(), 40u);
     for (const String& Name : Locales) {
@@ -162,7 +167,8 @@ TEST(Locale, EveryLanguageShowsTheDialogInIt)
         const TLocale Locale(Name);
         for (const std::vector<String>& Context : Messages)
             for (size_t i = 1; i < Context.size(); ++i)
-                EXPECT_NE(Locale.Translate(Context[0].c_str(), Context[i]), Context[i]) << Name;
+                if (!Same.contains({Name, Context[i]}))
+                    EXPECT_NE(Locale.Translate(Context[0].c_str(), Context[i]), Context[i]) << Name;
     }
 }
 
