@@ -149,7 +149,7 @@
     <name>sorvel-pick</name>
     <message>
         <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
-        <translation>विंडो का शीर्षक (डिफ़ॉल्ट &quot;तिथि चुनें&quot;)</translation>
+        <translation>विंडो का शीर्षक (डिफ़ॉल्ट “तिथि चुनें”)</translation>
     </message>
     <message>
         <source>the prompt above the calendar; \n and \t are expanded, and

@@ -149,7 +149,7 @@
     <name>sorvel-pick</name>
     <message>
         <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
-        <translation>judul jendela (bawaan &quot;Pilih tanggal&quot;)</translation>
+        <translation>judul jendela (bawaan “Pilih tanggal”)</translation>
     </message>
     <message>
         <source>the prompt above the calendar; \n and \t are expanded, and

@@ -149,7 +149,7 @@
     <name>sorvel-pick</name>
     <message>
         <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
-        <translation>tajuk tetingkap (lalai &quot;Pilih tarikh&quot;)</translation>
+        <translation>tajuk tetingkap (lalai “Pilih tarikh”)</translation>
     </message>
     <message>
         <source>the prompt above the calendar; \n and \t are expanded, and

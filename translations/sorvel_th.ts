@@ -149,7 +149,7 @@
     <name>sorvel-pick</name>
     <message>
         <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
-        <translation>ชื่อหน้าต่าง (ค่าปริยาย &quot;เลือกวันที่&quot;)</translation>
+        <translation>ชื่อหน้าต่าง (ค่าปริยาย “เลือกวันที่”)</translation>
     </message>
     <message>
         <source>the prompt above the calendar; \n and \t are expanded, and
