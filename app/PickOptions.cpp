@@ -10,6 +10,7 @@
 #include "sorvel/app/PickOptions.h"
 #include "sorvel/forms/Locale.h"
 #include "sorvel/runtime/DateText.h"
+#include "sorvel/runtime/Translatable.h"
 
 namespace Sorvel {
 
@@ -77,79 +78,80 @@ using TApply = void (*)(TRequest&, const String& Option, const String& Value);
 // An option with no Apply is accepted and ignored; such a flag lets a value given inline pass,
 // as zenity does.
 const TOption OptionTable[] = {
-    {"--title=TEXT", "the window's title (default \"Select a date\")",
+    {"--title=TEXT", QT_TRANSLATE_NOOP("sorvel-pick", "the window's title (default \"Select a date\")"),
      [](TRequest& R, const String&, const String& V) { R.Title = V; }},
     {"--text=TEXT",
-     "the prompt above the calendar; \\n and \\t are expanded, and\n"
-     "<b>, <i>, <u>, <big>, <small>, <span ...> drawn",
+     QT_TRANSLATE_NOOP("sorvel-pick", "the prompt above the calendar; \\n and \\t are expanded, and\n"
+                                      "<b>, <i>, <u>, <big>, <small>, <span ...> drawn"),
      [](TRequest& R, const String&, const String& V) { R.Text = ExpandEscapes(V); }},
-    {"--day=D", "the day the calendar opens on (default today's)",
+    {"--day=D", QT_TRANSLATE_NOOP("sorvel-pick", "the day the calendar opens on (default today's)"),
      [](TRequest& R, const String& O, const String& V) { R.Day = DatePart(O, V); }},
-    {"--month=M", "the month, 1 to 12 (default this month)",
+    {"--month=M", QT_TRANSLATE_NOOP("sorvel-pick", "the month, 1 to 12 (default this month)"),
      [](TRequest& R, const String& O, const String& V) { R.Month = DatePart(O, V); }},
-    {"--year=Y", "the year, 1 to 9999 (default this year)",
+    {"--year=Y", QT_TRANSLATE_NOOP("sorvel-pick", "the year, 1 to 9999 (default this year)"),
      [](TRequest& R, const String& O, const String& V) { R.Year = DatePart(O, V); }},
     {"--date-format=FORMAT",
-     "how the date is printed, by strftime's rules (default %x,\n"
-     "the locale's date; %F for 2026-12-22)",
+     QT_TRANSLATE_NOOP("sorvel-pick", "how the date is printed, by strftime's rules (default %x,\n"
+                                      "the locale's date; %F for 2026-12-22)"),
      [](TRequest& R, const String&, const String& V) { R.DateFormat = V; }},
     {"--locale=NAME",
-     "the calendar's language and way of writing dates (de_DE,\n"
-     "ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)",
+     QT_TRANSLATE_NOOP("sorvel-pick", "the calendar's language and way of writing dates (de_DE,\n"
+                                      "ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)"),
      [](TRequest& R, const String&, const String& V) {
          if (V.empty() || !TLocale::Known(V)) throw EUsage("unknown locale '" + V + "'");
          R.Locale = V;
      }},
     {"--first-weekday=DAY",
-     "the first column of the week: monday to sunday, or 1 to 7\n"
-     "(default the locale's)",
+     QT_TRANSLATE_NOOP("sorvel-pick", "the first column of the week: monday to sunday, or 1 to 7\n"
+                                      "(default the locale's)"),
      [](TRequest& R, const String& O, const String& V) { R.FirstWeekday = Weekday(O, V); }},
-    {"--day-first", "the heading reads day, month, year (no locale only)",
+    {"--day-first", QT_TRANSLATE_NOOP("sorvel-pick", "the heading reads day, month, year (no locale only)"),
      [](TRequest& R, const String&, const String&) { R.DayFirst = true; }},
-    {"--no-typing", "typing into the calendar opens no entry for a date",
+    {"--no-typing", QT_TRANSLATE_NOOP("sorvel-pick", "typing into the calendar opens no entry for a date"),
      [](TRequest& R, const String&, const String&) { R.AllowTyping = false; }},
-    {"--min-date=DATE", "the earliest day that can be picked, as 2026-12-22",
+    {"--min-date=DATE", QT_TRANSLATE_NOOP("sorvel-pick", "the earliest day that can be picked, as 2026-12-22"),
      [](TRequest& R, const String& O, const String& V) { R.MinDate = IsoDate(O, V); }},
-    {"--max-date=DATE", "the latest day that can be picked, as 2027-03-22",
+    {"--max-date=DATE", QT_TRANSLATE_NOOP("sorvel-pick", "the latest day that can be picked, as 2027-03-22"),
      [](TRequest& R, const String& O, const String& V) { R.MaxDate = IsoDate(O, V); }},
     {"--unavailable-weekdays=DAYS",
-     "days of the week that cannot be picked, as 6,7 (%u's\n"
-     "numbers: 1 Monday to 7 Sunday) or saturday,sunday",
+     QT_TRANSLATE_NOOP("sorvel-pick", "days of the week that cannot be picked, as 6,7 (%u's\n"
+                                      "numbers: 1 Monday to 7 Sunday) or saturday,sunday"),
      [](TRequest& R, const String& O, const String& V) { R.UnavailableWeekdays = Weekdays(O, V); }},
-    {"--mark=DATE[:NOTE]", "marks a day, its note as the day's tooltip; repeatable",
+    {"--mark=DATE[:NOTE]", QT_TRANSLATE_NOOP("sorvel-pick", "marks a day, its note as the day's tooltip; repeatable"),
      [](TRequest& R, const String& O, const String& V) {
          IsoDate(O, V.substr(0, V.find(':')));
          R.Marks.push_back(V);
      }},
-    {"--show-weeks", "a column of ISO 8601 week numbers",
+    {"--show-weeks", QT_TRANSLATE_NOOP("sorvel-pick", "a column of ISO 8601 week numbers"),
      [](TRequest& R, const String&, const String&) { R.ShowWeeks = true; }},
-    {"--mark-today", "today's day outlined, whatever day is selected",
+    {"--mark-today", QT_TRANSLATE_NOOP("sorvel-pick", "today's day outlined, whatever day is selected"),
      [](TRequest& R, const String&, const String&) { R.MarkToday = true; }},
-    {"--width=W", "the window's width, at least the dialog's own",
+    {"--width=W", QT_TRANSLATE_NOOP("sorvel-pick", "the window's width, at least the dialog's own"),
      [](TRequest& R, const String& O, const String& V) { R.Width = Number(O, V); }},
-    {"--height=H", "the window's height, at least the dialog's own",
+    {"--height=H", QT_TRANSLATE_NOOP("sorvel-pick", "the window's height, at least the dialog's own"),
      [](TRequest& R, const String& O, const String& V) { R.Height = Number(O, V); }},
-    {"--timeout=N", "after N seconds, print the date shown and exit with 5",
+    {"--timeout=N", QT_TRANSLATE_NOOP("sorvel-pick", "after N seconds, print the date shown and exit with 5"),
      [](TRequest& R, const String& O, const String& V) { R.Timeout = std::max(0, Number(O, V)); }},
-    {"--ok-label=TEXT", "the accept button's text, beside its check mark",
+    {"--ok-label=TEXT", QT_TRANSLATE_NOOP("sorvel-pick", "the accept button's text, beside its check mark"),
      [](TRequest& R, const String&, const String& V) { R.OKLabel = V; }},
-    {"--cancel-label=TEXT", "the cancel button's text, beside its cross",
+    {"--cancel-label=TEXT", QT_TRANSLATE_NOOP("sorvel-pick", "the cancel button's text, beside its cross"),
      [](TRequest& R, const String&, const String& V) { R.CancelLabel = V; }},
-    {"--extra-button=TEXT", "one more button: prints its text, exit status 1",
+    {"--extra-button=TEXT", QT_TRANSLATE_NOOP("sorvel-pick", "one more button: prints its text, exit status 1"),
      [](TRequest& R, const String&, const String& V) { R.ExtraButtons.push_back(V); }},
     // X ids are 29 bits.
-    {"--attach=WINDOW", "the window (an X id) the dialog is made transient for",
+    {"--attach=WINDOW", QT_TRANSLATE_NOOP("sorvel-pick", "the window (an X id) the dialog is made transient for"),
      [](TRequest& R, const String& O, const String& V) { R.Attach = unsigned(Number(O, V)); }},
-    {"--display=DISPLAY", "the X display to use", [](TRequest& R, const String&, const String& V) { R.Display = V; }},
-    {"--name=NAME", "the program's name for the window manager",
+    {"--display=DISPLAY", QT_TRANSLATE_NOOP("sorvel-pick", "the X display to use"),
+     [](TRequest& R, const String&, const String& V) { R.Display = V; }},
+    {"--name=NAME", QT_TRANSLATE_NOOP("sorvel-pick", "the program's name for the window manager"),
      [](TRequest& R, const String&, const String& V) { R.Name = V; }},
     // The dialog is always the calendar, and always modal; nothing here takes the rest.
     {"--calendar, --modal, --window-icon=FILE, --class=CLASS,\n--gtk-module=MODULES, --g-fatal-warnings",
-     "accepted, for scripts written for zenity, and ignored", nullptr},
+     QT_TRANSLATE_NOOP("sorvel-pick", "accepted, for scripts written for zenity, and ignored"), nullptr},
     // --help-all, --help-calendar and the other --help-* of zenity are --help (see Find).
-    {"-h, --help", "print this help and exit",
+    {"-h, --help", QT_TRANSLATE_NOOP("sorvel-pick", "print this help and exit"),
      [](TRequest& R, const String&, const String&) { R.Action = TAction::Help; }},
-    {"--version", "print the version and exit",
+    {"--version", QT_TRANSLATE_NOOP("sorvel-pick", "print the version and exit"),
      [](TRequest& R, const String&, const String&) { R.Action = TAction::Version; }},
 };
 }  // namespace
@@ -258,11 +260,11 @@ std::vector<TUsageRow> OptionRows()
 }
 
 const TUsageRow Statuses[] = {
-    {"0", "a date was picked and printed"},
-    {"1", "cancelled, or the extra button pressed (its text printed)"},
-    {"2", "bad usage, no display, or the date could not be written"},
-    {"3", "the display was lost while the dialog was open"},
-    {"5", "the time ran out; the date shown is printed"},
+    {"0", QT_TRANSLATE_NOOP("sorvel-pick", "a date was picked and printed")},
+    {"1", QT_TRANSLATE_NOOP("sorvel-pick", "cancelled, or the extra button pressed (its text printed)")},
+    {"2", QT_TRANSLATE_NOOP("sorvel-pick", "bad usage, no display, or the date could not be written")},
+    {"3", QT_TRANSLATE_NOOP("sorvel-pick", "the display was lost while the dialog was open")},
+    {"5", QT_TRANSLATE_NOOP("sorvel-pick", "the time ran out; the date shown is printed")},
 };
 
 // The rows indented by two, the descriptions in one column two beyond the widest one-line left
@@ -296,12 +298,13 @@ String UsageText(const String& Locale)
 {
     const TLocale In(Locale);
     auto Tr = [&](const char* English) { return In.Translate("sorvel-pick", English); };
-    return Tr("Usage: sorvel-pick [OPTION...]\n"
-              "Shows a calendar and prints the date picked.") +
+    return Tr(QT_TRANSLATE_NOOP("sorvel-pick", "Usage: sorvel-pick [OPTION...]\n"
+                                               "Shows a calendar and prints the date picked.")) +
            "\n\n" + Table(OptionRows(), In) + "\n" +
-           Tr("Each option also takes its value as the next argument (--day 23); words that are no\n"
-              "option are ignored. A date that does not exist opens on today.") +
-           "\n\n" + Tr("Exit status:") + "\n" + Table(Statuses, In);
+           Tr(QT_TRANSLATE_NOOP("sorvel-pick",
+                                "Each option also takes its value as the next argument (--day 23); words that are no\n"
+                                "option are ignored. A date that does not exist opens on today.")) +
+           "\n\n" + Tr(QT_TRANSLATE_NOOP("sorvel-pick", "Exit status:")) + "\n" + Table(Statuses, In);
 }
 
 }  // namespace SorvelPick

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sorvel/runtime/SysUtils.h"
+#include "sorvel/runtime/Translatable.h"
 
 namespace Sorvel {
 
@@ -19,7 +20,7 @@ enum TStatus { Picked = 0, Cancelled = 1, Failed = 2, TimedOut = 5 };
 
 struct TRequest {
     TAction Action = TAction::Pick;
-    String Title = "Select a date";
+    String Title = QT_TRANSLATE_NOOP("sorvel-pick", "Select a date");
     // Markup, its backslash escapes already expanded.
     String Text;
     // A part not given is today's.

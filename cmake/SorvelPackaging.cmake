@@ -96,6 +96,9 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debia
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Windows are shown through Qt's platform plugins, and the dialog draws with Liberation Sans.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# The scripts of the shipped languages beyond Liberation's: Noto's core families (Arabic, Hebrew,
+# Thai, Devanagari and more) and its Chinese, Japanese and Korean ones.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-noto-cjk")
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "date-picker component for Qt 6 Widgets programs
 TSorvelDialog is a non-visual component that holds a date and shows a modal
 calendar dialog to change it. It comes with the small form library it is built

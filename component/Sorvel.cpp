@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sorvel/calendar/DateEntry.h"
+#include "sorvel/runtime/Translatable.h"
 
 namespace Sorvel {
 
@@ -60,7 +61,7 @@ void TSorvelBox::OKBtnClick(TObject* Sender)
     const bool Available = Calendar1->Available(Calendar1->CalendarDate());
     OKBtn->SetModalResult(Available ? mrOk : mrNone);
     if (!Available) {
-        const String Why = Translated("%1 is unavailable: pick another day");
+        const String Why = Translated(QT_TRANSLATE_NOOP("TSorvelBox", "%1 is unavailable: pick another day"));
         const size_t At = Why.find("%1");
         Calendar1->Notify(At == String::npos ? Why
                                              : Why.substr(0, At) + Calendar1->SpokenDate(Calendar1->CalendarDate()) +
@@ -185,7 +186,8 @@ void TSorvelBox::TodayClick(TObject*)
 {
     const TDateTime Today = std::floor(Now());
     if (!Calendar1->WithinLimits(Today))
-        return Calendar1->Notify(Translated("Today is outside the dates that can be picked"));
+        return Calendar1->Notify(
+            Translated(QT_TRANSLATE_NOOP("TSorvelBox", "Today is outside the dates that can be picked")));
     Calendar1->SetCalendarDate(Today);
 }
 

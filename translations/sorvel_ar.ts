@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>وسيطة غير صالحة لترميز التاريخ</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>أقرب تاريخ يمكن اختياره</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>آخر تاريخ يمكن اختياره</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>غير متاح</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>الأسبوع %1</translation>
+    </message>
+    <message>
+        <source>start of month</source>
+        <translation>بداية الشهر</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>نهاية الشهر</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>بداية التقويم</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>نهاية التقويم</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>مميز</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>بداية الأسبوع</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>نهاية الأسبوع</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>الانتقال إلى التاريخ</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>ليس تاريخًا؛ اكتبه بالشكل 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>خارج التقويم: السنوات من 1 إلى 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>خارج التواريخ التي يمكن اختيارها</translation>
+    </message>
+</context>
+<context>
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
@@ -69,32 +146,6 @@
     </message>
 </context>
 <context>
-    <name>TDateEntry</name>
-    <message>
-        <source>Go to date</source>
-        <translation>الانتقال إلى التاريخ</translation>
-    </message>
-    <message>
-        <source>Not a date; type it as 1960-03-14</source>
-        <translation>ليس تاريخًا؛ اكتبه بالشكل 1960-03-14</translation>
-    </message>
-    <message>
-        <source>Outside the calendar: years 1 to 9999</source>
-        <translation>خارج التقويم: السنوات من 1 إلى 9999</translation>
-    </message>
-    <message>
-        <source>Outside the dates that can be picked</source>
-        <translation>خارج التواريخ التي يمكن اختيارها</translation>
-    </message>
-</context>
-<context>
-    <name>Sorvel::Exception</name>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>وسيطة غير صالحة لترميز التاريخ</translation>
-    </message>
-</context>
-<context>
     <name>sorvel-pick</name>
     <message>
         <source>Select a date</source>
@@ -107,7 +158,7 @@ Shows a calendar and prints the date picked.</source>
 يعرض تقويمًا ويطبع التاريخ المختار.</translation>
     </message>
     <message>
-        <source>the window's title (default "Select a date")</source>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
         <translation>عنوان النافذة (الافتراضي «اختر تاريخًا»)</translation>
     </message>
     <message>
@@ -117,7 +168,7 @@ Shows a calendar and prints the date picked.</source>
 &lt;b&gt;، &lt;i&gt;، &lt;u&gt;، &lt;big&gt;، &lt;small&gt;، &lt;span ...&gt;</translation>
     </message>
     <message>
-        <source>the day the calendar opens on (default today's)</source>
+        <source>the day the calendar opens on (default today&apos;s)</source>
         <translation>اليوم الذي يُفتح عليه التقويم (الافتراضي اليوم الحالي)</translation>
     </message>
     <message>
@@ -129,13 +180,13 @@ Shows a calendar and prints the date picked.</source>
         <translation>السنة، من 1 إلى 9999 (الافتراضي السنة الحالية)</translation>
     </message>
     <message>
-        <source>how the date is printed, by strftime's rules (default %x,
-the locale's date; %F for 2026-12-22)</source>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
         <translation>طريقة طباعة التاريخ وفق قواعد strftime (الافتراضي %x،
 أي تاريخ الإعدادات المحلية؛ و‎%F يعطي 2026-12-22)</translation>
     </message>
     <message>
-        <source>the calendar's language and way of writing dates (de_DE,
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
 ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>لغة التقويم وطريقة كتابة التواريخ (de_DE، ar_EG، ...؛
 الافتراضي الإعدادات المحلية من LC_ALL أو LC_TIME
@@ -143,7 +194,7 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
     </message>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
-(default the locale's)</source>
+(default the locale&apos;s)</source>
         <translation>العمود الأول في الأسبوع: من monday إلى sunday،
 أو من 1 إلى 7 (الافتراضي أول أيام الأسبوع في
 الإعدادات المحلية)</translation>
@@ -158,11 +209,11 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>الكتابة في التقويم لا تفتح حقلًا لإدخال التاريخ</translation>
     </message>
     <message>
-        <source>the window's width, at least the dialog's own</source>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
         <translation>عرض النافذة، ولا يقل عن عرض مربع الحوار نفسه</translation>
     </message>
     <message>
-        <source>the window's height, at least the dialog's own</source>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
         <translation>ارتفاع النافذة، ولا يقل عن ارتفاع مربع الحوار نفسه</translation>
     </message>
     <message>
@@ -170,11 +221,11 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>بعد N ثانية، يطبع التاريخ المعروض ويخرج بالحالة 5</translation>
     </message>
     <message>
-        <source>the accept button's text, beside its check mark</source>
+        <source>the accept button&apos;s text, beside its check mark</source>
         <translation>نص زر القبول، بجانب علامة الصح</translation>
     </message>
     <message>
-        <source>the cancel button's text, beside its cross</source>
+        <source>the cancel button&apos;s text, beside its cross</source>
         <translation>نص زر الإلغاء، بجانب علامة ×</translation>
     </message>
     <message>
@@ -190,7 +241,7 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>شاشة X المراد استخدامها</translation>
     </message>
     <message>
-        <source>the program's name for the window manager</source>
+        <source>the program&apos;s name for the window manager</source>
         <translation>اسم البرنامج لدى مدير النوافذ</translation>
     </message>
     <message>
@@ -244,13 +295,13 @@ option are ignored. A date that does not exist opens on today.</source>
         <translation>آخر يوم يمكن اختياره، مثل 2027-03-22</translation>
     </message>
     <message>
-        <source>days of the week that cannot be picked, as 6,7 (%u's
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>أيام الأسبوع التي لا يمكن اختيارها، مثل 6,7 (أرقام %u: 1
 الاثنين إلى 7 الأحد) أو saturday,sunday</translation>
     </message>
     <message>
-        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
         <translation>يضع علامة على يوم وتظهر ملاحظته تلميحًا؛ يمكن تكراره</translation>
     </message>
     <message>
@@ -258,59 +309,8 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>عمود بأرقام الأسابيع وفق ISO 8601</translation>
     </message>
     <message>
-        <source>today's day outlined, whatever day is selected</source>
+        <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>يُحاط يوم اليوم بإطار، أيًّا كان اليوم المختار</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendar</name>
-    <message>
-        <source>Earliest date that can be picked</source>
-        <translation>أقرب تاريخ يمكن اختياره</translation>
-    </message>
-    <message>
-        <source>Latest date that can be picked</source>
-        <translation>آخر تاريخ يمكن اختياره</translation>
-    </message>
-    <message>
-        <source>today</source>
-        <translation>اليوم</translation>
-    </message>
-    <message>
-        <source>unavailable</source>
-        <translation>غير متاح</translation>
-    </message>
-    <message>
-        <source>Week %1</source>
-        <translation>الأسبوع %1</translation>
-    </message>
-    <message>
-        <source>start of month</source>
-        <translation>بداية الشهر</translation>
-    </message>
-    <message>
-        <source>end of month</source>
-        <translation>نهاية الشهر</translation>
-    </message>
-    <message>
-        <source>start of calendar</source>
-        <translation>بداية التقويم</translation>
-    </message>
-    <message>
-        <source>end of calendar</source>
-        <translation>نهاية التقويم</translation>
-    </message>
-    <message>
-        <source>marked</source>
-        <translation>مميز</translation>
-    </message>
-    <message>
-        <source>start of week</source>
-        <translation>بداية الأسبوع</translation>
-    </message>
-    <message>
-        <source>end of week</source>
-        <translation>نهاية الأسبوع</translation>
     </message>
 </context>
 </TS>

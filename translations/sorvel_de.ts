@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Ungültiges Argument beim Codieren eines Datums</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Frühestes wählbares Datum</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Spätestes wählbares Datum</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Woche %1</translation>
+    </message>
+    <message>
+        <source>start of month</source>
+        <translation>Monatsanfang</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>Monatsende</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>Kalenderanfang</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>Kalenderende</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>markiert</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>Anfang der Woche</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>Ende der Woche</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Zum Datum springen</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Kein gültiges Datum; Beispiel: 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Außerhalb des Kalenders: Jahre 1 bis 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Außerhalb der wählbaren Tage</translation>
+    </message>
+</context>
+<context>
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
@@ -65,33 +142,7 @@
     </message>
     <message>
         <source>Today is outside the dates that can be picked</source>
-        <translation>Heute liegt außerhalb der wählbaren Daten</translation>
-    </message>
-</context>
-<context>
-    <name>TDateEntry</name>
-    <message>
-        <source>Go to date</source>
-        <translation>Gehe zu Datum</translation>
-    </message>
-    <message>
-        <source>Not a date; type it as 1960-03-14</source>
-        <translation>Kein gültiges Datum; Beispiel: 1960-03-14</translation>
-    </message>
-    <message>
-        <source>Outside the calendar: years 1 to 9999</source>
-        <translation>Außerhalb des Kalenders: Jahre 1 bis 9999</translation>
-    </message>
-    <message>
-        <source>Outside the dates that can be picked</source>
-        <translation>Außerhalb der wählbaren Daten</translation>
-    </message>
-</context>
-<context>
-    <name>Sorvel::Exception</name>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Ungültiges Argument beim Codieren eines Datums</translation>
+        <translation>Heute liegt außerhalb der wählbaren Tage</translation>
     </message>
 </context>
 <context>
@@ -107,7 +158,7 @@ Shows a calendar and prints the date picked.</source>
 Zeigt einen Kalender und gibt das gewählte Datum aus.</translation>
     </message>
     <message>
-        <source>the window's title (default "Select a date")</source>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
         <translation>der Titel des Fensters (Vorgabe: „Datum auswählen“)</translation>
     </message>
     <message>
@@ -117,7 +168,7 @@ Zeigt einen Kalender und gibt das gewählte Datum aus.</translation>
 &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; dargestellt</translation>
     </message>
     <message>
-        <source>the day the calendar opens on (default today's)</source>
+        <source>the day the calendar opens on (default today&apos;s)</source>
         <translation>der Tag, mit dem der Kalender öffnet (Vorgabe: heute)</translation>
     </message>
     <message>
@@ -129,14 +180,14 @@ Zeigt einen Kalender und gibt das gewählte Datum aus.</translation>
         <translation>das Jahr, 1 bis 9999 (Vorgabe: das aktuelle)</translation>
     </message>
     <message>
-        <source>how the date is printed, by strftime's rules (default %x,
-the locale's date; %F for 2026-12-22)</source>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
         <translation>wie das Datum ausgegeben wird, nach den Regeln von
 strftime (Vorgabe: %x, das Datum der Locale; %F für
 2026-12-22)</translation>
     </message>
     <message>
-        <source>the calendar's language and way of writing dates (de_DE,
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
 ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>Sprache und Datumsschreibweise des Kalenders (de_DE,
 ar_EG, ...; Vorgabe: die Locale aus LC_ALL, LC_TIME
@@ -144,7 +195,7 @@ oder LANG)</translation>
     </message>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
-(default the locale's)</source>
+(default the locale&apos;s)</source>
         <translation>die erste Spalte der Woche: monday bis sunday oder
 1 bis 7 (Vorgabe: die der Locale)</translation>
     </message>
@@ -158,11 +209,11 @@ ohne Locale)</translation>
         <translation>das Eintippen im Kalender öffnet kein Datumsfeld</translation>
     </message>
     <message>
-        <source>the window's width, at least the dialog's own</source>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
         <translation>die Breite des Fensters, mindestens die des Dialogs</translation>
     </message>
     <message>
-        <source>the window's height, at least the dialog's own</source>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
         <translation>die Höhe des Fensters, mindestens die des Dialogs</translation>
     </message>
     <message>
@@ -171,11 +222,11 @@ ohne Locale)</translation>
 beenden</translation>
     </message>
     <message>
-        <source>the accept button's text, beside its check mark</source>
+        <source>the accept button&apos;s text, beside its check mark</source>
         <translation>der Text der Annehmen-Schaltfläche neben dem Häkchen</translation>
     </message>
     <message>
-        <source>the cancel button's text, beside its cross</source>
+        <source>the cancel button&apos;s text, beside its cross</source>
         <translation>der Text der Abbrechen-Schaltfläche neben dem Kreuz</translation>
     </message>
     <message>
@@ -192,13 +243,13 @@ wird und über dem er bleibt</translation>
         <translation>das zu verwendende X-Display</translation>
     </message>
     <message>
-        <source>the program's name for the window manager</source>
+        <source>the program&apos;s name for the window manager</source>
         <translation>der Name des Programms für den Fenstermanager</translation>
     </message>
     <message>
         <source>accepted, for scripts written for zenity, and ignored</source>
         <translation>für Skripte, die für zenity geschrieben sind, angenommen
-und übergangen</translation>
+und ignoriert</translation>
     </message>
     <message>
         <source>print this help and exit</source>
@@ -211,8 +262,8 @@ und übergangen</translation>
     <message>
         <source>Each option also takes its value as the next argument (--day 23); words that are no
 option are ignored. A date that does not exist opens on today.</source>
-        <translation>Jede Option nimmt ihren Wert auch als nächstes Argument (--day 23); Wörter,
-die keine Option sind, werden übergangen. Bei einem Datum, das es nicht gibt,
+        <translation>Jede Option akzeptiert ihren Wert auch als nächstes Argument (--day 23); Wörter,
+die keine Option sind, werden ignoriert. Bei einem Datum, das es nicht gibt,
 öffnet der Kalender auf dem heutigen Tag.</translation>
     </message>
     <message>
@@ -248,14 +299,14 @@ die keine Option sind, werden übergangen. Bei einem Datum, das es nicht gibt,
         <translation>der späteste wählbare Tag, etwa 2027-03-22</translation>
     </message>
     <message>
-        <source>days of the week that cannot be picked, as 6,7 (%u's
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>Wochentage, die nicht gewählt werden können, etwa 6,7
 (die Zahlen von %u: 1 Montag bis 7 Sonntag) oder
 saturday,sunday</translation>
     </message>
     <message>
-        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
         <translation>markiert einen Tag, die Notiz als Kurzinfo; wiederholbar</translation>
     </message>
     <message>
@@ -263,59 +314,8 @@ saturday,sunday</translation>
         <translation>eine Spalte mit Kalenderwochen nach ISO 8601</translation>
     </message>
     <message>
-        <source>today's day outlined, whatever day is selected</source>
+        <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>der heutige Tag umrandet, welcher Tag auch gewählt ist</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendar</name>
-    <message>
-        <source>Earliest date that can be picked</source>
-        <translation>Frühestes wählbares Datum</translation>
-    </message>
-    <message>
-        <source>Latest date that can be picked</source>
-        <translation>Spätestes wählbares Datum</translation>
-    </message>
-    <message>
-        <source>today</source>
-        <translation>heute</translation>
-    </message>
-    <message>
-        <source>unavailable</source>
-        <translation>nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Week %1</source>
-        <translation>Woche %1</translation>
-    </message>
-    <message>
-        <source>start of month</source>
-        <translation>Monatsanfang</translation>
-    </message>
-    <message>
-        <source>end of month</source>
-        <translation>Monatsende</translation>
-    </message>
-    <message>
-        <source>start of calendar</source>
-        <translation>Kalenderanfang</translation>
-    </message>
-    <message>
-        <source>end of calendar</source>
-        <translation>Kalenderende</translation>
-    </message>
-    <message>
-        <source>marked</source>
-        <translation>markiert</translation>
-    </message>
-    <message>
-        <source>start of week</source>
-        <translation>Anfang der Woche</translation>
-    </message>
-    <message>
-        <source>end of week</source>
-        <translation>Ende der Woche</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argumento no válido al codificar una fecha</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Primera fecha que se puede elegir</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Última fecha que se puede elegir</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>no disponible</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semana %1</translation>
+    </message>
+    <message>
+        <source>start of month</source>
+        <translation>inicio del mes</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>fin del mes</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>inicio del calendario</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>fin del calendario</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marcado</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>inicio de la semana</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>fin de la semana</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Ir a la fecha</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>No es una fecha; escríbala como 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Fuera del calendario: años 1 a 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Fuera de las fechas que se pueden elegir</translation>
+    </message>
+</context>
+<context>
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
@@ -69,32 +146,6 @@
     </message>
 </context>
 <context>
-    <name>TDateEntry</name>
-    <message>
-        <source>Go to date</source>
-        <translation>Ir a la fecha</translation>
-    </message>
-    <message>
-        <source>Not a date; type it as 1960-03-14</source>
-        <translation>No es una fecha; escríbala como 1960-03-14</translation>
-    </message>
-    <message>
-        <source>Outside the calendar: years 1 to 9999</source>
-        <translation>Fuera del calendario: años 1 a 9999</translation>
-    </message>
-    <message>
-        <source>Outside the dates that can be picked</source>
-        <translation>Fuera de las fechas que se pueden elegir</translation>
-    </message>
-</context>
-<context>
-    <name>Sorvel::Exception</name>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Argumento no válido al codificar una fecha</translation>
-    </message>
-</context>
-<context>
     <name>sorvel-pick</name>
     <message>
         <source>Select a date</source>
@@ -107,7 +158,7 @@ Shows a calendar and prints the date picked.</source>
 Muestra un calendario e imprime la fecha elegida.</translation>
     </message>
     <message>
-        <source>the window's title (default "Select a date")</source>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
         <translation>el título de la ventana (por omisión, «Seleccione una
 fecha»)</translation>
     </message>
@@ -118,7 +169,7 @@ fecha»)</translation>
 &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; se dibujan</translation>
     </message>
     <message>
-        <source>the day the calendar opens on (default today's)</source>
+        <source>the day the calendar opens on (default today&apos;s)</source>
         <translation>el día en que se abre el calendario (por omisión, hoy)</translation>
     </message>
     <message>
@@ -130,14 +181,14 @@ fecha»)</translation>
         <translation>el año, de 1 a 9999 (por omisión, el actual)</translation>
     </message>
     <message>
-        <source>how the date is printed, by strftime's rules (default %x,
-the locale's date; %F for 2026-12-22)</source>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
         <translation>cómo se imprime la fecha, según las reglas de strftime
 (por omisión %x, la fecha de la configuración regional;
 %F para 2026-12-22)</translation>
     </message>
     <message>
-        <source>the calendar's language and way of writing dates (de_DE,
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
 ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>el idioma del calendario y su forma de escribir fechas
 (de_DE, ar_EG, ...; por omisión, la configuración
@@ -145,7 +196,7 @@ regional de LC_ALL, LC_TIME o LANG)</translation>
     </message>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
-(default the locale's)</source>
+(default the locale&apos;s)</source>
         <translation>la primera columna de la semana: de monday a sunday,
 o de 1 a 7 (por omisión, la de la configuración
 regional)</translation>
@@ -160,11 +211,11 @@ configuración regional)</translation>
         <translation>escribir en el calendario no abre un campo de fecha</translation>
     </message>
     <message>
-        <source>the window's width, at least the dialog's own</source>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
         <translation>el ancho de la ventana, como mínimo el del diálogo</translation>
     </message>
     <message>
-        <source>the window's height, at least the dialog's own</source>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
         <translation>el alto de la ventana, como mínimo el del diálogo</translation>
     </message>
     <message>
@@ -173,12 +224,12 @@ configuración regional)</translation>
 con 5</translation>
     </message>
     <message>
-        <source>the accept button's text, beside its check mark</source>
+        <source>the accept button&apos;s text, beside its check mark</source>
         <translation>el texto del botón de aceptar, junto a su marca de
 verificación</translation>
     </message>
     <message>
-        <source>the cancel button's text, beside its cross</source>
+        <source>the cancel button&apos;s text, beside its cross</source>
         <translation>el texto del botón de cancelar, junto a su aspa</translation>
     </message>
     <message>
@@ -195,7 +246,7 @@ que se mantiene encima de ella</translation>
         <translation>la pantalla X que se usará</translation>
     </message>
     <message>
-        <source>the program's name for the window manager</source>
+        <source>the program&apos;s name for the window manager</source>
         <translation>el nombre del programa para el gestor de ventanas</translation>
     </message>
     <message>
@@ -251,13 +302,13 @@ calendario se abre en el día de hoy.</translation>
         <translation>el último día que se puede elegir, p. ej. 2027-03-22</translation>
     </message>
     <message>
-        <source>days of the week that cannot be picked, as 6,7 (%u's
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>días de la semana que no se pueden elegir, p. ej. 6,7
 (números de %u: 1 lunes a 7 domingo) o saturday,sunday</translation>
     </message>
     <message>
-        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
         <translation>marca un día, con su nota como información emergente;
 repetible</translation>
     </message>
@@ -266,59 +317,8 @@ repetible</translation>
         <translation>una columna de números de semana ISO 8601</translation>
     </message>
     <message>
-        <source>today's day outlined, whatever day is selected</source>
+        <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>el día de hoy recuadrado, sea cual sea el día elegido</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendar</name>
-    <message>
-        <source>Earliest date that can be picked</source>
-        <translation>Primera fecha que se puede elegir</translation>
-    </message>
-    <message>
-        <source>Latest date that can be picked</source>
-        <translation>Última fecha que se puede elegir</translation>
-    </message>
-    <message>
-        <source>today</source>
-        <translation>hoy</translation>
-    </message>
-    <message>
-        <source>unavailable</source>
-        <translation>no disponible</translation>
-    </message>
-    <message>
-        <source>Week %1</source>
-        <translation>Semana %1</translation>
-    </message>
-    <message>
-        <source>start of month</source>
-        <translation>inicio del mes</translation>
-    </message>
-    <message>
-        <source>end of month</source>
-        <translation>fin del mes</translation>
-    </message>
-    <message>
-        <source>start of calendar</source>
-        <translation>inicio del calendario</translation>
-    </message>
-    <message>
-        <source>end of calendar</source>
-        <translation>fin del calendario</translation>
-    </message>
-    <message>
-        <source>marked</source>
-        <translation>marcado</translation>
-    </message>
-    <message>
-        <source>start of week</source>
-        <translation>inicio de la semana</translation>
-    </message>
-    <message>
-        <source>end of week</source>
-        <translation>fin de la semana</translation>
     </message>
 </context>
 </TS>

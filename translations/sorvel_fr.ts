@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argument incorrect pour le codage d’une date</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Première date pouvant être choisie</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Dernière date pouvant être choisie</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semaine %1</translation>
+    </message>
+    <message>
+        <source>start of month</source>
+        <translation>début du mois</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>fin du mois</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>début du calendrier</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>fin du calendrier</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marqué</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>début de la semaine</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>fin de la semaine</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Aller à la date</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Date non valide&#xa0;; saisissez-la sous la forme 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Hors du calendrier&#xa0;: années 1 à 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>En dehors des jours pouvant être choisis</translation>
+    </message>
+</context>
+<context>
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
@@ -61,37 +138,11 @@
     </message>
     <message>
         <source>%1 is unavailable: pick another day</source>
-        <translation>%1 n’est pas disponible : choisissez un autre jour</translation>
+        <translation>%1 n’est pas disponible&#xa0;: choisissez un autre jour</translation>
     </message>
     <message>
         <source>Today is outside the dates that can be picked</source>
-        <translation>Aujourd’hui est hors des dates qu’on peut choisir</translation>
-    </message>
-</context>
-<context>
-    <name>TDateEntry</name>
-    <message>
-        <source>Go to date</source>
-        <translation>Aller à la date</translation>
-    </message>
-    <message>
-        <source>Not a date; type it as 1960-03-14</source>
-        <translation>Date non valide ; saisir par exemple 1960-03-14</translation>
-    </message>
-    <message>
-        <source>Outside the calendar: years 1 to 9999</source>
-        <translation>Hors du calendrier : années 1 à 9999</translation>
-    </message>
-    <message>
-        <source>Outside the dates that can be picked</source>
-        <translation>Hors des dates sélectionnables</translation>
-    </message>
-</context>
-<context>
-    <name>Sorvel::Exception</name>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Argument incorrect pour le codage d’une date</translation>
+        <translation>Aujourd’hui est en dehors des jours pouvant être choisis</translation>
     </message>
 </context>
 <context>
@@ -103,22 +154,22 @@
     <message>
         <source>Usage: sorvel-pick [OPTION...]
 Shows a calendar and prints the date picked.</source>
-        <translation>Utilisation : sorvel-pick [OPTION...]
+        <translation>Utilisation&#xa0;: sorvel-pick [OPTION...]
 Affiche un calendrier et écrit la date choisie.</translation>
     </message>
     <message>
-        <source>the window's title (default "Select a date")</source>
-        <translation>le titre de la fenêtre (par défaut « Choisir une date »)</translation>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
+        <translation>le titre de la fenêtre (par défaut «&#xa0;Choisir une date&#xa0;»)</translation>
     </message>
     <message>
         <source>the prompt above the calendar; \n and \t are expanded, and
 &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn</source>
-        <translation>le texte au-dessus du calendrier ; \n et \t sont
+        <translation>le texte au-dessus du calendrier&#xa0;; \n et \t sont
 interprétés, et &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;,
 &lt;span ...&gt; rendus</translation>
     </message>
     <message>
-        <source>the day the calendar opens on (default today's)</source>
+        <source>the day the calendar opens on (default today&apos;s)</source>
         <translation>le jour sur lequel s’ouvre le calendrier (par défaut
 aujourd’hui)</translation>
     </message>
@@ -131,23 +182,23 @@ aujourd’hui)</translation>
         <translation>l’année, de 1 à 9999 (par défaut l’année en cours)</translation>
     </message>
     <message>
-        <source>how the date is printed, by strftime's rules (default %x,
-the locale's date; %F for 2026-12-22)</source>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
         <translation>la façon d’écrire la date, selon les règles de strftime
-(par défaut %x, la date de la locale ; %F pour
+(par défaut %x, la date de la locale&#xa0;; %F pour
 2026-12-22)</translation>
     </message>
     <message>
-        <source>the calendar's language and way of writing dates (de_DE,
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
 ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>la langue du calendrier et sa façon d’écrire les dates
-(de_DE, ar_EG, ... ; par défaut la locale de LC_ALL,
+(de_DE, ar_EG, ...&#xa0;; par défaut la locale de LC_ALL,
 LC_TIME ou LANG)</translation>
     </message>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
-(default the locale's)</source>
-        <translation>la première colonne de la semaine : de monday à sunday,
+(default the locale&apos;s)</source>
+        <translation>la première colonne de la semaine&#xa0;: de monday à sunday,
 ou de 1 à 7 (par défaut celle de la locale)</translation>
     </message>
     <message>
@@ -157,15 +208,17 @@ seulement)</translation>
     </message>
     <message>
         <source>typing into the calendar opens no entry for a date</source>
-        <translation>taper dans le calendrier n'ouvre aucun champ de date</translation>
+        <translation>taper dans le calendrier n’ouvre aucun champ de date</translation>
     </message>
     <message>
-        <source>the window's width, at least the dialog's own</source>
-        <translation>la largeur de la fenêtre, au moins celle du dialogue</translation>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
+        <translation>la largeur de la fenêtre, au moins celle de la boîte
+de dialogue</translation>
     </message>
     <message>
-        <source>the window's height, at least the dialog's own</source>
-        <translation>la hauteur de la fenêtre, au moins celle du dialogue</translation>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
+        <translation>la hauteur de la fenêtre, au moins celle de la boîte
+de dialogue</translation>
     </message>
     <message>
         <source>after N seconds, print the date shown and exit with 5</source>
@@ -173,28 +226,28 @@ seulement)</translation>
 le code 5</translation>
     </message>
     <message>
-        <source>the accept button's text, beside its check mark</source>
+        <source>the accept button&apos;s text, beside its check mark</source>
         <translation>le texte du bouton d’acceptation, à côté de sa coche</translation>
     </message>
     <message>
-        <source>the cancel button's text, beside its cross</source>
+        <source>the cancel button&apos;s text, beside its cross</source>
         <translation>le texte du bouton d’annulation, à côté de sa croix</translation>
     </message>
     <message>
         <source>one more button: prints its text, exit status 1</source>
-        <translation>un bouton de plus : écrit son texte, code de sortie 1</translation>
+        <translation>un bouton de plus&#xa0;: écrit son texte, code de sortie 1</translation>
     </message>
     <message>
         <source>the window (an X id) the dialog is made transient for</source>
-        <translation>la fenêtre (un identifiant X) à laquelle le dialogue est
-rattaché, et qu’il garde au-dessous de lui</translation>
+        <translation>la fenêtre (un identifiant X) à laquelle la boîte de
+dialogue est rattachée, et qu’elle garde sous elle</translation>
     </message>
     <message>
         <source>the X display to use</source>
         <translation>l’affichage X à utiliser</translation>
     </message>
     <message>
-        <source>the program's name for the window manager</source>
+        <source>the program&apos;s name for the window manager</source>
         <translation>le nom du programme pour le gestionnaire de fenêtres</translation>
     </message>
     <message>
@@ -213,13 +266,13 @@ ignorées</translation>
     <message>
         <source>Each option also takes its value as the next argument (--day 23); words that are no
 option are ignored. A date that does not exist opens on today.</source>
-        <translation>Chaque option accepte aussi sa valeur comme argument suivant (--day 23) ; les
+        <translation>Chaque option accepte aussi sa valeur comme argument suivant (--day 23)&#xa0;; les
 mots qui ne sont pas des options sont ignorés. Pour une date qui n’existe pas,
 le calendrier s’ouvre sur aujourd’hui.</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation>Code de sortie :</translation>
+        <translation>Code de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>a date was picked and printed</source>
@@ -235,90 +288,39 @@ le calendrier s’ouvre sur aujourd’hui.</translation>
     </message>
     <message>
         <source>the display was lost while the dialog was open</source>
-        <translation>la connexion à l’affichage a été perdue pendant le dialogue</translation>
+        <translation>la connexion à l’affichage a été perdue, la boîte de
+dialogue ouverte</translation>
     </message>
     <message>
         <source>the time ran out; the date shown is printed</source>
-        <translation>le délai est écoulé ; la date affichée est écrite</translation>
+        <translation>le délai est écoulé&#xa0;; la date affichée est écrite</translation>
     </message>
     <message>
         <source>the earliest day that can be picked, as 2026-12-22</source>
-        <translation>le premier jour qu’on peut choisir, ex. 2026-12-22</translation>
+        <translation>le premier jour pouvant être choisi, ex. 2026-12-22</translation>
     </message>
     <message>
         <source>the latest day that can be picked, as 2027-03-22</source>
-        <translation>le dernier jour qu’on peut choisir, ex. 2027-03-22</translation>
+        <translation>le dernier jour pouvant être choisi, ex. 2027-03-22</translation>
     </message>
     <message>
-        <source>days of the week that cannot be picked, as 6,7 (%u's
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>jours de la semaine qui ne peuvent pas être choisis, par
-ex. 6,7 (numéros de %u : 1 lundi à 7 dimanche) ou
+ex. 6,7 (numéros de %u&#xa0;: 1 lundi à 7 dimanche) ou
 saturday,sunday</translation>
     </message>
     <message>
-        <source>marks a day, its note as the day's tooltip; repeatable</source>
-        <translation>marque un jour, sa note en infobulle ; répétable</translation>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
+        <translation>marque un jour, sa note en infobulle&#xa0;; répétable</translation>
     </message>
     <message>
         <source>a column of ISO 8601 week numbers</source>
         <translation>une colonne de numéros de semaine ISO 8601</translation>
     </message>
     <message>
-        <source>today's day outlined, whatever day is selected</source>
-        <translation>le jour d’aujourd’hui encadré, quel que soit le jour
-choisi</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendar</name>
-    <message>
-        <source>Earliest date that can be picked</source>
-        <translation>Première date pouvant être choisie</translation>
-    </message>
-    <message>
-        <source>Latest date that can be picked</source>
-        <translation>Dernière date pouvant être choisie</translation>
-    </message>
-    <message>
-        <source>today</source>
-        <translation>aujourd’hui</translation>
-    </message>
-    <message>
-        <source>unavailable</source>
-        <translation>non disponible</translation>
-    </message>
-    <message>
-        <source>Week %1</source>
-        <translation>Semaine %1</translation>
-    </message>
-    <message>
-        <source>start of month</source>
-        <translation>début du mois</translation>
-    </message>
-    <message>
-        <source>end of month</source>
-        <translation>fin du mois</translation>
-    </message>
-    <message>
-        <source>start of calendar</source>
-        <translation>début du calendrier</translation>
-    </message>
-    <message>
-        <source>end of calendar</source>
-        <translation>fin du calendrier</translation>
-    </message>
-    <message>
-        <source>marked</source>
-        <translation>marqué</translation>
-    </message>
-    <message>
-        <source>start of week</source>
-        <translation>début de la semaine</translation>
-    </message>
-    <message>
-        <source>end of week</source>
-        <translation>fin de la semaine</translation>
+        <source>today&apos;s day outlined, whatever day is selected</source>
+        <translation>aujourd’hui encadré, quel que soit le jour choisi</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL" sourcelanguage="en">
 <context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>ארגומנט לא חוקי לקידוד תאריך</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>התאריך המוקדם ביותר שאפשר לבחור</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>התאריך המאוחר ביותר שאפשר לבחור</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>היום</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>לא זמין</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>שבוע %1</translation>
+    </message>
+    <message>
+        <source>start of month</source>
+        <translation>תחילת החודש</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>סוף החודש</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>תחילת לוח השנה</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>סוף לוח השנה</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>מסומן</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>תחילת השבוע</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>סוף השבוע</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>מעבר לתאריך</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>זה אינו תאריך; יש להקליד בתבנית 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>מחוץ ללוח השנה: שנים 1 עד 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>מחוץ לתאריכים שניתן לבחור</translation>
+    </message>
+</context>
+<context>
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
@@ -69,32 +146,6 @@
     </message>
 </context>
 <context>
-    <name>TDateEntry</name>
-    <message>
-        <source>Go to date</source>
-        <translation>מעבר לתאריך</translation>
-    </message>
-    <message>
-        <source>Not a date; type it as 1960-03-14</source>
-        <translation>זה אינו תאריך; יש להקליד בתבנית 1960-03-14</translation>
-    </message>
-    <message>
-        <source>Outside the calendar: years 1 to 9999</source>
-        <translation>מחוץ ללוח השנה: שנים 1 עד 9999</translation>
-    </message>
-    <message>
-        <source>Outside the dates that can be picked</source>
-        <translation>מחוץ לתאריכים שניתן לבחור</translation>
-    </message>
-</context>
-<context>
-    <name>Sorvel::Exception</name>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>ארגומנט לא חוקי לקידוד תאריך</translation>
-    </message>
-</context>
-<context>
     <name>sorvel-pick</name>
     <message>
         <source>Select a date</source>
@@ -107,7 +158,7 @@ Shows a calendar and prints the date picked.</source>
 מציג לוח שנה ומדפיס את התאריך שנבחר.</translation>
     </message>
     <message>
-        <source>the window's title (default "Select a date")</source>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
         <translation>כותרת החלון (ברירת מחדל: ״בחירת תאריך״)</translation>
     </message>
     <message>
@@ -117,7 +168,7 @@ Shows a calendar and prints the date picked.</source>
 והתגים &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; מוצגים</translation>
     </message>
     <message>
-        <source>the day the calendar opens on (default today's)</source>
+        <source>the day the calendar opens on (default today&apos;s)</source>
         <translation>היום שבו נפתח לוח השנה (ברירת מחדל: היום)</translation>
     </message>
     <message>
@@ -129,13 +180,13 @@ Shows a calendar and prints the date picked.</source>
         <translation>השנה, 1 עד 9999 (ברירת מחדל: השנה הנוכחית)</translation>
     </message>
     <message>
-        <source>how the date is printed, by strftime's rules (default %x,
-the locale's date; %F for 2026-12-22)</source>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
         <translation>אופן הדפסת התאריך, לפי הכללים של strftime (ברירת מחדל:
 %x, התאריך לפי הגדרות האזור; %F עבור 2026-12-22)</translation>
     </message>
     <message>
-        <source>the calendar's language and way of writing dates (de_DE,
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
 ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>השפה של לוח השנה ואופן כתיבת התאריכים (de_DE,
 ar_EG, ...; ברירת מחדל: הגדרות האזור מ־LC_ALL, LC_TIME
@@ -143,7 +194,7 @@ ar_EG, ...; ברירת מחדל: הגדרות האזור מ־LC_ALL, LC_TIME
     </message>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
-(default the locale's)</source>
+(default the locale&apos;s)</source>
         <translation>העמודה הראשונה בשבוע: monday עד sunday, או 1 עד 7
 (ברירת מחדל: לפי הגדרות האזור)</translation>
     </message>
@@ -156,11 +207,11 @@ ar_EG, ...; ברירת מחדל: הגדרות האזור מ־LC_ALL, LC_TIME
         <translation>הקלדה בלוח השנה אינה פותחת שדה תאריך</translation>
     </message>
     <message>
-        <source>the window's width, at least the dialog's own</source>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
         <translation>רוחב החלון, לפחות הרוחב של תיבת הדו־שיח</translation>
     </message>
     <message>
-        <source>the window's height, at least the dialog's own</source>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
         <translation>גובה החלון, לפחות הגובה של תיבת הדו־שיח</translation>
     </message>
     <message>
@@ -168,11 +219,11 @@ ar_EG, ...; ברירת מחדל: הגדרות האזור מ־LC_ALL, LC_TIME
         <translation>אחרי N שניות, מדפיס את התאריך המוצג ויוצא עם 5</translation>
     </message>
     <message>
-        <source>the accept button's text, beside its check mark</source>
+        <source>the accept button&apos;s text, beside its check mark</source>
         <translation>הטקסט של כפתור האישור, לצד סימן הווי</translation>
     </message>
     <message>
-        <source>the cancel button's text, beside its cross</source>
+        <source>the cancel button&apos;s text, beside its cross</source>
         <translation>הטקסט של כפתור הביטול, לצד האיקס</translation>
     </message>
     <message>
@@ -188,7 +239,7 @@ ar_EG, ...; ברירת מחדל: הגדרות האזור מ־LC_ALL, LC_TIME
         <translation>תצוגת X לשימוש</translation>
     </message>
     <message>
-        <source>the program's name for the window manager</source>
+        <source>the program&apos;s name for the window manager</source>
         <translation>שם התוכנית עבור מנהל החלונות</translation>
     </message>
     <message>
@@ -242,13 +293,13 @@ option are ignored. A date that does not exist opens on today.</source>
         <translation>היום המאוחר ביותר שאפשר לבחור, למשל 2027-03-22</translation>
     </message>
     <message>
-        <source>days of the week that cannot be picked, as 6,7 (%u's
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>ימי השבוע שאי אפשר לבחור, למשל 6,7 (המספרים של %u: 1 שני
 עד 7 ראשון) או saturday,sunday</translation>
     </message>
     <message>
-        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
         <translation>מסמן יום, וההערה שלו מוצגת כחלונית עזרה; אפשר לחזור עליו</translation>
     </message>
     <message>
@@ -256,59 +307,8 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>עמודה של מספרי שבועות לפי ISO 8601</translation>
     </message>
     <message>
-        <source>today's day outlined, whatever day is selected</source>
+        <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>היום של היום מוקף במסגרת, לא משנה איזה יום נבחר</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendar</name>
-    <message>
-        <source>Earliest date that can be picked</source>
-        <translation>התאריך המוקדם ביותר שאפשר לבחור</translation>
-    </message>
-    <message>
-        <source>Latest date that can be picked</source>
-        <translation>התאריך המאוחר ביותר שאפשר לבחור</translation>
-    </message>
-    <message>
-        <source>today</source>
-        <translation>היום</translation>
-    </message>
-    <message>
-        <source>unavailable</source>
-        <translation>לא זמין</translation>
-    </message>
-    <message>
-        <source>Week %1</source>
-        <translation>שבוע %1</translation>
-    </message>
-    <message>
-        <source>start of month</source>
-        <translation>תחילת החודש</translation>
-    </message>
-    <message>
-        <source>end of month</source>
-        <translation>סוף החודש</translation>
-    </message>
-    <message>
-        <source>start of calendar</source>
-        <translation>תחילת לוח השנה</translation>
-    </message>
-    <message>
-        <source>end of calendar</source>
-        <translation>סוף לוח השנה</translation>
-    </message>
-    <message>
-        <source>marked</source>
-        <translation>מסומן</translation>
-    </message>
-    <message>
-        <source>start of week</source>
-        <translation>תחילת השבוע</translation>
-    </message>
-    <message>
-        <source>end of week</source>
-        <translation>סוף השבוע</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argomento non valido per la codifica di una data</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Prima data selezionabile</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Ultima data selezionabile</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>non disponibile</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Settimana %1</translation>
+    </message>
+    <message>
+        <source>start of month</source>
+        <translation>inizio del mese</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>fine del mese</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>inizio del calendario</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>fine del calendario</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>segnato</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>inizio della settimana</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>fine della settimana</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Vai alla data</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Data non valida; scrivila come 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Fuori dal calendario: anni da 1 a 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Fuori dalle date selezionabili</translation>
+    </message>
+</context>
+<context>
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
@@ -69,32 +146,6 @@
     </message>
 </context>
 <context>
-    <name>TDateEntry</name>
-    <message>
-        <source>Go to date</source>
-        <translation>Vai alla data</translation>
-    </message>
-    <message>
-        <source>Not a date; type it as 1960-03-14</source>
-        <translation>Data non valida; scriverla come 1960-03-14</translation>
-    </message>
-    <message>
-        <source>Outside the calendar: years 1 to 9999</source>
-        <translation>Fuori dal calendario: anni da 1 a 9999</translation>
-    </message>
-    <message>
-        <source>Outside the dates that can be picked</source>
-        <translation>Fuori dalle date selezionabili</translation>
-    </message>
-</context>
-<context>
-    <name>Sorvel::Exception</name>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Argomento non valido per la codifica di una data</translation>
-    </message>
-</context>
-<context>
     <name>sorvel-pick</name>
     <message>
         <source>Select a date</source>
@@ -107,7 +158,7 @@ Shows a calendar and prints the date picked.</source>
 Mostra un calendario e stampa la data scelta.</translation>
     </message>
     <message>
-        <source>the window's title (default "Select a date")</source>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
         <translation>il titolo della finestra (predefinito «Seleziona una
 data»)</translation>
     </message>
@@ -118,7 +169,7 @@ data»)</translation>
 &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; resi</translation>
     </message>
     <message>
-        <source>the day the calendar opens on (default today's)</source>
+        <source>the day the calendar opens on (default today&apos;s)</source>
         <translation>il giorno su cui si apre il calendario (predefinito:
 oggi)</translation>
     </message>
@@ -128,17 +179,17 @@ oggi)</translation>
     </message>
     <message>
         <source>the year, 1 to 9999 (default this year)</source>
-        <translation>l'anno, da 1 a 9999 (predefinito l'anno corrente)</translation>
+        <translation>l’anno, da 1 a 9999 (predefinito l’anno corrente)</translation>
     </message>
     <message>
-        <source>how the date is printed, by strftime's rules (default %x,
-the locale's date; %F for 2026-12-22)</source>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
         <translation>come viene stampata la data, secondo le regole di
 strftime (predefinito %x, la data della localizzazione;
 %F per 2026-12-22)</translation>
     </message>
     <message>
-        <source>the calendar's language and way of writing dates (de_DE,
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
 ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>la lingua del calendario e il modo di scrivere le date
 (de_DE, ar_EG, ...; predefinita la localizzazione di
@@ -146,13 +197,13 @@ LC_ALL, LC_TIME o LANG)</translation>
     </message>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
-(default the locale's)</source>
+(default the locale&apos;s)</source>
         <translation>la prima colonna della settimana: da monday a sunday,
 o da 1 a 7 (predefinita quella della localizzazione)</translation>
     </message>
     <message>
         <source>the heading reads day, month, year (no locale only)</source>
-        <translation>l'intestazione riporta giorno, mese, anno (solo senza
+        <translation>l’intestazione riporta giorno, mese, anno (solo senza
 localizzazione)</translation>
     </message>
     <message>
@@ -160,24 +211,24 @@ localizzazione)</translation>
         <translation>digitare nel calendario non apre un campo per la data</translation>
     </message>
     <message>
-        <source>the window's width, at least the dialog's own</source>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
         <translation>la larghezza della finestra, almeno quella del dialogo</translation>
     </message>
     <message>
-        <source>the window's height, at least the dialog's own</source>
-        <translation>l'altezza della finestra, almeno quella del dialogo</translation>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
+        <translation>l’altezza della finestra, almeno quella del dialogo</translation>
     </message>
     <message>
         <source>after N seconds, print the date shown and exit with 5</source>
         <translation>dopo N secondi, stampare la data mostrata e uscire con 5</translation>
     </message>
     <message>
-        <source>the accept button's text, beside its check mark</source>
+        <source>the accept button&apos;s text, beside its check mark</source>
         <translation>il testo del pulsante di accettazione, accanto al
 segno di spunta</translation>
     </message>
     <message>
-        <source>the cancel button's text, beside its cross</source>
+        <source>the cancel button&apos;s text, beside its cross</source>
         <translation>il testo del pulsante di annullamento, accanto alla
 croce</translation>
     </message>
@@ -195,7 +246,7 @@ resta sopra</translation>
         <translation>il display X da usare</translation>
     </message>
     <message>
-        <source>the program's name for the window manager</source>
+        <source>the program&apos;s name for the window manager</source>
         <translation>il nome del programma per il gestore delle finestre</translation>
     </message>
     <message>
@@ -247,17 +298,17 @@ calendario si apre su oggi.</translation>
     </message>
     <message>
         <source>the latest day that can be picked, as 2027-03-22</source>
-        <translation>l'ultimo giorno selezionabile, ad es. 2027-03-22</translation>
+        <translation>l’ultimo giorno selezionabile, ad es. 2027-03-22</translation>
     </message>
     <message>
-        <source>days of the week that cannot be picked, as 6,7 (%u's
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>giorni della settimana non selezionabili, ad es. 6,7
 (numeri di %u: da 1 lunedì a 7 domenica) o
 saturday,sunday</translation>
     </message>
     <message>
-        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
         <translation>segna un giorno, con la nota come suggerimento;
 ripetibile</translation>
     </message>
@@ -266,60 +317,9 @@ ripetibile</translation>
         <translation>una colonna di numeri di settimana ISO 8601</translation>
     </message>
     <message>
-        <source>today's day outlined, whatever day is selected</source>
+        <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>il giorno di oggi riquadrato, qualunque giorno sia
 selezionato</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendar</name>
-    <message>
-        <source>Earliest date that can be picked</source>
-        <translation>Prima data selezionabile</translation>
-    </message>
-    <message>
-        <source>Latest date that can be picked</source>
-        <translation>Ultima data selezionabile</translation>
-    </message>
-    <message>
-        <source>today</source>
-        <translation>oggi</translation>
-    </message>
-    <message>
-        <source>unavailable</source>
-        <translation>non disponibile</translation>
-    </message>
-    <message>
-        <source>Week %1</source>
-        <translation>Settimana %1</translation>
-    </message>
-    <message>
-        <source>start of month</source>
-        <translation>inizio del mese</translation>
-    </message>
-    <message>
-        <source>end of month</source>
-        <translation>fine del mese</translation>
-    </message>
-    <message>
-        <source>start of calendar</source>
-        <translation>inizio del calendario</translation>
-    </message>
-    <message>
-        <source>end of calendar</source>
-        <translation>fine del calendario</translation>
-    </message>
-    <message>
-        <source>marked</source>
-        <translation>segnato</translation>
-    </message>
-    <message>
-        <source>start of week</source>
-        <translation>inizio della settimana</translation>
-    </message>
-    <message>
-        <source>end of week</source>
-        <translation>fine della settimana</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>日付の変換に無効な引数です</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>選択できる最初の日付です</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>選択できる最後の日付です</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>選択不可</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>第%1週</translation>
+    </message>
+    <message>
+        <source>start of month</source>
+        <translation>月の初め</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>月の終わり</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>カレンダーの初め</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>カレンダーの終わり</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>印付き</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>週の初め</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>週の終わり</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>日付へ移動</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>日付ではありません。1960-03-14 の形式で入力してください</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>カレンダーの範囲外です（1 年から 9999 年）</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>選択できる日付の範囲外です</translation>
+    </message>
+</context>
+<context>
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
@@ -69,32 +146,6 @@
     </message>
 </context>
 <context>
-    <name>TDateEntry</name>
-    <message>
-        <source>Go to date</source>
-        <translation>日付へ移動</translation>
-    </message>
-    <message>
-        <source>Not a date; type it as 1960-03-14</source>
-        <translation>日付ではありません。1960-03-14 の形式で入力してください</translation>
-    </message>
-    <message>
-        <source>Outside the calendar: years 1 to 9999</source>
-        <translation>カレンダーの範囲外です（1 年から 9999 年）</translation>
-    </message>
-    <message>
-        <source>Outside the dates that can be picked</source>
-        <translation>選択できる日付の範囲外です</translation>
-    </message>
-</context>
-<context>
-    <name>Sorvel::Exception</name>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>日付の変換に無効な引数です</translation>
-    </message>
-</context>
-<context>
     <name>sorvel-pick</name>
     <message>
         <source>Select a date</source>
@@ -107,7 +158,7 @@ Shows a calendar and prints the date picked.</source>
 カレンダーを表示し、選んだ日付を出力します。</translation>
     </message>
     <message>
-        <source>the window's title (default "Select a date")</source>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
         <translation>ウィンドウのタイトル (既定値は「日付の選択」)</translation>
     </message>
     <message>
@@ -117,7 +168,7 @@ Shows a calendar and prints the date picked.</source>
 &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; を描画</translation>
     </message>
     <message>
-        <source>the day the calendar opens on (default today's)</source>
+        <source>the day the calendar opens on (default today&apos;s)</source>
         <translation>カレンダーを開いたときの日 (既定値は今日)</translation>
     </message>
     <message>
@@ -129,20 +180,20 @@ Shows a calendar and prints the date picked.</source>
         <translation>年、1～9999 (既定値は今年)</translation>
     </message>
     <message>
-        <source>how the date is printed, by strftime's rules (default %x,
-the locale's date; %F for 2026-12-22)</source>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
         <translation>日付の出力形式。strftime の規則に従う (既定値は
 %x でロケールの日付、%F なら 2026-12-22)</translation>
     </message>
     <message>
-        <source>the calendar's language and way of writing dates (de_DE,
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
 ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>カレンダーの言語と日付の書き方 (de_DE、ar_EG など。
 既定値は LC_ALL、LC_TIME、LANG のロケール)</translation>
     </message>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
-(default the locale's)</source>
+(default the locale&apos;s)</source>
         <translation>週の最初の列: monday～sunday、または 1～7
 (既定値はロケールに従う)</translation>
     </message>
@@ -155,11 +206,11 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>カレンダーに文字を入力しても日付の入力欄を開かない</translation>
     </message>
     <message>
-        <source>the window's width, at least the dialog's own</source>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
         <translation>ウィンドウの幅 (ダイアログ自体の幅以上)</translation>
     </message>
     <message>
-        <source>the window's height, at least the dialog's own</source>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
         <translation>ウィンドウの高さ (ダイアログ自体の高さ以上)</translation>
     </message>
     <message>
@@ -167,11 +218,11 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>N 秒後に表示中の日付を出力し、状態 5 で終了する</translation>
     </message>
     <message>
-        <source>the accept button's text, beside its check mark</source>
+        <source>the accept button&apos;s text, beside its check mark</source>
         <translation>決定ボタンのチェックマークの横の文字</translation>
     </message>
     <message>
-        <source>the cancel button's text, beside its cross</source>
+        <source>the cancel button&apos;s text, beside its cross</source>
         <translation>取り消しボタンの × 印の横の文字</translation>
     </message>
     <message>
@@ -188,7 +239,7 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>使用する X ディスプレイ</translation>
     </message>
     <message>
-        <source>the program's name for the window manager</source>
+        <source>the program&apos;s name for the window manager</source>
         <translation>ウィンドウマネージャー向けのプログラム名</translation>
     </message>
     <message>
@@ -243,73 +294,23 @@ option are ignored. A date that does not exist opens on today.</source>
         <translation>選択できる最後の日（例: 2027-03-22）</translation>
     </message>
     <message>
-        <source>days of the week that cannot be picked, as 6,7 (%u's
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
-        <translation>選択できない曜日。例: 6,7（%u の番号: 1 月曜日〜7 日曜日）
-または saturday,sunday</translation>
+        <translation>選択できない曜日。例: 6,7（%u の番号:
+1 月曜日〜7 日曜日）または saturday,sunday</translation>
     </message>
     <message>
-        <source>marks a day, its note as the day's tooltip; repeatable</source>
-        <translation>日に印を付け、メモをツールチップに表示する（繰り返し指定可）</translation>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
+        <translation>日に印を付け、メモをツールチップに表示する
+（繰り返し指定可）</translation>
     </message>
     <message>
         <source>a column of ISO 8601 week numbers</source>
         <translation>ISO 8601 の週番号の列</translation>
     </message>
     <message>
-        <source>today's day outlined, whatever day is selected</source>
+        <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>選択中の日にかかわらず、今日の日を枠で囲む</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendar</name>
-    <message>
-        <source>Earliest date that can be picked</source>
-        <translation>選択できる最初の日付です</translation>
-    </message>
-    <message>
-        <source>Latest date that can be picked</source>
-        <translation>選択できる最後の日付です</translation>
-    </message>
-    <message>
-        <source>today</source>
-        <translation>今日</translation>
-    </message>
-    <message>
-        <source>unavailable</source>
-        <translation>選択不可</translation>
-    </message>
-    <message>
-        <source>Week %1</source>
-        <translation>第%1週</translation>
-    </message>
-    <message>
-        <source>start of month</source>
-        <translation>月の初め</translation>
-    </message>
-    <message>
-        <source>end of month</source>
-        <translation>月の終わり</translation>
-    </message>
-    <message>
-        <source>start of calendar</source>
-        <translation>カレンダーの初め</translation>
-    </message>
-    <message>
-        <source>end of calendar</source>
-        <translation>カレンダーの終わり</translation>
-    </message>
-    <message>
-        <source>marked</source>
-        <translation>印付き</translation>
-    </message>
-    <message>
-        <source>start of week</source>
-        <translation>週の初め</translation>
-    </message>
-    <message>
-        <source>end of week</source>
-        <translation>週の終わり</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en">
 <context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Ongeldig argument bij het coderen van een datum</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Vroegste datum die gekozen kan worden</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Laatste datum die gekozen kan worden</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>vandaag</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>start of month</source>
+        <translation>begin van de maand</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>einde van de maand</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>begin van de kalender</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>einde van de kalender</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>gemarkeerd</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>begin van de week</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>einde van de week</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Ga naar datum</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Geen datum; typ bijvoorbeeld 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Buiten de kalender: jaren 1 tot en met 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Buiten de datums die gekozen kunnen worden</translation>
+    </message>
+</context>
+<context>
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
@@ -69,32 +146,6 @@
     </message>
 </context>
 <context>
-    <name>TDateEntry</name>
-    <message>
-        <source>Go to date</source>
-        <translation>Ga naar datum</translation>
-    </message>
-    <message>
-        <source>Not a date; type it as 1960-03-14</source>
-        <translation>Geen datum; typ bijvoorbeeld 1960-03-14</translation>
-    </message>
-    <message>
-        <source>Outside the calendar: years 1 to 9999</source>
-        <translation>Buiten de kalender: jaren 1 tot en met 9999</translation>
-    </message>
-    <message>
-        <source>Outside the dates that can be picked</source>
-        <translation>Buiten de datums die gekozen kunnen worden</translation>
-    </message>
-</context>
-<context>
-    <name>Sorvel::Exception</name>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Ongeldig argument bij het coderen van een datum</translation>
-    </message>
-</context>
-<context>
     <name>sorvel-pick</name>
     <message>
         <source>Select a date</source>
@@ -104,10 +155,10 @@
         <source>Usage: sorvel-pick [OPTION...]
 Shows a calendar and prints the date picked.</source>
         <translation>Gebruik: sorvel-pick [OPTIE...]
-Toont een kalender en drukt de gekozen datum af.</translation>
+Toont een kalender en geeft de gekozen datum uit.</translation>
     </message>
     <message>
-        <source>the window's title (default "Select a date")</source>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
         <translation>de titel van het venster (standaard “Kies een datum”)</translation>
     </message>
     <message>
@@ -117,7 +168,7 @@ Toont een kalender en drukt de gekozen datum af.</translation>
 en &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; weergegeven</translation>
     </message>
     <message>
-        <source>the day the calendar opens on (default today's)</source>
+        <source>the day the calendar opens on (default today&apos;s)</source>
         <translation>de dag waarop de kalender opent (standaard vandaag)</translation>
     </message>
     <message>
@@ -129,14 +180,14 @@ en &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt;
         <translation>het jaar, 1 tot en met 9999 (standaard dit jaar)</translation>
     </message>
     <message>
-        <source>how the date is printed, by strftime's rules (default %x,
-the locale's date; %F for 2026-12-22)</source>
-        <translation>hoe de datum wordt afgedrukt, volgens strftime
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
+        <translation>hoe de datum wordt uitgevoerd, volgens strftime
 (standaard %x, de datum van de locale; %F voor
 2026-12-22)</translation>
     </message>
     <message>
-        <source>the calendar's language and way of writing dates (de_DE,
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
 ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>de taal van de kalender en de schrijfwijze van data
 (de_DE, ar_EG, ...; standaard de locale van LC_ALL,
@@ -144,42 +195,42 @@ LC_TIME of LANG)</translation>
     </message>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
-(default the locale's)</source>
+(default the locale&apos;s)</source>
         <translation>de eerste kolom van de week: monday tot en met sunday,
 of 1 tot en met 7 (standaard die van de locale)</translation>
     </message>
     <message>
         <source>the heading reads day, month, year (no locale only)</source>
-        <translation>de kop leest dag, maand, jaar (alleen zonder locale)</translation>
+        <translation>de kop in de volgorde dag, maand, jaar (alleen zonder locale)</translation>
     </message>
     <message>
         <source>typing into the calendar opens no entry for a date</source>
         <translation>typen in de kalender opent geen datumveld</translation>
     </message>
     <message>
-        <source>the window's width, at least the dialog's own</source>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
         <translation>de breedte van het venster, minstens die van de dialoog</translation>
     </message>
     <message>
-        <source>the window's height, at least the dialog's own</source>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
         <translation>de hoogte van het venster, minstens die van de dialoog</translation>
     </message>
     <message>
         <source>after N seconds, print the date shown and exit with 5</source>
-        <translation>na N seconden de getoonde datum afdrukken en afsluiten
+        <translation>na N seconden de getoonde datum uitvoeren en afsluiten
 met status 5</translation>
     </message>
     <message>
-        <source>the accept button's text, beside its check mark</source>
+        <source>the accept button&apos;s text, beside its check mark</source>
         <translation>de tekst van de bevestigingsknop, naast het vinkje</translation>
     </message>
     <message>
-        <source>the cancel button's text, beside its cross</source>
+        <source>the cancel button&apos;s text, beside its cross</source>
         <translation>de tekst van de annuleerknop, naast het kruisje</translation>
     </message>
     <message>
         <source>one more button: prints its text, exit status 1</source>
-        <translation>nog een knop: drukt de tekst ervan af, afsluitstatus 1</translation>
+        <translation>nog een knop: geeft de tekst ervan uit, afsluitstatus 1</translation>
     </message>
     <message>
         <source>the window (an X id) the dialog is made transient for</source>
@@ -191,7 +242,7 @@ boven blijft</translation>
         <translation>het te gebruiken X-display</translation>
     </message>
     <message>
-        <source>the program's name for the window manager</source>
+        <source>the program&apos;s name for the window manager</source>
         <translation>de naam van het programma voor de vensterbeheerder</translation>
     </message>
     <message>
@@ -201,16 +252,16 @@ genegeerd</translation>
     </message>
     <message>
         <source>print this help and exit</source>
-        <translation>deze hulp afdrukken en afsluiten</translation>
+        <translation>deze hulp tonen en afsluiten</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation>de versie afdrukken en afsluiten</translation>
+        <translation>de versie tonen en afsluiten</translation>
     </message>
     <message>
         <source>Each option also takes its value as the next argument (--day 23); words that are no
 option are ignored. A date that does not exist opens on today.</source>
-        <translation>Elke optie neemt haar waarde ook als volgend argument (--day 23); woorden die
+        <translation>Elke optie accepteert haar waarde ook als volgend argument (--day 23); woorden die
 geen optie zijn, worden genegeerd. Bij een datum die niet bestaat, opent de
 kalender op vandaag.</translation>
     </message>
@@ -220,11 +271,11 @@ kalender op vandaag.</translation>
     </message>
     <message>
         <source>a date was picked and printed</source>
-        <translation>er is een datum gekozen en afgedrukt</translation>
+        <translation>er is een datum gekozen en uitgevoerd</translation>
     </message>
     <message>
         <source>cancelled, or the extra button pressed (its text printed)</source>
-        <translation>geannuleerd, of de extra knop ingedrukt (de tekst ervan afgedrukt)</translation>
+        <translation>geannuleerd, of de extra knop ingedrukt (de tekst ervan uitgevoerd)</translation>
     </message>
     <message>
         <source>bad usage, no display, or the date could not be written</source>
@@ -236,7 +287,7 @@ kalender op vandaag.</translation>
     </message>
     <message>
         <source>the time ran out; the date shown is printed</source>
-        <translation>de tijd is verstreken; de getoonde datum wordt afgedrukt</translation>
+        <translation>de tijd is verstreken; de getoonde datum wordt uitgevoerd</translation>
     </message>
     <message>
         <source>the earliest day that can be picked, as 2026-12-22</source>
@@ -247,14 +298,14 @@ kalender op vandaag.</translation>
         <translation>de laatste dag die gekozen kan worden, bijv. 2027-03-22</translation>
     </message>
     <message>
-        <source>days of the week that cannot be picked, as 6,7 (%u's
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>weekdagen die niet gekozen kunnen worden, bijv. 6,7
 (nummers van %u: 1 maandag t/m 7 zondag) of
 saturday,sunday</translation>
     </message>
     <message>
-        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
         <translation>markeert een dag, met de notitie als tooltip;
 herhaalbaar</translation>
     </message>
@@ -263,59 +314,8 @@ herhaalbaar</translation>
         <translation>een kolom met weeknummers volgens ISO 8601</translation>
     </message>
     <message>
-        <source>today's day outlined, whatever day is selected</source>
+        <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>de dag van vandaag omlijnd, welke dag ook gekozen is</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendar</name>
-    <message>
-        <source>Earliest date that can be picked</source>
-        <translation>Vroegste datum die gekozen kan worden</translation>
-    </message>
-    <message>
-        <source>Latest date that can be picked</source>
-        <translation>Laatste datum die gekozen kan worden</translation>
-    </message>
-    <message>
-        <source>today</source>
-        <translation>vandaag</translation>
-    </message>
-    <message>
-        <source>unavailable</source>
-        <translation>niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>Week %1</source>
-        <translation>Week %1</translation>
-    </message>
-    <message>
-        <source>start of month</source>
-        <translation>begin van de maand</translation>
-    </message>
-    <message>
-        <source>end of month</source>
-        <translation>einde van de maand</translation>
-    </message>
-    <message>
-        <source>start of calendar</source>
-        <translation>begin van de kalender</translation>
-    </message>
-    <message>
-        <source>end of calendar</source>
-        <translation>einde van de kalender</translation>
-    </message>
-    <message>
-        <source>marked</source>
-        <translation>gemarkeerd</translation>
-    </message>
-    <message>
-        <source>start of week</source>
-        <translation>begin van de week</translation>
-    </message>
-    <message>
-        <source>end of week</source>
-        <translation>einde van de week</translation>
     </message>
 </context>
 </TS>

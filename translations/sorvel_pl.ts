@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Nieprawidłowy argument przy kodowaniu daty</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Najwcześniejsza data, którą można wybrać</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Najpóźniejsza data, którą można wybrać</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>dzisiaj</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>niedostępny</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Tydzień %1</translation>
+    </message>
+    <message>
+        <source>start of month</source>
+        <translation>początek miesiąca</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>koniec miesiąca</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>początek kalendarza</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>koniec kalendarza</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>zaznaczony</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>początek tygodnia</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>koniec tygodnia</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Przejdź do daty</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>To nie jest data; wpisz np. 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Poza kalendarzem: lata od 1 do 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Poza datami, które można wybrać</translation>
+    </message>
+</context>
+<context>
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
@@ -29,7 +106,7 @@
     </message>
     <message>
         <source>Go to today</source>
-        <translation>Przejdź do dziś</translation>
+        <translation>Przejdź do dzisiejszej daty</translation>
     </message>
     <message>
         <source>Accept this date</source>
@@ -69,32 +146,6 @@
     </message>
 </context>
 <context>
-    <name>TDateEntry</name>
-    <message>
-        <source>Go to date</source>
-        <translation>Przejdź do daty</translation>
-    </message>
-    <message>
-        <source>Not a date; type it as 1960-03-14</source>
-        <translation>To nie jest data; wpisz np. 1960-03-14</translation>
-    </message>
-    <message>
-        <source>Outside the calendar: years 1 to 9999</source>
-        <translation>Poza kalendarzem: lata od 1 do 9999</translation>
-    </message>
-    <message>
-        <source>Outside the dates that can be picked</source>
-        <translation>Poza datami, które można wybrać</translation>
-    </message>
-</context>
-<context>
-    <name>Sorvel::Exception</name>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Nieprawidłowy argument przy kodowaniu daty</translation>
-    </message>
-</context>
-<context>
     <name>sorvel-pick</name>
     <message>
         <source>Select a date</source>
@@ -107,7 +158,7 @@ Shows a calendar and prints the date picked.</source>
 Pokazuje kalendarz i wypisuje wybraną datę.</translation>
     </message>
     <message>
-        <source>the window's title (default "Select a date")</source>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
         <translation>tytuł okna (domyślnie „Wybierz datę”)</translation>
     </message>
     <message>
@@ -117,7 +168,7 @@ Pokazuje kalendarz i wypisuje wybraną datę.</translation>
 &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; stosowane</translation>
     </message>
     <message>
-        <source>the day the calendar opens on (default today's)</source>
+        <source>the day the calendar opens on (default today&apos;s)</source>
         <translation>dzień, na którym otwiera się kalendarz (domyślnie
 dzisiejszy)</translation>
     </message>
@@ -130,14 +181,14 @@ dzisiejszy)</translation>
         <translation>rok, od 1 do 9999 (domyślnie bieżący)</translation>
     </message>
     <message>
-        <source>how the date is printed, by strftime's rules (default %x,
-the locale's date; %F for 2026-12-22)</source>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
         <translation>sposób wypisania daty, według reguł strftime (domyślnie
 %x, data według ustawień regionalnych; %F dla
 2026-12-22)</translation>
     </message>
     <message>
-        <source>the calendar's language and way of writing dates (de_DE,
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
 ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>język kalendarza i sposób zapisu dat (de_DE, ar_EG, ...;
 domyślnie ustawienia regionalne z LC_ALL, LC_TIME lub
@@ -145,7 +196,7 @@ LANG)</translation>
     </message>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
-(default the locale's)</source>
+(default the locale&apos;s)</source>
         <translation>pierwsza kolumna tygodnia: od monday do sunday lub od 1
 do 7 (domyślnie według ustawień regionalnych)</translation>
     </message>
@@ -159,11 +210,11 @@ ustawień regionalnych)</translation>
         <translation>pisanie w kalendarzu nie otwiera pola daty</translation>
     </message>
     <message>
-        <source>the window's width, at least the dialog's own</source>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
         <translation>szerokość okna, co najmniej taka jak okna dialogowego</translation>
     </message>
     <message>
-        <source>the window's height, at least the dialog's own</source>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
         <translation>wysokość okna, co najmniej taka jak okna dialogowego</translation>
     </message>
     <message>
@@ -171,11 +222,11 @@ ustawień regionalnych)</translation>
         <translation>po N sekundach wypisuje pokazaną datę i kończy z kodem 5</translation>
     </message>
     <message>
-        <source>the accept button's text, beside its check mark</source>
+        <source>the accept button&apos;s text, beside its check mark</source>
         <translation>tekst przycisku akceptacji, obok znacznika wyboru</translation>
     </message>
     <message>
-        <source>the cancel button's text, beside its cross</source>
+        <source>the cancel button&apos;s text, beside its cross</source>
         <translation>tekst przycisku anulowania, obok krzyżyka</translation>
     </message>
     <message>
@@ -192,7 +243,7 @@ i nad którym pozostaje</translation>
         <translation>ekran X, którego należy użyć</translation>
     </message>
     <message>
-        <source>the program's name for the window manager</source>
+        <source>the program&apos;s name for the window manager</source>
         <translation>nazwa programu dla menedżera okien</translation>
     </message>
     <message>
@@ -248,13 +299,13 @@ otwiera się na dniu dzisiejszym.</translation>
         <translation>najpóźniejszy dzień do wyboru, np. 2027-03-22</translation>
     </message>
     <message>
-        <source>days of the week that cannot be picked, as 6,7 (%u's
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>dni tygodnia, których nie można wybrać, np. 6,7 (numery
 z %u: 1 poniedziałek do 7 niedziela) lub saturday,sunday</translation>
     </message>
     <message>
-        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
         <translation>oznacza dzień, z notatką w podpowiedzi; można powtarzać</translation>
     </message>
     <message>
@@ -262,60 +313,9 @@ z %u: 1 poniedziałek do 7 niedziela) lub saturday,sunday</translation>
         <translation>kolumna numerów tygodni według ISO 8601</translation>
     </message>
     <message>
-        <source>today's day outlined, whatever day is selected</source>
+        <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>dzisiejszy dzień w obramowaniu, niezależnie od wybranego
 dnia</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendar</name>
-    <message>
-        <source>Earliest date that can be picked</source>
-        <translation>Najwcześniejsza data, którą można wybrać</translation>
-    </message>
-    <message>
-        <source>Latest date that can be picked</source>
-        <translation>Najpóźniejsza data, którą można wybrać</translation>
-    </message>
-    <message>
-        <source>today</source>
-        <translation>dzisiaj</translation>
-    </message>
-    <message>
-        <source>unavailable</source>
-        <translation>niedostępny</translation>
-    </message>
-    <message>
-        <source>Week %1</source>
-        <translation>Tydzień %1</translation>
-    </message>
-    <message>
-        <source>start of month</source>
-        <translation>początek miesiąca</translation>
-    </message>
-    <message>
-        <source>end of month</source>
-        <translation>koniec miesiąca</translation>
-    </message>
-    <message>
-        <source>start of calendar</source>
-        <translation>początek kalendarza</translation>
-    </message>
-    <message>
-        <source>end of calendar</source>
-        <translation>koniec kalendarza</translation>
-    </message>
-    <message>
-        <source>marked</source>
-        <translation>zaznaczony</translation>
-    </message>
-    <message>
-        <source>start of week</source>
-        <translation>początek tygodnia</translation>
-    </message>
-    <message>
-        <source>end of week</source>
-        <translation>koniec tygodnia</translation>
     </message>
 </context>
 </TS>

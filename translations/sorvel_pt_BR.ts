@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argumento inválido para codificar uma data</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Primeira data que pode ser escolhida</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Última data que pode ser escolhida</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>indisponível</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semana %1</translation>
+    </message>
+    <message>
+        <source>start of month</source>
+        <translation>início do mês</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>fim do mês</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>início do calendário</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>fim do calendário</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marcado</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>início da semana</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>fim da semana</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Ir para a data</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Não é uma data; digite como 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Fora do calendário: anos de 1 a 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Fora das datas que podem ser escolhidas</translation>
+    </message>
+</context>
+<context>
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
@@ -69,32 +146,6 @@
     </message>
 </context>
 <context>
-    <name>TDateEntry</name>
-    <message>
-        <source>Go to date</source>
-        <translation>Ir para a data</translation>
-    </message>
-    <message>
-        <source>Not a date; type it as 1960-03-14</source>
-        <translation>Não é uma data; digite como 1960-03-14</translation>
-    </message>
-    <message>
-        <source>Outside the calendar: years 1 to 9999</source>
-        <translation>Fora do calendário: anos de 1 a 9999</translation>
-    </message>
-    <message>
-        <source>Outside the dates that can be picked</source>
-        <translation>Fora das datas que podem ser escolhidas</translation>
-    </message>
-</context>
-<context>
-    <name>Sorvel::Exception</name>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Argumento inválido para codificar uma data</translation>
-    </message>
-</context>
-<context>
     <name>sorvel-pick</name>
     <message>
         <source>Select a date</source>
@@ -107,7 +158,7 @@ Shows a calendar and prints the date picked.</source>
 Mostra um calendário e imprime a data escolhida.</translation>
     </message>
     <message>
-        <source>the window's title (default "Select a date")</source>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
         <translation>o título da janela (padrão: “Selecione uma data”)</translation>
     </message>
     <message>
@@ -117,7 +168,7 @@ Mostra um calendário e imprime a data escolhida.</translation>
 &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; desenhados</translation>
     </message>
     <message>
-        <source>the day the calendar opens on (default today's)</source>
+        <source>the day the calendar opens on (default today&apos;s)</source>
         <translation>o dia em que o calendário abre (padrão: hoje)</translation>
     </message>
     <message>
@@ -129,13 +180,13 @@ Mostra um calendário e imprime a data escolhida.</translation>
         <translation>o ano, de 1 a 9999 (padrão: o ano atual)</translation>
     </message>
     <message>
-        <source>how the date is printed, by strftime's rules (default %x,
-the locale's date; %F for 2026-12-22)</source>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
         <translation>como a data é impressa, pelas regras do strftime
 (padrão: %x, a data da localidade; %F para 2026-12-22)</translation>
     </message>
     <message>
-        <source>the calendar's language and way of writing dates (de_DE,
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
 ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>o idioma do calendário e o modo de escrever datas
 (de_DE, ar_EG, ...; padrão: a localidade de LC_ALL,
@@ -143,7 +194,7 @@ LC_TIME ou LANG)</translation>
     </message>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
-(default the locale's)</source>
+(default the locale&apos;s)</source>
         <translation>a primeira coluna da semana: de monday a sunday, ou de
 1 a 7 (padrão: o da localidade)</translation>
     </message>
@@ -156,11 +207,11 @@ LC_TIME ou LANG)</translation>
         <translation>digitar no calendário não abre um campo de data</translation>
     </message>
     <message>
-        <source>the window's width, at least the dialog's own</source>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
         <translation>a largura da janela, no mínimo a do próprio diálogo</translation>
     </message>
     <message>
-        <source>the window's height, at least the dialog's own</source>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
         <translation>a altura da janela, no mínimo a do próprio diálogo</translation>
     </message>
     <message>
@@ -168,11 +219,11 @@ LC_TIME ou LANG)</translation>
         <translation>após N segundos, imprimir a data mostrada e sair com 5</translation>
     </message>
     <message>
-        <source>the accept button's text, beside its check mark</source>
+        <source>the accept button&apos;s text, beside its check mark</source>
         <translation>o texto do botão de aceitar, ao lado da marca de seleção</translation>
     </message>
     <message>
-        <source>the cancel button's text, beside its cross</source>
+        <source>the cancel button&apos;s text, beside its cross</source>
         <translation>o texto do botão de cancelar, ao lado do X</translation>
     </message>
     <message>
@@ -189,7 +240,7 @@ sempre acima dela</translation>
         <translation>o display X a usar</translation>
     </message>
     <message>
-        <source>the program's name for the window manager</source>
+        <source>the program&apos;s name for the window manager</source>
         <translation>o nome do programa para o gerenciador de janelas</translation>
     </message>
     <message>
@@ -238,21 +289,21 @@ calendário abre no dia de hoje.</translation>
     </message>
     <message>
         <source>the earliest day that can be picked, as 2026-12-22</source>
-        <translation>o primeiro dia que pode ser escolhido, ex. 2026-12-22</translation>
+        <translation>o primeiro dia que pode ser escolhido, por ex. 2026-12-22</translation>
     </message>
     <message>
         <source>the latest day that can be picked, as 2027-03-22</source>
         <translation>o último dia que pode ser escolhido, por ex. 2027-03-22</translation>
     </message>
     <message>
-        <source>days of the week that cannot be picked, as 6,7 (%u's
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>dias da semana que não podem ser escolhidos, por ex. 6,7
 (números de %u: 1 segunda a 7 domingo) ou
 saturday,sunday</translation>
     </message>
     <message>
-        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
         <translation>marca um dia, com a nota como dica; pode ser repetido</translation>
     </message>
     <message>
@@ -260,59 +311,8 @@ saturday,sunday</translation>
         <translation>uma coluna de números de semana ISO 8601</translation>
     </message>
     <message>
-        <source>today's day outlined, whatever day is selected</source>
+        <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>o dia de hoje contornado, seja qual for o dia escolhido</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendar</name>
-    <message>
-        <source>Earliest date that can be picked</source>
-        <translation>Primeira data que pode ser escolhida</translation>
-    </message>
-    <message>
-        <source>Latest date that can be picked</source>
-        <translation>Última data que pode ser escolhida</translation>
-    </message>
-    <message>
-        <source>today</source>
-        <translation>hoje</translation>
-    </message>
-    <message>
-        <source>unavailable</source>
-        <translation>indisponível</translation>
-    </message>
-    <message>
-        <source>Week %1</source>
-        <translation>Semana %1</translation>
-    </message>
-    <message>
-        <source>start of month</source>
-        <translation>início do mês</translation>
-    </message>
-    <message>
-        <source>end of month</source>
-        <translation>fim do mês</translation>
-    </message>
-    <message>
-        <source>start of calendar</source>
-        <translation>início do calendário</translation>
-    </message>
-    <message>
-        <source>end of calendar</source>
-        <translation>fim do calendário</translation>
-    </message>
-    <message>
-        <source>marked</source>
-        <translation>marcado</translation>
-    </message>
-    <message>
-        <source>start of week</source>
-        <translation>início da semana</translation>
-    </message>
-    <message>
-        <source>end of week</source>
-        <translation>fim da semana</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Недопустимый аргумент при кодировании даты</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Самая ранняя дата, которую можно выбрать</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Самая поздняя дата, которую можно выбрать</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>сегодня</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>недоступно</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Неделя %1</translation>
+    </message>
+    <message>
+        <source>start of month</source>
+        <translation>начало месяца</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>конец месяца</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>начало календаря</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>конец календаря</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>отмечен</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>начало недели</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>конец недели</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Перейти к дате</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Это не дата; введите, например, 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Вне календаря: годы с 1 по 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>За пределами доступных для выбора дней</translation>
+    </message>
+</context>
+<context>
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
@@ -65,33 +142,7 @@
     </message>
     <message>
         <source>Today is outside the dates that can be picked</source>
-        <translation>Сегодняшний день вне диапазона дат, которые можно выбрать</translation>
-    </message>
-</context>
-<context>
-    <name>TDateEntry</name>
-    <message>
-        <source>Go to date</source>
-        <translation>Перейти к дате</translation>
-    </message>
-    <message>
-        <source>Not a date; type it as 1960-03-14</source>
-        <translation>Это не дата; введите, например, 1960-03-14</translation>
-    </message>
-    <message>
-        <source>Outside the calendar: years 1 to 9999</source>
-        <translation>Вне календаря: годы с 1 по 9999</translation>
-    </message>
-    <message>
-        <source>Outside the dates that can be picked</source>
-        <translation>Вне дат, которые можно выбрать</translation>
-    </message>
-</context>
-<context>
-    <name>Sorvel::Exception</name>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Недопустимый аргумент при кодировании даты</translation>
+        <translation>Сегодняшний день за пределами доступных для выбора дней</translation>
     </message>
 </context>
 <context>
@@ -107,7 +158,7 @@ Shows a calendar and prints the date picked.</source>
 Показывает календарь и выводит выбранную дату.</translation>
     </message>
     <message>
-        <source>the window's title (default "Select a date")</source>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
         <translation>заголовок окна (по умолчанию «Выберите дату»)</translation>
     </message>
     <message>
@@ -117,7 +168,7 @@ Shows a calendar and prints the date picked.</source>
 &lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; отображаются</translation>
     </message>
     <message>
-        <source>the day the calendar opens on (default today's)</source>
+        <source>the day the calendar opens on (default today&apos;s)</source>
         <translation>день, на котором открывается календарь (по умолчанию
 сегодняшний)</translation>
     </message>
@@ -130,20 +181,20 @@ Shows a calendar and prints the date picked.</source>
         <translation>год, от 1 до 9999 (по умолчанию текущий)</translation>
     </message>
     <message>
-        <source>how the date is printed, by strftime's rules (default %x,
-the locale's date; %F for 2026-12-22)</source>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
         <translation>формат вывода даты по правилам strftime (по умолчанию
 %x — дата в формате локали; %F даёт 2026-12-22)</translation>
     </message>
     <message>
-        <source>the calendar's language and way of writing dates (de_DE,
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
 ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>язык календаря и способ записи дат (de_DE, ar_EG, ...;
 по умолчанию локаль из LC_ALL, LC_TIME или LANG)</translation>
     </message>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
-(default the locale's)</source>
+(default the locale&apos;s)</source>
         <translation>первый столбец недели: от monday до sunday или от 1 до 7
 (по умолчанию как в локали)</translation>
     </message>
@@ -156,11 +207,11 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>ввод в календаре не открывает поле для даты</translation>
     </message>
     <message>
-        <source>the window's width, at least the dialog's own</source>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
         <translation>ширина окна, не меньше ширины самого диалога</translation>
     </message>
     <message>
-        <source>the window's height, at least the dialog's own</source>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
         <translation>высота окна, не меньше высоты самого диалога</translation>
     </message>
     <message>
@@ -168,11 +219,11 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>через N секунд вывести показанную дату и выйти с кодом 5</translation>
     </message>
     <message>
-        <source>the accept button's text, beside its check mark</source>
+        <source>the accept button&apos;s text, beside its check mark</source>
         <translation>текст кнопки принятия рядом с галочкой</translation>
     </message>
     <message>
-        <source>the cancel button's text, beside its cross</source>
+        <source>the cancel button&apos;s text, beside its cross</source>
         <translation>текст кнопки отмены рядом с крестиком</translation>
     </message>
     <message>
@@ -189,7 +240,7 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>используемый X-дисплей</translation>
     </message>
     <message>
-        <source>the program's name for the window manager</source>
+        <source>the program&apos;s name for the window manager</source>
         <translation>имя программы для оконного менеджера</translation>
     </message>
     <message>
@@ -245,14 +296,14 @@ option are ignored. A date that does not exist opens on today.</source>
         <translation>самый поздний день для выбора, например 2027-03-22</translation>
     </message>
     <message>
-        <source>days of the week that cannot be picked, as 6,7 (%u's
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>дни недели, которые нельзя выбрать, например 6,7 (номера
 %u: от 1 понедельник до 7 воскресенье) или
 saturday,sunday</translation>
     </message>
     <message>
-        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
         <translation>отмечает день, заметка во всплывающей подсказке; можно
 повторять</translation>
     </message>
@@ -261,60 +312,9 @@ saturday,sunday</translation>
         <translation>столбец номеров недель по ISO 8601</translation>
     </message>
     <message>
-        <source>today's day outlined, whatever day is selected</source>
+        <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>сегодняшний день обведён рамкой, какой бы день ни был
 выбран</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendar</name>
-    <message>
-        <source>Earliest date that can be picked</source>
-        <translation>Самая ранняя дата, которую можно выбрать</translation>
-    </message>
-    <message>
-        <source>Latest date that can be picked</source>
-        <translation>Самая поздняя дата, которую можно выбрать</translation>
-    </message>
-    <message>
-        <source>today</source>
-        <translation>сегодня</translation>
-    </message>
-    <message>
-        <source>unavailable</source>
-        <translation>недоступно</translation>
-    </message>
-    <message>
-        <source>Week %1</source>
-        <translation>Неделя %1</translation>
-    </message>
-    <message>
-        <source>start of month</source>
-        <translation>начало месяца</translation>
-    </message>
-    <message>
-        <source>end of month</source>
-        <translation>конец месяца</translation>
-    </message>
-    <message>
-        <source>start of calendar</source>
-        <translation>начало календаря</translation>
-    </message>
-    <message>
-        <source>end of calendar</source>
-        <translation>конец календаря</translation>
-    </message>
-    <message>
-        <source>marked</source>
-        <translation>отмечен</translation>
-    </message>
-    <message>
-        <source>start of week</source>
-        <translation>начало недели</translation>
-    </message>
-    <message>
-        <source>end of week</source>
-        <translation>конец недели</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>日期编码的参数无效</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>可选择的最早日期</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>可选择的最晚日期</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>第 %1 周</translation>
+    </message>
+    <message>
+        <source>start of month</source>
+        <translation>月初</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>月末</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>日历开头</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>日历末尾</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>已标记</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>本周第一天</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>本周最后一天</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>转到日期</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>不是日期；请按 1960-03-14 的格式输入</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>超出日历范围：年份为 1 至 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>超出可选日期范围</translation>
+    </message>
+</context>
+<context>
     <name>TSorvelBox</name>
     <message>
         <source>Go back 1 month</source>
@@ -69,32 +146,6 @@
     </message>
 </context>
 <context>
-    <name>TDateEntry</name>
-    <message>
-        <source>Go to date</source>
-        <translation>转到日期</translation>
-    </message>
-    <message>
-        <source>Not a date; type it as 1960-03-14</source>
-        <translation>不是日期；请按 1960-03-14 的格式输入</translation>
-    </message>
-    <message>
-        <source>Outside the calendar: years 1 to 9999</source>
-        <translation>超出日历范围：年份为 1 至 9999</translation>
-    </message>
-    <message>
-        <source>Outside the dates that can be picked</source>
-        <translation>超出可选日期范围</translation>
-    </message>
-</context>
-<context>
-    <name>Sorvel::Exception</name>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>日期编码的参数无效</translation>
-    </message>
-</context>
-<context>
     <name>sorvel-pick</name>
     <message>
         <source>Select a date</source>
@@ -107,7 +158,7 @@ Shows a calendar and prints the date picked.</source>
 显示日历并输出所选日期。</translation>
     </message>
     <message>
-        <source>the window's title (default "Select a date")</source>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
         <translation>窗口标题（默认为“选择日期”）</translation>
     </message>
     <message>
@@ -117,7 +168,7 @@ Shows a calendar and prints the date picked.</source>
 &lt;b&gt;、&lt;i&gt;、&lt;u&gt;、&lt;big&gt;、&lt;small&gt;、&lt;span ...&gt;</translation>
     </message>
     <message>
-        <source>the day the calendar opens on (default today's)</source>
+        <source>the day the calendar opens on (default today&apos;s)</source>
         <translation>日历打开时所在的日期（默认为今天）</translation>
     </message>
     <message>
@@ -129,20 +180,20 @@ Shows a calendar and prints the date picked.</source>
         <translation>年份，1 到 9999（默认为今年）</translation>
     </message>
     <message>
-        <source>how the date is printed, by strftime's rules (default %x,
-the locale's date; %F for 2026-12-22)</source>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
         <translation>日期的输出格式，遵循 strftime 的规则（默认为
 %x，即区域设置的日期格式；%F 得到 2026-12-22）</translation>
     </message>
     <message>
-        <source>the calendar's language and way of writing dates (de_DE,
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
 ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
         <translation>日历的语言和日期写法（de_DE、ar_EG 等；默认为
 LC_ALL、LC_TIME 或 LANG 中的区域设置）</translation>
     </message>
     <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
-(default the locale's)</source>
+(default the locale&apos;s)</source>
         <translation>每周的第一列：monday 到 sunday，或 1 到 7
 （默认为区域设置的一周首日）</translation>
     </message>
@@ -155,11 +206,11 @@ LC_ALL、LC_TIME 或 LANG 中的区域设置）</translation>
         <translation>在日历中键入时不打开日期输入框</translation>
     </message>
     <message>
-        <source>the window's width, at least the dialog's own</source>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
         <translation>窗口宽度，不小于对话框本身的宽度</translation>
     </message>
     <message>
-        <source>the window's height, at least the dialog's own</source>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
         <translation>窗口高度，不小于对话框本身的高度</translation>
     </message>
     <message>
@@ -167,11 +218,11 @@ LC_ALL、LC_TIME 或 LANG 中的区域设置）</translation>
         <translation>N 秒后输出当前显示的日期，并以状态 5 退出</translation>
     </message>
     <message>
-        <source>the accept button's text, beside its check mark</source>
+        <source>the accept button&apos;s text, beside its check mark</source>
         <translation>确认按钮上对勾旁的文字</translation>
     </message>
     <message>
-        <source>the cancel button's text, beside its cross</source>
+        <source>the cancel button&apos;s text, beside its cross</source>
         <translation>取消按钮上叉号旁的文字</translation>
     </message>
     <message>
@@ -187,7 +238,7 @@ LC_ALL、LC_TIME 或 LANG 中的区域设置）</translation>
         <translation>要使用的 X 显示</translation>
     </message>
     <message>
-        <source>the program's name for the window manager</source>
+        <source>the program&apos;s name for the window manager</source>
         <translation>窗口管理器所见的程序名称</translation>
     </message>
     <message>
@@ -241,13 +292,13 @@ option are ignored. A date that does not exist opens on today.</source>
         <translation>可选择的最晚日期，如 2027-03-22</translation>
     </message>
     <message>
-        <source>days of the week that cannot be picked, as 6,7 (%u's
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
 numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>不可选择的星期几，如 6,7（%u 的编号：1 周一至 7 周日）
 或 saturday,sunday</translation>
     </message>
     <message>
-        <source>marks a day, its note as the day's tooltip; repeatable</source>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
         <translation>标记某天，备注显示为提示；可重复</translation>
     </message>
     <message>
@@ -255,59 +306,8 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
         <translation>一列 ISO 8601 周数</translation>
     </message>
     <message>
-        <source>today's day outlined, whatever day is selected</source>
+        <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>无论选中哪天，今天都带边框</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendar</name>
-    <message>
-        <source>Earliest date that can be picked</source>
-        <translation>可选择的最早日期</translation>
-    </message>
-    <message>
-        <source>Latest date that can be picked</source>
-        <translation>可选择的最晚日期</translation>
-    </message>
-    <message>
-        <source>today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>unavailable</source>
-        <translation>不可用</translation>
-    </message>
-    <message>
-        <source>Week %1</source>
-        <translation>第 %1 周</translation>
-    </message>
-    <message>
-        <source>start of month</source>
-        <translation>月初</translation>
-    </message>
-    <message>
-        <source>end of month</source>
-        <translation>月末</translation>
-    </message>
-    <message>
-        <source>start of calendar</source>
-        <translation>日历开头</translation>
-    </message>
-    <message>
-        <source>end of calendar</source>
-        <translation>日历末尾</translation>
-    </message>
-    <message>
-        <source>marked</source>
-        <translation>已标记</translation>
-    </message>
-    <message>
-        <source>start of week</source>
-        <translation>一周之初</translation>
-    </message>
-    <message>
-        <source>end of week</source>
-        <translation>一周之末</translation>
     </message>
 </context>
 </TS>

@@ -214,11 +214,13 @@ void CalendarMoveRefused(TCalendarView* View, int DCol, int DRow)
     const bool First = Grid.Day() == 1, Last = Grid.Day() == DaysInMonth(Grid.Year(), Grid.Month());
     const char* Edge = nullptr;
     if (DRow)
-        Edge = DRow < 0 ? "start of month" : "end of month";
+        Edge = DRow < 0 ? QT_TRANSLATE_NOOP("TCalendar", "start of month")
+                        : QT_TRANSLATE_NOOP("TCalendar", "end of month");
     else if (DCol < 0)
-        Edge = First ? "start of month" : "start of week";
+        Edge =
+            First ? QT_TRANSLATE_NOOP("TCalendar", "start of month") : QT_TRANSLATE_NOOP("TCalendar", "start of week");
     else
-        Edge = Last ? "end of month" : "end of week";
+        Edge = Last ? QT_TRANSLATE_NOOP("TCalendar", "end of month") : QT_TRANSLATE_NOOP("TCalendar", "end of week");
     Announce(View, QString::fromStdString(View->Locale().Translate("TCalendar", Edge)));
 }
 

@@ -32,16 +32,17 @@ QString SpokenDay(const TCalendarGrid& Grid, TDateTime Date, const TLocale& Loca
     QString Name = QString::fromStdString(Locale.SpokenDate(Date));
     if (Name.isEmpty()) return Name;
     const auto Add = [&](const String& Part) { Name += QStringLiteral(", ") + QString::fromStdString(Part); };
-    if (std::floor(Date) == Grid.Today()) Add(Locale.Translate("TCalendar", "today"));
-    if (!Grid.Available(Date)) Add(Locale.Translate("TCalendar", "unavailable"));
+    if (std::floor(Date) == Grid.Today()) Add(Locale.Translate("TCalendar", QT_TRANSLATE_NOOP("TCalendar", "today")));
+    if (!Grid.Available(Date)) Add(Locale.Translate("TCalendar", QT_TRANSLATE_NOOP("TCalendar", "unavailable")));
     // A mark alone is seen as a dot: heard as a word.
-    if (const String* Note = Grid.MarkOf(Date)) Add(Note->empty() ? Locale.Translate("TCalendar", "marked") : *Note);
+    if (const String* Note = Grid.MarkOf(Date))
+        Add(Note->empty() ? Locale.Translate("TCalendar", QT_TRANSLATE_NOOP("TCalendar", "marked")) : *Note);
     return Name;
 }
 
 QString SpokenWeek(int Week, const TLocale& Locale)
 {
-    return QString::fromStdString(Locale.Translate("TCalendar", "Week %1"))
+    return QString::fromStdString(Locale.Translate("TCalendar", QT_TRANSLATE_NOOP("TCalendar", "Week %1")))
         .arg(QString::fromStdString(Locale.NumberText(Week)));
 }
 

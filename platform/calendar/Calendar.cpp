@@ -33,7 +33,9 @@ TCalendar::TCalendar(TComponent* AOwner) : TWinControl(AOwner), FGrid(Date())
     FGrid.OnBlocked = [this](bool End) {
         auto* View = static_cast<TCalendarView*>(Handle());
         if (TCalendarReader* Reader = CalendarReader(); Reader && View && View->isVisible())
-            Reader->Notice(View, ToQ(FLocale.Translate("TCalendar", End ? "end of calendar" : "start of calendar")));
+            Reader->Notice(
+                View, ToQ(FLocale.Translate("TCalendar", End ? QT_TRANSLATE_NOOP("TCalendar", "end of calendar")
+                                                             : QT_TRANSLATE_NOOP("TCalendar", "start of calendar"))));
     };
 }
 
@@ -173,7 +175,8 @@ void TCalendar::FollowToday()
 
 void TCalendar::LimitReached(bool Max)
 {
-    Notify(FLocale.Translate("TCalendar", Max ? "Latest date that can be picked" : "Earliest date that can be picked"));
+    Notify(FLocale.Translate("TCalendar", Max ? QT_TRANSLATE_NOOP("TCalendar", "Latest date that can be picked")
+                                              : QT_TRANSLATE_NOOP("TCalendar", "Earliest date that can be picked")));
 }
 
 String TCalendar::SpokenDate(TDateTime Date) const { return FLocale.SpokenDate(Date); }

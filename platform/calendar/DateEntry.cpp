@@ -93,7 +93,8 @@ struct TDateEntry::TImpl {
         delete Note.data();
         Box = new TEntryBox(Parent);
         Box->setMaxLength(int(MaxTextLength));
-        Box->setAccessibleName(ToQ(Calendar->DateLocale().Translate("TDateEntry", "Go to date")));
+        Box->setAccessibleName(
+            ToQ(Calendar->DateLocale().Translate("TDateEntry", QT_TRANSLATE_NOOP("TDateEntry", "Go to date"))));
         Box->OnEnter = [Entry] { Entry->Enter(); };
         Box->OnEscape = [Entry] { Entry->Close(true); };
         Box->OnLeft = [Entry] { Entry->Close(false); };
@@ -179,9 +180,13 @@ String TDateEntry::Message(TDateReading Reading) const
     const char* Text = nullptr;
     switch (Reading) {
     case TDateReading::Date: return {};
-    case TDateReading::NoDate: Text = "Not a date; type it as 1960-03-14"; break;
-    case TDateReading::OutOfRange: Text = "Outside the calendar: years 1 to 9999"; break;
-    case TDateReading::OutOfLimits: Text = "Outside the dates that can be picked"; break;
+    case TDateReading::NoDate: Text = QT_TRANSLATE_NOOP("TDateEntry", "Not a date; type it as 1960-03-14"); break;
+    case TDateReading::OutOfRange:
+        Text = QT_TRANSLATE_NOOP("TDateEntry", "Outside the calendar: years 1 to 9999");
+        break;
+    case TDateReading::OutOfLimits:
+        Text = QT_TRANSLATE_NOOP("TDateEntry", "Outside the dates that can be picked");
+        break;
     }
     return F->Calendar ? F->Calendar->DateLocale().Translate("TDateEntry", Text) : String(Text);
 }

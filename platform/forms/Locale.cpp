@@ -200,6 +200,22 @@ std::optional<TTypedDate> TLocale::ReadDate(const String& Text) const
 
 bool TLocale::RightToLeft() const { return Of(FData).textDirection() == Qt::RightToLeft; }
 
+namespace {
+// The translation a locale with none of its own reads best: the written form of its language
+// (Portuguese outside Brazil reads Portugal's, Chinese in traditional characters Taiwan's),
+// Bokmål for Nynorsk.
+QString Nearest(const QLocale& L)
+{
+    switch (L.language()) {
+    case QLocale::Portuguese: return QStringLiteral("pt_PT");
+    case QLocale::Chinese:
+        return L.script() == QLocale::TraditionalHanScript ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
+    case QLocale::NorwegianNynorsk: return QStringLiteral("nb");
+    default: return {};
+    }
+}
+}  // namespace
+
 String TLocale::Translate(const char* Context, const String& Source) const
 {
     if (FName.empty()) return Source;
@@ -216,7 +232,10 @@ String TLocale::Translate(const char* Context, const String& Source) const
     if (New) {
         InitTranslations();
         auto Translator = std::make_unique<QTranslator>();
-        if (Translator->load(Of(FData), "sorvel", "_", ":/i18n")) It->second = std::move(Translator);
+        const QString Near = Nearest(Of(FData));
+        if (Translator->load(Of(FData), "sorvel", "_", ":/i18n") ||
+            (!Near.isEmpty() && Translator->load(QStringLiteral("sorvel_") + Near, QStringLiteral(":/i18n"))))
+            It->second = std::move(Translator);
     }
     if (!It->second) return Source;
     const QString Text = It->second->translate(Context, Source.c_str());

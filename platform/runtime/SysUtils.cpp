@@ -6,6 +6,8 @@
 #include <ctime>
 #include <utility>
 
+#include "sorvel/runtime/Translatable.h"
+
 namespace Sorvel {
 
 Exception::Exception(const String& Fmt, std::initializer_list<String> Args)
@@ -136,7 +138,8 @@ bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Date)
 TDateTime EncodeDate(int Year, int Month, int Day)
 {
     TDateTime Result = 0;
-    if (!TryEncodeDate(Year, Month, Day, Result)) throw EConvertError("Invalid argument to date encode");
+    if (!TryEncodeDate(Year, Month, Day, Result))
+        throw EConvertError(QT_TRANSLATE_NOOP("Sorvel::Exception", "Invalid argument to date encode"));
     return Result;
 }
 

@@ -2,9 +2,10 @@
 # deb_package.sh BUILD_DIR WORK_DIR CXX SOURCE_DIR
 # Makes the Debian packages with cpack as the README says and checks them as Debian would: three
 # packages split as a library is (runtime, development files, the program), each holding its own
-# files under /usr with the library in the multiarch folder, naming what it depends on, with no
-# development package behind sorvel-pick, binaries stripped and with no RUNPATH, and no error from
-# lintian. Then unpacks them and builds and runs programs against what they hold.
+# files under /usr with the library in the multiarch folder, naming what it depends on (and the
+# fonts of its languages recommended), with no development package behind sorvel-pick, binaries
+# stripped and with no RUNPATH, and no error from lintian. Then unpacks them and builds and runs
+# programs against what they hold.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 build=$1 work=$2 cxx=$3 source=$4
@@ -56,6 +57,11 @@ depends()
     echo "$field"
 }
 echo "libsorvel1: $(depends libsorvel1 'libqt6widgets6 ' 'libqt6svg6 ' 'qt6-qpa-plugins' 'fonts-liberation')"
+recommends=$(dpkg-deb -f "$work/out/libsorvel1_1.0-1_$arch.deb" Recommends)
+for want in fonts-noto-core fonts-noto-cjk; do
+    grep -qE "(^|, )$want(,|$)" <<<"$recommends" || fail "libsorvel1 does not recommend $want: $recommends"
+done
+echo "libsorvel1 recommends: $recommends"
 echo "libsorvel-dev: $(depends libsorvel-dev 'libsorvel1 \(= 1\.0-1\)' 'qt6-base-dev ' 'qt6-svg-dev' 'libxcb1-dev' 'libfontconfig-dev')"
 pick_depends=$(depends sorvel-pick 'libsorvel1 \(>= 1\.0-1\)' 'libqt6core6 ')
 echo "sorvel-pick: $pick_depends"

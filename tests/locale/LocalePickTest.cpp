@@ -16,6 +16,7 @@
 #include "sorvel/component/SorvelDlg.h"
 #include "sorvel/core/Streaming.h"
 #include "sorvel/forms/Locale.h"
+#include "tests/locale/Shipped.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Sorvel;
@@ -83,15 +84,14 @@ TEST(LocalePick, UsageIsTranslatedRowByRowWithItsColumnsKept)
                         "  --attach=WINDOW       the window (an X id) the dialog is made transient for"),
               EnglishLines.end())
         << English;
-    for (const char* Name :
-         {"de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR", "nl_NL", "pl_PL", "ru_RU", "ja_JP", "zh_CN", "ar_EG", "he_IL"}) {
+    for (const String& Name : TestSupport::ShippedLocales()) {
         const String Text = UsageText(Name);
         EXPECT_EQ(Lefts(Text), Lefts(English)) << Name;
         for (const String& Line : Split(Text))
             if (Prose(Line) && std::find(EnglishLines.begin(), EnglishLines.end(), Line) != EnglishLines.end())
                 ADD_FAILURE() << Name << " has a row in English: " << Line;
     }
-    EXPECT_EQ(UsageText("sv_SE"), English);  // none of ours: English
+    EXPECT_EQ(UsageText("is_IS"), English);  // none of ours: English
     EXPECT_EQ(UsageText("C"), English);
 }
 

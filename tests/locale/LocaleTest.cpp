@@ -3,6 +3,7 @@
 // translated, and sorvel-pick's choice of locale and first weekday.
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QProcess>
@@ -11,12 +12,14 @@
 #include <clocale>
 #include <cstdlib>
 #include <regex>
+#include <set>
 
 #include "sorvel/app/SorvelPick.h"
 #include "sorvel/component/Sorvel.h"
 #include "sorvel/component/SorvelDlg.h"
 #include "sorvel/core/Streaming.h"
 #include "sorvel/forms/Locale.h"
+#include "tests/locale/Shipped.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/TestSupport.h"
 
@@ -109,26 +112,106 @@ TEST(Locale, OurTextsComeFromTheLibrarysOwnTranslators)
     EXPECT_EQ(TLocale("ar_EG").Translate("Sorvel::Exception", "Invalid argument to date encode"),
               "وسيطة غير صالحة لترميز التاريخ");
     // A language without ours, and a text without a translation, stay English.
-    EXPECT_EQ(TLocale("fi_FI").Translate("TSorvelBox", "Today"), "Today");
+    EXPECT_EQ(TLocale("is_IS").Translate("TSorvelBox", "Today"), "Today");
     EXPECT_EQ(TLocale("de_DE").Translate("TSorvelBox", "Not one of ours"), "Not one of ours");
     EXPECT_EQ(TLocale().Translate("TSorvelBox", "Today"), "Today");
     // The host application's translation is left alone.
     EXPECT_EQ(QCoreApplication::translate("TSorvelBox", "Today").toStdString(), "Today");
 }
 
-// Every language of ours: each translated step button's caption fits the button.
+// A locale with no file of its own reads the nearest written form of its language; a region's
+// own file comes before it.
+TEST(Locale, ALanguageWithoutItsRegionsFileReadsTheNearest)
+{
+    const struct {
+        const char *Locale, *Title;
+    } Cases[] = {
+        {"pt_PT", "Escolha uma data"}, {"pt_AO", "Escolha uma data"}, {"pt_BR", "Selecione uma data"},
+        {"zh_TW", "選取日期"},         {"zh_HK", "選取日期"},         {"zh_SG", "选择日期"},
+        {"nb_NO", "Velg en dato"},     {"nn_NO", "Velg en dato"},     {"no_NO", "Velg en dato"},
+        {"sr_RS", "Изаберите датум"},  {"de_AT", "Datum auswählen"},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(TLocale(C.Locale).Translate("sorvel-pick", "Select a date"), C.Title) << C.Locale;
+}
+
+// Every shipped language: the dialog's buttons, hints and messages are in it, none left in English.
+TEST(Locale, EveryLanguageShowsTheDialogInIt)
+{
+    TSorvelBox English(Application);
+    const std::vector<String> Messages[] = {
+        {"TSorvelBox", "%1 is unavailable: pick another day", "Today is outside the dates that can be picked"},
+        {"TDateEntry", "Go to date", "Not a date; type it as 1960-03-14", "Outside the calendar: years 1 to 9999",
+         "Outside the dates that can be picked"},
+        {"TCalendar", "Earliest date that can be picked", "Latest date that can be picked", "today", "unavailable",
+         "marked", "Week %1", "start of month", "end of month", "start of week", "end of week", "start of calendar",
+         "end of calendar"},
+        {"sorvel-pick", "Select a date"},
+        {"Sorvel::Exception", "Invalid argument to date encode"},
+    };
+    // What a language writes as English does, rightly.
+    const std::set<std::pair<String, String>> Same = {{"nl_NL", "Week %1"}};
+    const std::vector<String> Locales = TestSupport::ShippedLocales();
+    ASSERT_GE(Locales.size(), 40u);
+    for (const String& Name : Locales) {
+        TSorvelBox Box(Application);
+        Box.UseLocale(Name, -1);
+        const std::pair<TButton*, TButton*> Buttons[] = {
+            {Box.PrevMo, English.PrevMo}, {Box.PrevDay, English.PrevDay}, {Box.NextDay, English.NextDay},
+            {Box.NextMo, English.NextMo}, {Box.PrevYr, English.PrevYr},   {Box.Today, English.Today},
+            {Box.NextYr, English.NextYr}, {Box.OKBtn, English.OKBtn},     {Box.CancelBtn, English.CancelBtn}};
+        for (auto [Shown, Source] : Buttons) {
+            EXPECT_NE(Shown->Hint(), Source->Hint()) << Name;
+            if (!Source->Caption().empty()) EXPECT_NE(Shown->Caption(), Source->Caption()) << Name;
+        }
+        const TLocale Locale(Name);
+        for (const std::vector<String>& Context : Messages)
+            for (size_t i = 1; i < Context.size(); ++i)
+                if (!Same.contains({Name, Context[i]}))
+                    EXPECT_NE(Locale.Translate(Context[0].c_str(), Context[i]), Context[i]) << Name;
+    }
+}
+
+// Whether an installed font has the scripts of Text's letters: with none for a script, boxes stand
+// in, and their width says nothing of the script's.
+bool Drawable(const QString& Text)
+{
+    for (const QChar C : Text) {
+        if (!C.isLetter()) continue;
+        QFontDatabase::WritingSystem System = QFontDatabase::Latin;
+        switch (C.script()) {
+        case QChar::Script_Devanagari: System = QFontDatabase::Devanagari; break;
+        case QChar::Script_Thai: System = QFontDatabase::Thai; break;
+        case QChar::Script_Arabic: System = QFontDatabase::Arabic; break;
+        case QChar::Script_Hebrew: System = QFontDatabase::Hebrew; break;
+        case QChar::Script_Hangul: System = QFontDatabase::Korean; break;
+        case QChar::Script_Han: System = QFontDatabase::SimplifiedChinese; break;
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana: System = QFontDatabase::Japanese; break;
+        case QChar::Script_Cyrillic: System = QFontDatabase::Cyrillic; break;
+        case QChar::Script_Greek: System = QFontDatabase::Greek; break;
+        default: break;
+        }
+        if (QFontDatabase::families(System).isEmpty()) return false;
+    }
+    return true;
+}
+
+// Every language of ours: each translated step button's caption fits the button (where a font here
+// draws it).
 TEST(Locale, TranslatedCaptionsFitTheirButtons)
 {
-    for (const char* Name :
-         {"de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR", "nl_NL", "pl_PL", "ru_RU", "ja_JP", "zh_CN", "ar_EG", "he_IL"}) {
+    for (const String& Name : TestSupport::ShippedLocales()) {
         TSorvelBox Box(Application);
         Box.UseLocale(Name, -1);
         for (TButton* Button : {Box.PrevMo, Box.NextMo, Box.PrevYr, Box.NextYr, Box.Today}) {
             const QString Text = QString::fromStdString(Button->Caption());
             for (const char* English : {"Prev Mo", "Next Mo", "Prev Yr", "Next Yr", "Today"})
                 EXPECT_NE(Button->Caption(), English) << Name;
-            EXPECT_LE(QFontMetrics(Button->Handle()->font()).horizontalAdvance(Text), Button->Width() - 4)
-                << Name << ": " << Button->Caption();
+            const QFont Font = Button->Handle()->font();
+            if (Drawable(Text))
+                EXPECT_LE(QFontMetrics(Font).horizontalAdvance(Text), Button->Width() - 4)
+                    << Name << ": " << Button->Caption();
         }
     }
 }
@@ -332,14 +415,14 @@ TEST_F(LocaleDialog, AStepPastTheRangeIsReportedInTheDialogsLanguage)
 }
 
 // A host's own translator: a text of the dialog's context in the host's words, for a language we
-// ship (German) and one we do not (Swedish).
+// ship (German) and one we do not (Icelandic).
 class THostTranslator : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* Context, const char* Source, const char*, int) const override
     {
         if (qstrcmp(Context, "TSorvelBox") != 0 || qstrcmp(Source, "Go back 1 month") != 0) return {};
-        return QLocale().language() == QLocale::Swedish ? "Gå tillbaka en månad" : "Einen Monat zurück";
+        return QLocale().language() == QLocale::Icelandic ? "Fara einn mánuð aftur" : "Einen Monat zurück";
     }
 };
 
@@ -358,7 +441,7 @@ TEST_F(LocaleDialog, SystemFollowsTheHostsDefaultAndTranslators)
     const TCase Cases[] = {
         {QLocale(QLocale::German, QLocale::Germany), "system", "23. Mai 1992", "Einen Monat zurück",
          "Dieses Datum übernehmen"},
-        {QLocale(QLocale::Swedish, QLocale::Sweden), "system", "23 maj 1992", "Gå tillbaka en månad",
+        {QLocale(QLocale::Icelandic, QLocale::Iceland), "system", "23. maí 1992", "Fara einn mánuð aftur",
          "Accept this date"},
         {QLocale(QLocale::German, QLocale::Germany), "de_DE", "23. Mai 1992", "1 Monat zurück",
          "Dieses Datum übernehmen"},
@@ -368,7 +451,7 @@ TEST_F(LocaleDialog, SystemFollowsTheHostsDefaultAndTranslators)
         Execute(C.Locale, [&](TSorvelBox& Box) {
             EXPECT_EQ(Heading(Box), C.Heading);
             EXPECT_EQ(TestSupport::Spoken(Box.PrevMo, QAccessible::Description), C.Hint);
-            // No Swedish of ours: the host's texts beside English ones.
+            // No Icelandic of ours: the host's texts beside English ones.
             EXPECT_EQ(TestSupport::Spoken(Box.OKBtn), C.Accept);
         });
     }

@@ -8,29 +8,23 @@
 #include "sorvel/component/Sorvel.h"
 #include "sorvel/component/SorvelDlg.h"
 #include "sorvel/forms/Locale.h"
+#include "tests/locale/Shipped.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Sorvel;
 
 namespace {
 
-// The shipped languages, from the translations compiled in, each as its usual locale.
-std::vector<String> ShippedLocales()
-{
-    TLocale("de_DE").Translate("TCalendar", "today");  // loads the translations' resource
-    std::vector<String> Out;
-    for (const QString& File : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("sorvel_*.qm")})) {
-        const QString Language = File.mid(7, File.size() - 10);
-        Out.push_back(QLocale(Language).name().toStdString());
-    }
-    return Out;
-}
+using TestSupport::ShippedLocales;
 
 std::string FormatCharacters(const QString& Text)
 {
     std::string Found;
+    // Bar the zero-width non-joiner: Persian spelling puts it inside words (می‌توان), and voices read
+    // the word whole.
     for (QChar C : Text)
-        if (C.category() == QChar::Other_Format) Found += QString::number(C.unicode(), 16).toStdString() + " ";
+        if (C.category() == QChar::Other_Format && C.unicode() != 0x200C)
+            Found += QString::number(C.unicode(), 16).toStdString() + " ";
     return Found;
 }
 

@@ -232,6 +232,21 @@ TEST_F(PickOnX, KeysInTheRealProgramsWindow)
               (TRun{5, "1992-05-23\n", ""}));
 }
 
+// Scripts with no font installed here (Thai, Devanagari; fc-list :lang=th): Qt warns of each font's
+// missing OpenType support for them, and none of it reaches standard error, where our own lines do.
+TEST_F(PickOnX, QtsFontWarningsStayOffStandardError)
+{
+    const String Lost = "sorvel-pick: cannot write to standard output: Bad file descriptor\n";
+    for (const QString Locale : {"th_TH", "hi_IN"}) {
+        SCOPED_TRACE(Locale.toStdString());
+        const QStringList Args = {"--timeout=1", "--locale=" + Locale, "--day=23",
+                                  "--month=5",   "--year=1992",        "--date-format=%F"};
+        EXPECT_EQ(Run(Args, {}), (TRun{5, "1992-05-23\n", ""}));
+        EXPECT_EQ(Run(QStringList{"-c", "exec \"$0\" \"$@\" >&-", SORVEL_PICK_BIN} + Args, {}, {}, "/bin/sh"),
+                  (TRun{2, "", Lost}));
+    }
+}
+
 // Typing is on in sorvel-pick: a date typed into the grid, Enter to go there, Enter to accept it.
 TEST_F(PickOnX, ADateTypedIntoTheRealProgramsGrid)
 {

@@ -274,7 +274,7 @@ TEST_F(Typing, InTheLocalesShortDate)
         TypeKeys(Box, "March 14, 1960");
         Press(&Box, Qt::Key_Return);
         EXPECT_EQ(Notes(Box), std::vector<String>{"Kein gültiges Datum; Beispiel: 1960-03-14"});
-        EXPECT_EQ(Spoken(Entry(Box)), "Gehe zu Datum");
+        EXPECT_EQ(Spoken(Entry(Box)), "Zum Datum springen");
         Press(&Box, Qt::Key_Escape);
         ClickCancel(Box);
     });

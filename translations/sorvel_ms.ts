@@ -1,0 +1,322 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ms_MY" sourcelanguage="en">
+<context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argumen tidak sah untuk pengekodan tarikh</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>start of month</source>
+        <translation>awal bulan</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>akhir bulan</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>awal minggu</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>akhir minggu</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hari ini</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>tidak tersedia</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>ditanda</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Minggu %1</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>akhir kalendar</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>awal kalendar</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>Tarikh paling lewat yang boleh dipilih</translation>
+    </message>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>Tarikh paling awal yang boleh dipilih</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Pergi ke tarikh</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Bukan tarikh; taipkannya seperti 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Di luar kalendar: tahun 1 hingga 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Di luar hari yang boleh dipilih</translation>
+    </message>
+</context>
+<context>
+    <name>TSorvelBox</name>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 tidak tersedia: pilih hari lain</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>Hari ini berada di luar hari yang boleh dipilih</translation>
+    </message>
+    <message>
+        <source>Go back 1 month</source>
+        <translation>Undur 1 bulan</translation>
+    </message>
+    <message>
+        <source>Prev Mo</source>
+        <translation>‹ Bulan</translation>
+    </message>
+    <message>
+        <source>Go back 1 day</source>
+        <translation>Undur 1 hari</translation>
+    </message>
+    <message>
+        <source>Go forward 1 day</source>
+        <translation>Maju 1 hari</translation>
+    </message>
+    <message>
+        <source>Go forward 1 month</source>
+        <translation>Maju 1 bulan</translation>
+    </message>
+    <message>
+        <source>Next Mo</source>
+        <translation>Bulan ›</translation>
+    </message>
+    <message>
+        <source>Go back 1 year</source>
+        <translation>Undur 1 tahun</translation>
+    </message>
+    <message>
+        <source>Prev Yr</source>
+        <translation>‹ Tahun</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation>Pergi ke hari ini</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hari Ini</translation>
+    </message>
+    <message>
+        <source>Go forward 1 year</source>
+        <translation>Maju 1 tahun</translation>
+    </message>
+    <message>
+        <source>Next Yr</source>
+        <translation>Tahun ›</translation>
+    </message>
+    <message>
+        <source>Accept this date</source>
+        <translation>Terima tarikh ini</translation>
+    </message>
+    <message>
+        <source>Cancel date assignment</source>
+        <translation>Batalkan pemilihan tarikh</translation>
+    </message>
+</context>
+<context>
+    <name>sorvel-pick</name>
+    <message>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
+        <translation>tajuk tetingkap (lalai “Pilih tarikh”)</translation>
+    </message>
+    <message>
+        <source>the prompt above the calendar; \n and \t are expanded, and
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn</source>
+        <translation>gesaan di atas kalendar; \n dan \t dikembangkan, dan
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; dilukis</translation>
+    </message>
+    <message>
+        <source>the day the calendar opens on (default today&apos;s)</source>
+        <translation>hari kalendar dibuka (lalai hari ini)</translation>
+    </message>
+    <message>
+        <source>the month, 1 to 12 (default this month)</source>
+        <translation>bulan, 1 hingga 12 (lalai bulan ini)</translation>
+    </message>
+    <message>
+        <source>the year, 1 to 9999 (default this year)</source>
+        <translation>tahun, 1 hingga 9999 (lalai tahun ini)</translation>
+    </message>
+    <message>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
+        <translation>cara tarikh dicetak, mengikut peraturan strftime (lalai
+%x, tarikh lokal; %F untuk 2026-12-22)</translation>
+    </message>
+    <message>
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
+ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
+        <translation>bahasa kalendar dan cara menulis tarikh (de_DE, ar_EG,
+...; lalai lokal daripada LC_ALL, LC_TIME atau LANG)</translation>
+    </message>
+    <message>
+        <source>the first column of the week: monday to sunday, or 1 to 7
+(default the locale&apos;s)</source>
+        <translation>lajur pertama minggu: monday hingga sunday, atau 1
+hingga 7 (lalai mengikut lokal)</translation>
+    </message>
+    <message>
+        <source>the heading reads day, month, year (no locale only)</source>
+        <translation>tajuk dibaca hari, bulan, tahun (hanya tanpa lokal)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>menaip ke dalam kalendar tidak membuka medan tarikh</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>hari paling awal yang boleh dipilih, contohnya
+2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>hari paling lewat yang boleh dipilih, contohnya
+2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>hari dalam minggu yang tidak boleh dipilih, contohnya
+6,7 (nombor %u: 1 Isnin hingga 7 Ahad) atau
+saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
+        <translation>menanda hari, catatannya menjadi tip alat hari itu;
+boleh diulang</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>lajur nombor minggu ISO 8601</translation>
+    </message>
+    <message>
+        <source>today&apos;s day outlined, whatever day is selected</source>
+        <translation>hari ini diberi bingkai, walau hari mana yang dipilih</translation>
+    </message>
+    <message>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
+        <translation>lebar tetingkap, sekurang-kurangnya lebar dialog</translation>
+    </message>
+    <message>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
+        <translation>tinggi tetingkap, sekurang-kurangnya tinggi dialog</translation>
+    </message>
+    <message>
+        <source>after N seconds, print the date shown and exit with 5</source>
+        <translation>selepas N saat, cetak tarikh yang dipaparkan dan keluar
+dengan 5</translation>
+    </message>
+    <message>
+        <source>the accept button&apos;s text, beside its check mark</source>
+        <translation>teks butang terima, di sebelah tanda semak</translation>
+    </message>
+    <message>
+        <source>the cancel button&apos;s text, beside its cross</source>
+        <translation>teks butang batal, di sebelah pangkah</translation>
+    </message>
+    <message>
+        <source>one more button: prints its text, exit status 1</source>
+        <translation>satu butang lagi: mencetak teksnya, status keluar 1</translation>
+    </message>
+    <message>
+        <source>the window (an X id) the dialog is made transient for</source>
+        <translation>tetingkap (ID X) tempat dialog dilekatkan</translation>
+    </message>
+    <message>
+        <source>the X display to use</source>
+        <translation>paparan X yang digunakan</translation>
+    </message>
+    <message>
+        <source>the program&apos;s name for the window manager</source>
+        <translation>nama program untuk pengurus tetingkap</translation>
+    </message>
+    <message>
+        <source>accepted, for scripts written for zenity, and ignored</source>
+        <translation>diterima untuk skrip yang ditulis untuk zenity, dan
+diabaikan</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>cetak bantuan ini dan keluar</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>cetak versi dan keluar</translation>
+    </message>
+    <message>
+        <source>a date was picked and printed</source>
+        <translation>tarikh telah dipilih dan dicetak</translation>
+    </message>
+    <message>
+        <source>cancelled, or the extra button pressed (its text printed)</source>
+        <translation>dibatalkan, atau butang tambahan ditekan (teksnya
+dicetak)</translation>
+    </message>
+    <message>
+        <source>bad usage, no display, or the date could not be written</source>
+        <translation>penggunaan salah, tiada paparan, atau tarikh tidak dapat
+ditulis</translation>
+    </message>
+    <message>
+        <source>the display was lost while the dialog was open</source>
+        <translation>sambungan ke paparan terputus semasa dialog dibuka</translation>
+    </message>
+    <message>
+        <source>the time ran out; the date shown is printed</source>
+        <translation>masa tamat; tarikh yang dipaparkan dicetak</translation>
+    </message>
+    <message>
+        <source>Usage: sorvel-pick [OPTION...]
+Shows a calendar and prints the date picked.</source>
+        <translation>Penggunaan: sorvel-pick [PILIHAN...]
+Memaparkan kalendar dan mencetak tarikh yang dipilih.</translation>
+    </message>
+    <message>
+        <source>Each option also takes its value as the next argument (--day 23); words that are no
+option are ignored. A date that does not exist opens on today.</source>
+        <translation>Setiap pilihan juga menerima nilainya sebagai argumen seterusnya (--day 23);
+perkataan yang bukan pilihan diabaikan. Tarikh yang tidak wujud membuka
+kalendar pada hari ini.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Status keluar:</translation>
+    </message>
+    <message>
+        <source>Select a date</source>
+        <translation>Pilih tarikh</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,324 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="en">
+<context>
+    <name>Sorvel::Exception</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argumento inválido ao codificar uma data</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendar</name>
+    <message>
+        <source>start of month</source>
+        <translation>início do mês</translation>
+    </message>
+    <message>
+        <source>end of month</source>
+        <translation>fim do mês</translation>
+    </message>
+    <message>
+        <source>start of week</source>
+        <translation>início da semana</translation>
+    </message>
+    <message>
+        <source>end of week</source>
+        <translation>fim da semana</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <translation>indisponível</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marcado</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semana %1</translation>
+    </message>
+    <message>
+        <source>end of calendar</source>
+        <translation>fim do calendário</translation>
+    </message>
+    <message>
+        <source>start of calendar</source>
+        <translation>início do calendário</translation>
+    </message>
+    <message>
+        <source>Latest date that can be picked</source>
+        <translation>A data mais recente que pode ser escolhida</translation>
+    </message>
+    <message>
+        <source>Earliest date that can be picked</source>
+        <translation>A data mais antiga que pode ser escolhida</translation>
+    </message>
+</context>
+<context>
+    <name>TDateEntry</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Ir para a data</translation>
+    </message>
+    <message>
+        <source>Not a date; type it as 1960-03-14</source>
+        <translation>Não é uma data; escreva-a como 1960-03-14</translation>
+    </message>
+    <message>
+        <source>Outside the calendar: years 1 to 9999</source>
+        <translation>Fora do calendário: anos de 1 a 9999</translation>
+    </message>
+    <message>
+        <source>Outside the dates that can be picked</source>
+        <translation>Fora dos dias que podem ser escolhidos</translation>
+    </message>
+</context>
+<context>
+    <name>TSorvelBox</name>
+    <message>
+        <source>%1 is unavailable: pick another day</source>
+        <translation>%1 não está disponível: escolha outro dia</translation>
+    </message>
+    <message>
+        <source>Today is outside the dates that can be picked</source>
+        <translation>Hoje está fora dos dias que podem ser escolhidos</translation>
+    </message>
+    <message>
+        <source>Go back 1 month</source>
+        <translation>Recuar 1 mês</translation>
+    </message>
+    <message>
+        <source>Prev Mo</source>
+        <translation>‹ Mês</translation>
+    </message>
+    <message>
+        <source>Go back 1 day</source>
+        <translation>Recuar 1 dia</translation>
+    </message>
+    <message>
+        <source>Go forward 1 day</source>
+        <translation>Avançar 1 dia</translation>
+    </message>
+    <message>
+        <source>Go forward 1 month</source>
+        <translation>Avançar 1 mês</translation>
+    </message>
+    <message>
+        <source>Next Mo</source>
+        <translation>Mês ›</translation>
+    </message>
+    <message>
+        <source>Go back 1 year</source>
+        <translation>Recuar 1 ano</translation>
+    </message>
+    <message>
+        <source>Prev Yr</source>
+        <translation>‹ Ano</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation>Ir para hoje</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Go forward 1 year</source>
+        <translation>Avançar 1 ano</translation>
+    </message>
+    <message>
+        <source>Next Yr</source>
+        <translation>Ano ›</translation>
+    </message>
+    <message>
+        <source>Accept this date</source>
+        <translation>Aceitar esta data</translation>
+    </message>
+    <message>
+        <source>Cancel date assignment</source>
+        <translation>Cancelar a escolha da data</translation>
+    </message>
+</context>
+<context>
+    <name>sorvel-pick</name>
+    <message>
+        <source>the window&apos;s title (default &quot;Select a date&quot;)</source>
+        <translation>o título da janela (predefinição «Escolha uma data»)</translation>
+    </message>
+    <message>
+        <source>the prompt above the calendar; \n and \t are expanded, and
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; drawn</source>
+        <translation>o texto acima do calendário; \n e \t são expandidos, e
+&lt;b&gt;, &lt;i&gt;, &lt;u&gt;, &lt;big&gt;, &lt;small&gt;, &lt;span ...&gt; desenhados</translation>
+    </message>
+    <message>
+        <source>the day the calendar opens on (default today&apos;s)</source>
+        <translation>o dia em que o calendário abre (predefinição hoje)</translation>
+    </message>
+    <message>
+        <source>the month, 1 to 12 (default this month)</source>
+        <translation>o mês, de 1 a 12 (predefinição o mês atual)</translation>
+    </message>
+    <message>
+        <source>the year, 1 to 9999 (default this year)</source>
+        <translation>o ano, de 1 a 9999 (predefinição o ano atual)</translation>
+    </message>
+    <message>
+        <source>how the date is printed, by strftime&apos;s rules (default %x,
+the locale&apos;s date; %F for 2026-12-22)</source>
+        <translation>como a data é escrita, pelas regras de strftime
+(predefinição %x, a data da região; %F para 2026-12-22)</translation>
+    </message>
+    <message>
+        <source>the calendar&apos;s language and way of writing dates (de_DE,
+ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
+        <translation>a língua do calendário e a forma de escrever datas
+(de_DE, ar_EG, ...; predefinição a região de LC_ALL,
+LC_TIME ou LANG)</translation>
+    </message>
+    <message>
+        <source>the first column of the week: monday to sunday, or 1 to 7
+(default the locale&apos;s)</source>
+        <translation>a primeira coluna da semana: monday a sunday, ou 1 a 7
+(predefinição a da região)</translation>
+    </message>
+    <message>
+        <source>the heading reads day, month, year (no locale only)</source>
+        <translation>o cabeçalho na ordem dia, mês, ano (só sem região)</translation>
+    </message>
+    <message>
+        <source>typing into the calendar opens no entry for a date</source>
+        <translation>escrever no calendário não abre nenhum campo de data</translation>
+    </message>
+    <message>
+        <source>the earliest day that can be picked, as 2026-12-22</source>
+        <translation>o dia mais antigo que pode ser escolhido, por exemplo
+2026-12-22</translation>
+    </message>
+    <message>
+        <source>the latest day that can be picked, as 2027-03-22</source>
+        <translation>o dia mais recente que pode ser escolhido, por exemplo
+2027-03-22</translation>
+    </message>
+    <message>
+        <source>days of the week that cannot be picked, as 6,7 (%u&apos;s
+numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
+        <translation>dias da semana que não podem ser escolhidos, por exemplo
+6,7 (os números de %u: 1 segunda-feira a 7 domingo) ou
+saturday,sunday</translation>
+    </message>
+    <message>
+        <source>marks a day, its note as the day&apos;s tooltip; repeatable</source>
+        <translation>marca um dia, com a nota como dica do dia; pode
+repetir-se</translation>
+    </message>
+    <message>
+        <source>a column of ISO 8601 week numbers</source>
+        <translation>uma coluna com os números de semana ISO 8601</translation>
+    </message>
+    <message>
+        <source>today&apos;s day outlined, whatever day is selected</source>
+        <translation>o dia de hoje contornado, seja qual for o dia
+selecionado</translation>
+    </message>
+    <message>
+        <source>the window&apos;s width, at least the dialog&apos;s own</source>
+        <translation>a largura da janela, pelo menos a da caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>the window&apos;s height, at least the dialog&apos;s own</source>
+        <translation>a altura da janela, pelo menos a da caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>after N seconds, print the date shown and exit with 5</source>
+        <translation>após N segundos, escreve a data mostrada e sai com 5</translation>
+    </message>
+    <message>
+        <source>the accept button&apos;s text, beside its check mark</source>
+        <translation>o texto do botão de aceitar, ao lado do visto</translation>
+    </message>
+    <message>
+        <source>the cancel button&apos;s text, beside its cross</source>
+        <translation>o texto do botão de cancelar, ao lado da cruz</translation>
+    </message>
+    <message>
+        <source>one more button: prints its text, exit status 1</source>
+        <translation>mais um botão: escreve o seu texto, estado de saída 1</translation>
+    </message>
+    <message>
+        <source>the window (an X id) the dialog is made transient for</source>
+        <translation>a janela (um ID X) à qual a caixa de diálogo pertence</translation>
+    </message>
+    <message>
+        <source>the X display to use</source>
+        <translation>o ecrã X a utilizar</translation>
+    </message>
+    <message>
+        <source>the program&apos;s name for the window manager</source>
+        <translation>o nome do programa para o gestor de janelas</translation>
+    </message>
+    <message>
+        <source>accepted, for scripts written for zenity, and ignored</source>
+        <translation>aceites, para scripts escritos para o zenity, e
+ignorados</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>mostra a versão e sai</translation>
+    </message>
+    <message>
+        <source>a date was picked and printed</source>
+        <translation>foi escolhida e escrita uma data</translation>
+    </message>
+    <message>
+        <source>cancelled, or the extra button pressed (its text printed)</source>
+        <translation>cancelado, ou premido o botão adicional (o seu texto é
+escrito)</translation>
+    </message>
+    <message>
+        <source>bad usage, no display, or the date could not be written</source>
+        <translation>utilização incorreta, sem ecrã, ou não foi possível
+escrever a data</translation>
+    </message>
+    <message>
+        <source>the display was lost while the dialog was open</source>
+        <translation>a ligação ao ecrã perdeu-se com a caixa de diálogo
+aberta</translation>
+    </message>
+    <message>
+        <source>the time ran out; the date shown is printed</source>
+        <translation>o tempo esgotou-se; é escrita a data mostrada</translation>
+    </message>
+    <message>
+        <source>Usage: sorvel-pick [OPTION...]
+Shows a calendar and prints the date picked.</source>
+        <translation>Utilização: sorvel-pick [OPÇÃO...]
+Mostra um calendário e escreve a data escolhida.</translation>
+    </message>
+    <message>
+        <source>Each option also takes its value as the next argument (--day 23); words that are no
+option are ignored. A date that does not exist opens on today.</source>
+        <translation>Cada opção aceita também o seu valor como o argumento seguinte (--day 23); as
+palavras que não são opções são ignoradas. Uma data que não existe abre o
+calendário no dia de hoje.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Estado de saída:</translation>
+    </message>
+    <message>
+        <source>Select a date</source>
+        <translation>Escolha uma data</translation>
+    </message>
+</context>
+</TS>
