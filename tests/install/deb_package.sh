@@ -56,7 +56,7 @@ depends()
     echo "$field"
 }
 echo "libsorvel1: $(depends libsorvel1 'libqt6widgets6 ' 'qt6-qpa-plugins' 'fonts-liberation')"
-echo "libsorvel-dev: $(depends libsorvel-dev 'libsorvel1 \(= 1\.0-1\)' 'qt6-base-dev ' 'libxcb1-dev' 'libfontconfig-dev')"
+echo "libsorvel-dev: $(depends libsorvel-dev 'libsorvel1 \(= 1\.0-1\)' 'qt6-base-dev ' 'libxcb1-dev' 'libfontconfig-dev' 'libicu-dev')"
 pick_depends=$(depends sorvel-pick 'libsorvel1 \(>= 1\.0-1\)' 'libqt6core6 ')
 echo "sorvel-pick: $pick_depends"
 ! grep -E -- '-dev( |,|$)' <<<"$pick_depends" || fail "sorvel-pick depends on a development package"

@@ -39,7 +39,7 @@ struct TLocaleCase {
 // Hungarian and Finnish punctuation, Saturday-first weeks, Arabic-Indic and Persian digits.
 const TLocaleCase Locales[] = {
     {"en_US", "May 23, 1992", 0, "Sun", false, "23"},  {"de_DE", "23. Mai 1992", 1, "Mo", false, "23"},
-    {"fr_FR", "23 mai 1992", 1, "lun.", false, "23"},  {"ru_RU", "23 мая 1992 г.", 1, "пн", false, "23"},
+    {"fr_FR", "23 mai 1992", 1, "lun.", false, "23"},  {"ru_RU", "23 мая 1992\u202Fг.", 1, "пн", false, "23"},
     {"pl_PL", "23 maja 1992", 1, "pon.", false, "23"}, {"cs_CZ", "23. května 1992", 1, "po", false, "23"},
     {"ja_JP", "1992年5月23日", 0, "日", false, "23"},  {"zh_CN", "1992年5月23日", 0, "周日", false, "23"},
     {"hu_HU", "1992. május 23.", 1, "H", false, "23"}, {"fi_FI", "23. toukokuuta 1992", 1, "ma", false, "23"},
