@@ -135,6 +135,9 @@ QString WithoutWeekday(const QString& Format)
     return (Format.left(Start) + Format.mid(End)).trimmed();
 }
 
+// ICU's names of the calendars, in the order of TCalendarSystem.
+const char* const IcuCalendars[] = {"gregorian", "persian", "islamic-civil", "buddhist"};
+
 // ICU's name of the locale (its language, its script where that is not the language's usual one
 // in its territory, its territory), in Calendar, with Western digits: the locale's own digits
 // are Qt's, put in afterwards, so that the heading keeps the digits of the grid.
@@ -147,8 +150,7 @@ std::string IcuName(const QLocale& L, TCalendarSystem Calendar)
             Name += '_' + QLocale::scriptToCode(L.script());
         if (L.territory() != QLocale::AnyTerritory) Name += '_' + QLocale::territoryToCode(L.territory());
     }
-    static const char* const Calendars[] = {"gregorian", "persian", "islamic-civil", "buddhist"};
-    return Name.toStdString() + "@calendar=" + Calendars[int(Calendar)] + ";numbers=latn";
+    return Name.toStdString() + "@calendar=" + IcuCalendars[int(Calendar)] + ";numbers=latn";
 }
 
 // A date with its day, month and year in the locale's own pattern for them (skeleton yMMMMd),
@@ -284,7 +286,8 @@ String TLocale::MonthName(int Month) const
     if (Month < 1 || Month > 13) return {};
     if (Empty() && FCalendar == TCalendarSystem::Gregorian) return Month <= 12 ? LongMonthNames[Month - 1] : "";
     UErrorCode Status = U_ZERO_ERROR;
-    const icu::DateFormatSymbols Symbols(icu::Locale(IcuName(Of(FData), FCalendar).c_str()), Status);
+    const icu::DateFormatSymbols Symbols(icu::Locale(IcuName(Of(FData), FCalendar).c_str()),
+                                         IcuCalendars[int(FCalendar)], Status);
     int32_t Count = 0;
     const icu::UnicodeString* Names =
         Symbols.getMonths(Count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
