@@ -155,7 +155,8 @@ std::string IcuName(const QLocale& L, TCalendarSystem Calendar)
 
 // A date with its day, month and year in the locale's own pattern for them (skeleton yMMMMd),
 // or its full date with the weekday.
-enum class TIcuForm { Day, Full };
+// Reading: the day's pattern, strictly, for a date typed in it.
+enum class TIcuForm { Day, Full, Reading };
 
 // Made once per locale and form: the pattern generator loads the locale's whole date data.
 const icu::DateFormat* IcuFormat(const std::string& Name, TIcuForm Form)
@@ -178,6 +179,7 @@ const icu::DateFormat* IcuFormat(const std::string& Name, TIcuForm Form)
     }
     if (!Format || U_FAILURE(Status)) return nullptr;
     Format->setTimeZone(*icu::TimeZone::getGMT());
+    Format->setLenient(Form != TIcuForm::Reading);
     It->second = std::move(Format);
     return It->second.get();
 }
@@ -204,14 +206,30 @@ QString WithDigits(QString Text, const QLocale& L)
     return Out;
 }
 
+// ICU counts milliseconds from 1 January 1970.
+TDateTime UnixDay() { return EncodeDate(1970, 1, 1); }
+
+// Text read as the heading writes a date, its digits any; false where it is not written so.
+bool ReadIcuDate(const QLocale& L, TCalendarSystem Calendar, const QString& Text, TDateTime& Date)
+{
+    const icu::DateFormat* Format = IcuFormat(IcuName(L, Calendar), TIcuForm::Reading);
+    if (!Format) return false;
+    QString Western;
+    for (const QChar C : Text) Western += C.isDigit() ? QChar('0' + C.digitValue()) : C;
+    const icu::UnicodeString Typed(reinterpret_cast<const char16_t*>(Western.utf16()), int32_t(Western.size()));
+    icu::ParsePosition At(0);
+    const UDate When = Format->parse(Typed, At);
+    if (At.getErrorIndex() >= 0 || At.getIndex() != Typed.length()) return false;
+    Date = std::floor(When / 86400000.0) + UnixDay();
+    return true;
+}
+
 QString IcuDate(const QLocale& L, TCalendarSystem Calendar, TIcuForm Form, TDateTime Date)
 {
     const icu::DateFormat* Format = IcuFormat(IcuName(L, Calendar), Form);
     if (!Format || Date < 1.0) return {};
-    // ICU counts milliseconds from 1 January 1970.
-    static const TDateTime Unix = EncodeDate(1970, 1, 1);
     icu::UnicodeString Text;
-    Format->format((std::floor(Date) - Unix) * 86400000.0, Text);
+    Format->format((std::floor(Date) - UnixDay()) * 86400000.0, Text);
     return WithDigits(FromIcu(Text), L);
 }
 
@@ -350,7 +368,12 @@ std::optional<TTypedDate> TLocale::ReadDate(const String& Text) const
     const QLocale L = Of(FData);
     const QString Typed = ToQ(Text).trimmed();
     const QString Long = L.dateFormat(QLocale::LongFormat);
-    // In the Thai solar calendar the year typed is already the Buddhist era's.
+    // As the heading writes it, then Qt's long forms. In the Thai solar calendar the year typed
+    // is already the Buddhist era's.
+    if (TDateTime Date = 0; ReadIcuDate(L, FCalendar, Typed, Date) && Date >= 1.0) {
+        const TCalendarDay Day = SplitDate(FCalendar, Date);
+        return TTypedDate{Day.Year, Day.Month, Day.Day};
+    }
     const QCalendar Calendar = QtCalendar(FCalendar);
     for (const QString& Format : {WithoutWeekday(Long), Long}) {
         const QDate Day = L.toDate(Typed, Format, Calendar);

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <array>
 #include <clocale>
 #include <cstdlib>
 #include <regex>
@@ -139,12 +140,17 @@ protected:
 
     void TearDown() override { Application->OnException = nullptr; }
 
-    // Executes the dialog on 23 May 1992 with Act run inside it; the dialog is then cancelled.
-    void Execute(const String& Locale, std::function<void(TSorvelBox&)> Act, TCalDayOfWeek First = dowLocaleDefault,
-                 int Year = 1992, int Month = 5, int Day = 23)
+    // The calendar the next Execute shows.
+    TCalSystem System = csGregorian;
+
+    // Executes the dialog on 23 May 1992 with Act run inside it; the dialog is then cancelled
+    // unless Act ended it. The dialog's date afterwards, as year, month and day.
+    std::array<int, 3> Execute(const String& Locale, std::function<void(TSorvelBox&)> Act,
+                               TCalDayOfWeek First = dowLocaleDefault, int Year = 1992, int Month = 5, int Day = 23)
     {
         TSorvelDialog Dialog(nullptr);
         Dialog.SetLocale(Locale);
+        Dialog.SetCalendarSystem(System);
         Dialog.SetFirstDayOfWeek(First);
         Dialog.SetYear(Year);
         Dialog.SetMonth(Month);
@@ -154,9 +160,10 @@ protected:
             TSorvelBox* Box = SorvelBox;
             EXPECT_TRUE(TestSupport::WaitActive(Box));
             Act(*Box);
-            if (SorvelBox) SorvelBox->SetModalResult(mrCancel);
+            if (SorvelBox && SorvelBox->ModalResult() == mrNone) SorvelBox->SetModalResult(mrCancel);
         });
         Dialog.Execute();
+        return {Dialog.Year(), Dialog.Month(), Dialog.Day()};
     }
 
     static String Heading(TSorvelBox& Box) { return Box.Label1->Caption(); }
@@ -194,6 +201,49 @@ TEST_F(LocaleDialog, GermanHeadingWeekRowHintsAndSpokenDate)
         TestSupport::Click(Box.NextMo);
         EXPECT_EQ(Heading(Box), "24. Juni 1992");
     });
+}
+
+// The Persian calendar in Persian: its month on the grid and in the heading, its steps, while
+// the date the program gets back stays Gregorian.
+TEST_F(LocaleDialog, PersianCalendarShownTheGregorianDateReturned)
+{
+    System = csPersian;
+    const std::array<int, 3> Picked = Execute(
+        "fa_IR",
+        [](TSorvelBox& Box) {
+            EXPECT_EQ(Heading(Box), "۲۵ دی ۱۴۰۵");
+            // 1 Dey 1405 is a Tuesday: the fourth column of a week from Saturday, seen from the right.
+            int Col = -1, Row = -1;
+            ASSERT_TRUE(Box.Calendar1->Handle() &&
+                        static_cast<TCalendarView*>(Box.Calendar1->Handle())->Grid().CellForDay(1, Col, Row));
+            EXPECT_EQ(Col, 3);
+            EXPECT_EQ(Row, 1);
+            EXPECT_EQ(Box.Calendar1->CellText(Col, Row), "۱");
+            TestSupport::Click(Box.NextMo);
+            EXPECT_EQ(Heading(Box), "۲۵ بهمن ۱۴۰۵");
+            EXPECT_EQ(TestSupport::Spoken(Box.Calendar1, QAccessible::Value), "۱۴۰۵ بهمن ۲۵, یکشنبه");
+            TestSupport::Click(Box.NextYr);
+            EXPECT_EQ(Heading(Box), "۲۵ بهمن ۱۴۰۶");
+            TestSupport::Click(Box.OKBtn);
+        },
+        dowLocaleDefault, 2027, 1, 15);
+    EXPECT_EQ(Picked, (std::array<int, 3>{2028, 2, 14}));
+}
+
+// The Thai solar calendar: Gregorian months with the Buddhist era's years.
+TEST_F(LocaleDialog, ThaiSolarCalendarShowsTheBuddhistEra)
+{
+    System = csThaiSolar;
+    const std::array<int, 3> Picked = Execute(
+        "th_TH",
+        [](TSorvelBox& Box) {
+            EXPECT_EQ(Heading(Box), "15 มกราคม 2570");
+            TestSupport::Click(Box.PrevYr);
+            EXPECT_EQ(Heading(Box), "15 มกราคม 2569");
+            TestSupport::Click(Box.OKBtn);
+        },
+        dowLocaleDefault, 2027, 1, 15);
+    EXPECT_EQ(Picked, (std::array<int, 3>{2026, 1, 15}));
 }
 
 TEST_F(LocaleDialog, FirstDayOfWeekOverridesTheLocales)
