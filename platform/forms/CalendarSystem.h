@@ -9,7 +9,7 @@ enum class TCalendarSystem { Gregorian, Persian, IslamicCivil, ThaiSolar };
 
 struct TCalendarDay {
     int Year = 0, Month = 0, Day = 0;  // all 0 for a value with no day (below 1.0)
-    bool operator==(const TCalendarDay&) const = default;
+    bool operator==(const TCalendarDay& O) const { return Year == O.Year && Month == O.Month && Day == O.Day; }
 };
 
 // "gregorian", "persian", "islamic-civil", "thai"; the same names are read back, with "jalali"

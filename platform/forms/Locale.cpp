@@ -256,7 +256,7 @@ TLocale::TLocale(const String& Name)
     if (L.language() == QLocale::C) return;
     FName = FromQ(L.name());
     FHost = Name == "system";
-    FData = std::make_shared<const TLocaleData>(TLocaleData{QLocale(ToQ(FName))});
+    FData = std::make_shared<const TLocaleData>(TLocaleData{QLocale(ToQ(FName)), std::nullopt});
 }
 
 namespace {

@@ -62,7 +62,9 @@ void CheckShownMonth(TCalendarSystem System, int Year, int Month, int StartOfWee
             int C = -1, R = -1;
             ASSERT_TRUE(G.CellForDay(Day, C, R));
             ASSERT_TRUE(C == Col && R == Row);
-            if (Day == 1) ASSERT_EQ(Row, 1);
+            if (Day == 1) {
+                ASSERT_EQ(Row, 1);
+            }
         }
     ASSERT_EQ(Shown, Days);
 }

@@ -104,7 +104,9 @@ TEST(LocaleDateRead, TheCalendarsOwnParts)
         const TDateReading Reading =
             ReadTypedDate(C.Text, TLocale(C.Locale).InCalendar(C.Calendar), false, Shown, Date);
         EXPECT_EQ(Reading, C.Reading) << C.Locale << " \"" << C.Text << '"';
-        if (Reading == Ok && C.Reading == Ok) EXPECT_EQ(Date, EncodeDate(C.Year, C.Month, C.Day)) << C.Text;
+        if (Reading == Ok && C.Reading == Ok) {
+            EXPECT_EQ(Date, EncodeDate(C.Year, C.Month, C.Day)) << C.Text;
+        }
     }
 }
 

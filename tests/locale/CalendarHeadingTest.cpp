@@ -51,7 +51,9 @@ TEST(CalendarHeading, EveryLocaleHoldsDayMonthYearAndNoWeekday)
             const int Weekday = DayOfWeek0(Date);
             EXPECT_FALSE(Text.contains(QString::fromStdString(L.DayName(Weekday, TDayNameForm::Long)))) << "a weekday";
             const QString Beside = WeekdaysNeighbour(Same.dateFormat(QLocale::LongFormat));
-            if (!Beside.isEmpty()) EXPECT_FALSE(Text.contains(Beside)) << "the weekday's word " << Beside.toStdString();
+            if (!Beside.isEmpty()) {
+                EXPECT_FALSE(Text.contains(Beside)) << "the weekday's word " << Beside.toStdString();
+            }
         }
     }
     EXPECT_GT(Checked, 500);
