@@ -101,6 +101,15 @@ const TOption OptionTable[] = {
          if (V.empty() || !TLocale::Known(V)) throw EUsage("unknown locale '" + V + "'");
          R.Locale = V;
      }},
+    {"--calendar-system=NAME",
+     "the calendar shown: gregorian, persian, islamic-civil or thai\n"
+     "(default the one whose years the date format prints)",
+     [](TRequest& R, const String&, const String& V) {
+         TCalendarSystem System;
+         if (!CalendarSystemFromName(V, System))
+             throw EUsage("unknown calendar system '" + V + "' (gregorian, persian, islamic-civil or thai)");
+         R.CalendarSystem = V;
+     }},
     {"--first-weekday=DAY",
      QT_TRANSLATE_NOOP("sorvel-pick", "the first column of the week: monday to sunday, or 1 to 7\n"
                                       "(default the locale's)"),

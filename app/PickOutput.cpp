@@ -192,6 +192,17 @@ String FormatDate(const String& Format, int Year, int Month, int Day)
     return Text.Out;
 }
 
+String PrintedCalendar(const String& Format)
+{
+    // Two years, so that a format that prints no year, or one by chance, says Gregorian.
+    for (const int Year : {2027, 2031}) {
+        const String Text = FormatDate(Format, Year, 1, 15);
+        if (Text.find(IntToStr(Year + 543)) == String::npos || Text.find(IntToStr(Year)) != String::npos)
+            return "gregorian";
+    }
+    return "thai";
+}
+
 int CLibraryFirstWeekday()
 {
     // _NL_TIME_WEEK_1STDAY is a date, given as a number in the pointer: the day the count of

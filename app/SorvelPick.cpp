@@ -88,6 +88,10 @@ int Pick(const TRequest& Request, std::ostream& Out)
     Dialog->SetMonth(Request.Month.value_or(LowWord(Month)));
     Dialog->SetDay(Request.Day.value_or(LowWord(Day)));
     Dialog->SetLocale(Request.Locale);
+    // The years shown are those printed unless a calendar is asked for.
+    TCalendarSystem System = TCalendarSystem::Gregorian;
+    CalendarSystemFromName(Request.CalendarSystem.value_or(PrintedCalendar(Request.DateFormat)), System);
+    Dialog->SetCalendarSystem(TCalSystem(System));
     // The default title is ours, in the dialog's language; a title given is the script's.
     const String Title = Request.Title == TRequest().Title
                              ? TLocale(Request.Locale).Translate("sorvel-pick", Request.Title)

@@ -34,6 +34,8 @@ struct TRequest {
     String Locale = "system";
     // 0 = Sunday; none for the locale's first day (the C library's, for the process's locale).
     std::optional<int> FirstWeekday;
+    // A calendar's name (CalendarSystemFromName); none for the one the date format prints.
+    std::optional<String> CalendarSystem;
     // The limits and marked days (TSorvelDialog's MinDate, MaxDate, MarkedDays), each checked
     // as read; empty for none.
     String MinDate, MaxDate;
@@ -75,6 +77,9 @@ String UsageText(const String& Locale = "");
 // The first day of the week by the C library's LC_TIME, 0 = Sunday, read as zenity's calendar
 // reads it. It can differ from Qt's data for the same locale (C: Sunday here, Monday in Qt).
 int CLibraryFirstWeekday();
+// The calendar whose years Format prints in the C library's locale: "thai" where they are the
+// Buddhist era's (%x in th_TH), else "gregorian".
+String PrintedCalendar(const String& Format);
 
 // Runs the dialog for Request, the window system started: the status, with the date printed on
 // Out when one was accepted or the time ran out, or the extra button's label.

@@ -108,9 +108,10 @@ This package holds the shared library, libsorvel.so.1.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libsorvel-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-# The archives need the headers and libraries of what they use: Qt (SVG too), libxcb and fontconfig.
+# The archives need the headers and libraries of what they use: Qt (SVG too), libxcb, fontconfig
+# and ICU.
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
-    "libsorvel1 (= ${SORVEL_DEB_VERSION}), qt6-base-dev (>= 6.2), qt6-svg-dev, libxcb1-dev, libfontconfig-dev")
+    "libsorvel1 (= ${SORVEL_DEB_VERSION}), qt6-base-dev (>= 6.2), qt6-svg-dev, libxcb1-dev, libfontconfig-dev, libicu-dev")
 set(CPACK_DEBIAN_DEV_DESCRIPTION "date-picker component for Qt 6 Widgets programs (development files)
 TSorvelDialog is a non-visual component that holds a date and shows a modal
 calendar dialog to change it.

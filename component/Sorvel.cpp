@@ -123,9 +123,10 @@ void TSorvelBox::Calendar1Change(TObject*)
         return;
     }
     const Integer Order = StrToInt(DummyOrder->Caption());
-    const String Month = MonthNames[Calendar1->Month()];
-    const String Day = IntToStr(Calendar1->Day());
-    const String Year = IntToStr(Calendar1->Year());
+    // In the calendar shown; MonthNames in the Gregorian one.
+    const String Month = Calendar1->DateLocale().MonthName(Calendar1->ShownMonth());
+    const String Day = IntToStr(Calendar1->ShownDay());
+    const String Year = IntToStr(Calendar1->ShownYear());
     // The ordinal of the component's TDateOrder: 0 month first, 1 day first.
     if (Order == 0)
         Label1->SetCaption(Month + " " + Day + ", " + Year);

@@ -121,6 +121,7 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     Box->DummyOrder->SetCaption(IntToStr(int(FDateDisplayOrder)));
     Box->SetCaption(FCaption);
     if (FShowWeekNumbers) Box->ShowWeekNumbers();
+    Box->Calendar1->SetCalendarSystem(TCalendarSystem(FCalendarSystem));
     // Sunday = 0 for the grid; the enumeration starts on Monday.
     Box->UseLocale(FLocale, FFirstDayOfWeek == dowLocaleDefault ? -1 : (int(FFirstDayOfWeek) + 1) % 7);
     if (FAllowTyping) Box->AllowTyping();

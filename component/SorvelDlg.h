@@ -42,8 +42,16 @@ enum TWeekday : uint8_t {
 };
 Q_DECLARE_FLAGS(TWeekdays, TWeekday)
 Q_FLAG_NS(TWeekdays)
+// The calendar the dialog shows: the Gregorian, the Persian (Solar Hijri), the Islamic civil
+// (tabular), or the Thai solar (the Gregorian with the Buddhist era's years).
+enum TCalSystem : uint8_t { csGregorian, csPersian, csIslamicCivil, csThaiSolar };
+Q_ENUM_NS(TCalSystem)
 }  // namespace SorvelDlg
 
+using SorvelDlg::csGregorian;
+using SorvelDlg::csIslamicCivil;
+using SorvelDlg::csPersian;
+using SorvelDlg::csThaiSolar;
 using SorvelDlg::DayMonthYear;
 using SorvelDlg::dowFriday;
 using SorvelDlg::dowLocaleDefault;
@@ -55,6 +63,7 @@ using SorvelDlg::dowTuesday;
 using SorvelDlg::dowWednesday;
 using SorvelDlg::MonthDayYear;
 using SorvelDlg::TCalDayOfWeek;
+using SorvelDlg::TCalSystem;
 using SorvelDlg::TDateOrder;
 using SorvelDlg::TWeekday;
 using SorvelDlg::TWeekdays;
@@ -75,6 +84,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_CLASSINFO("Default.UnavailableWeekdays", "[]")
     Q_CLASSINFO("Default.ShowWeekNumbers", "False")
     Q_CLASSINFO("Default.MarkToday", "False")
+    Q_CLASSINFO("Default.CalendarSystem", "csGregorian")
     Q_PROPERTY(Smallint Year MEMBER FYear)
     Q_PROPERTY(Smallint Month MEMBER FMonth)
     Q_PROPERTY(Smallint Day MEMBER FDay)
@@ -94,6 +104,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_PROPERTY(std::vector<String> MarkedDays READ MarkedDays WRITE SetMarkedDays)
     Q_PROPERTY(bool ShowWeekNumbers READ ShowWeekNumbers WRITE SetShowWeekNumbers)
     Q_PROPERTY(bool MarkToday READ MarkToday WRITE SetMarkToday)
+    Q_PROPERTY(Sorvel::SorvelDlg::TCalSystem CalendarSystem READ CalendarSystem WRITE SetCalendarSystem)
 
 public:
     // With an owner in the form designer, shows the About box.
@@ -176,6 +187,10 @@ public:
     // Today's day outlined whatever day is selected, following the clock across midnight.
     bool MarkToday() const { return FMarkToday; }
     void SetMarkToday(bool Value) { FMarkToday = Value; }
+    // The calendar of the grid, the heading, the steps, the limits as drawn, typed and spoken
+    // dates. Year, Month, Day, MinDate, MaxDate, MarkedDays and OnDayAvailable stay Gregorian.
+    TCalSystem CalendarSystem() const { return FCalendarSystem; }
+    void SetCalendarSystem(TCalSystem Value) { FCalendarSystem = Value; }
     // A window of another program (an X window id) the next Execute opens over in place of the
     // active window; 0 for none.
     void SetOwnerWindowId(uintptr_t WindowId) { FOwnerWindowId = WindowId; }
@@ -198,6 +213,7 @@ private:
     bool FAllowTyping = false;
     String FMinDate, FMaxDate;
     TWeekdays FUnavailableWeekdays;
+    TCalSystem FCalendarSystem = csGregorian;
     std::vector<String> FMarkedDays;
     bool FShowWeekNumbers = false;
     bool FMarkToday = false;

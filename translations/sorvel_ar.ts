@@ -193,6 +193,12 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
 أو LANG)</translation>
     </message>
     <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>التقويم المعروض: gregorian أو persian أو islamic-civil أو thai
+(الافتراضي هو التقويم الذي يطبع تنسيق التاريخ سنواته)</translation>
+    </message>
+    <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
         <translation>العمود الأول في الأسبوع: من monday إلى sunday،

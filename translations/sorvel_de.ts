@@ -194,6 +194,12 @@ ar_EG, ...; Vorgabe: die Locale aus LC_ALL, LC_TIME
 oder LANG)</translation>
     </message>
     <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>der gezeigte Kalender: gregorian, persian, islamic-civil oder thai
+(Vorgabe: der, dessen Jahre das Datumsformat ausgibt)</translation>
+    </message>
+    <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
         <translation>die erste Spalte der Woche: monday bis sunday oder

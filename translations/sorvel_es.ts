@@ -195,6 +195,12 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
 regional de LC_ALL, LC_TIME o LANG)</translation>
     </message>
     <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>el calendario mostrado: gregorian, persian, islamic-civil o thai
+(por omisión, aquel cuyos años imprime el formato de fecha)</translation>
+    </message>
+    <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
         <translation>la primera columna de la semana: de monday a sunday,

@@ -196,6 +196,12 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
 LC_TIME ou LANG)</translation>
     </message>
     <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>le calendrier affiché : gregorian, persian, islamic-civil ou thai
+(par défaut celui dont le format de date écrit les années)</translation>
+    </message>
+    <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
         <translation>la première colonne de la semaine&#xa0;: de monday à sunday,

@@ -193,6 +193,12 @@ ar_EG, ...; ברירת מחדל: הגדרות האזור מ־LC_ALL, LC_TIME
 או LANG)</translation>
     </message>
     <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>לוח השנה המוצג: gregorian, persian, islamic-civil או thai
+(ברירת המחדל: הלוח שאת שנותיו מדפיסה תבנית התאריך)</translation>
+    </message>
+    <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
         <translation>העמודה הראשונה בשבוע: monday עד sunday, או 1 עד 7

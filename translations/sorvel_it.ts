@@ -196,6 +196,12 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
 LC_ALL, LC_TIME o LANG)</translation>
     </message>
     <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>il calendario mostrato: gregorian, persian, islamic-civil o thai
+(predefinito quello i cui anni stampa il formato della data)</translation>
+    </message>
+    <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
         <translation>la prima colonna della settimana: da monday a sunday,

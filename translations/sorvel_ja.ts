@@ -192,6 +192,12 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
 既定値は LC_ALL、LC_TIME、LANG のロケール)</translation>
     </message>
     <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>表示する暦: gregorian、persian、islamic-civil、thai のいずれか
+(既定は日付の書式が出力する年の暦)</translation>
+    </message>
+    <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
         <translation>週の最初の列: monday～sunday、または 1～7

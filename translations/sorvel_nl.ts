@@ -194,6 +194,12 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
 LC_TIME of LANG)</translation>
     </message>
     <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>de getoonde kalender: gregorian, persian, islamic-civil of thai
+(standaard die waarvan de datumnotatie de jaren schrijft)</translation>
+    </message>
+    <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
         <translation>de eerste kolom van de week: monday tot en met sunday,

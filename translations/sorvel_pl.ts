@@ -195,6 +195,12 @@ domyślnie ustawienia regionalne z LC_ALL, LC_TIME lub
 LANG)</translation>
     </message>
     <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>wyświetlany kalendarz: gregorian, persian, islamic-civil lub thai
+(domyślnie ten, którego lata wypisuje format daty)</translation>
+    </message>
+    <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
         <translation>pierwsza kolumna tygodnia: od monday do sunday lub od 1

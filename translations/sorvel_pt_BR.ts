@@ -193,6 +193,12 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
 LC_TIME ou LANG)</translation>
     </message>
     <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>o calendário mostrado: gregorian, persian, islamic-civil ou thai
+(padrão: aquele cujos anos o formato de data escreve)</translation>
+    </message>
+    <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
         <translation>a primeira coluna da semana: de monday a sunday, ou de

@@ -193,6 +193,12 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
 по умолчанию локаль из LC_ALL, LC_TIME или LANG)</translation>
     </message>
     <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>показываемый календарь: gregorian, persian, islamic-civil или thai
+(по умолчанию тот, чьи годы выводит формат даты)</translation>
+    </message>
+    <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
         <translation>первый столбец недели: от monday до sunday или от 1 до 7

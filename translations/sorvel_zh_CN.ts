@@ -192,6 +192,12 @@ ar_EG, ...; default the locale of LC_ALL, LC_TIME or LANG)</source>
 LC_ALL、LC_TIME 或 LANG 中的区域设置）</translation>
     </message>
     <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>显示的历法：gregorian、persian、islamic-civil 或 thai
+（默认为日期格式所输出年份的历法）</translation>
+    </message>
+    <message>
         <source>the first column of the week: monday to sunday, or 1 to 7
 (default the locale&apos;s)</source>
         <translation>每周的第一列：monday 到 sunday，或 1 到 7

@@ -75,7 +75,7 @@ TDateTime TCalendarAccessible::CellDate(int Col, int Row) const
     const int Day = Grid().DayForCell(Col, Row);
     const TDateTime Current = std::floor(Grid().Date());
     if (!Day || Current < 1.0) return 0;
-    return Current + (Day - Grid().Day());
+    return Current + (Day - Grid().ShownDay());
 }
 
 int TCalendarAccessible::CurrentIndex() const
@@ -84,10 +84,7 @@ int TCalendarAccessible::CurrentIndex() const
     return CurrentCell(Col, Row) ? IndexOf(Col, Row) : -1;
 }
 
-int TCalendarAccessible::childCount() const
-{
-    return Grid().Date() < 1.0 ? 0 : DaysInMonth(Grid().Year(), Grid().Month());
-}
+int TCalendarAccessible::childCount() const { return Grid().Date() < 1.0 ? 0 : Grid().ShownMonthDays(); }
 
 void TCalendarAccessible::FocusSent()
 {

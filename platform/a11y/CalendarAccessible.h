@@ -73,7 +73,7 @@ public:
     // The date a cell shows, or 0 for the weekday row and blank cells. Counted from the
     // current date so that it holds for any value the grid draws.
     TDateTime CellDate(int Col, int Row) const;
-    bool CurrentCell(int& Col, int& Row) const { return Grid().CellForDay(Grid().Day(), Col, Row); }
+    bool CurrentCell(int& Col, int& Row) const { return Grid().CellForDay(Grid().ShownDay(), Col, Row); }
     // The child index of a cell, its day less one, and of the current day's; -1 for a blank cell
     // or a header, which are no children.
     int IndexOf(int Col, int Row) const { return Grid().DayForCell(Col, Row) - 1; }

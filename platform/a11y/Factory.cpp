@@ -211,7 +211,7 @@ void CalendarMoveRefused(TCalendarView* View, int DCol, int DRow)
     if (!QAccessible::isActive() || !View->isVisible()) return;
     // Short words: the date was heard when the day was reached, and a key held down repeats them.
     const TCalendarGrid& Grid = View->Grid();
-    const bool First = Grid.Day() == 1, Last = Grid.Day() == DaysInMonth(Grid.Year(), Grid.Month());
+    const bool First = Grid.ShownDay() == 1, Last = Grid.ShownDay() == Grid.ShownMonthDays();
     const char* Edge = nullptr;
     if (DRow)
         Edge = DRow < 0 ? QT_TRANSLATE_NOOP("TCalendar", "start of month")

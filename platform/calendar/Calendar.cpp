@@ -85,11 +85,18 @@ void TCalendar::SetLocale(const String& Value) { SetDateLocale(TLocale(Value)); 
 
 void TCalendar::SetDateLocale(const TLocale& Value)
 {
-    FLocale = Value;
+    FLocale = Value.InCalendar(FGrid.System());
     if (auto* View = static_cast<TCalendarView*>(Handle())) {
         View->SetLocale(FLocale);
         View->update();
     }
+}
+
+void TCalendar::SetCalendarSystem(TCalendarSystem Value)
+{
+    FGrid.SetSystem(Value);
+    SetDateLocale(FLocale);
+    if (Handle()) static_cast<TCalendarView*>(Handle())->DateChanged();
 }
 
 String TCalendar::CellText(int Col, int Row, TDayNameForm Form) const
@@ -186,7 +193,7 @@ void TCalendar::Notify(const String& Text)
     auto* View = static_cast<TCalendarView*>(Handle());
     if (!View || !View->isVisible()) return;
     int Col = 0, Row = 0;
-    const QRect Cell = FGrid.CellForDay(FGrid.Day(), Col, Row) ? View->CellRect(Col, Row) : View->rect();
+    const QRect Cell = FGrid.CellForDay(FGrid.ShownDay(), Col, Row) ? View->CellRect(Col, Row) : View->rect();
     const auto Show = [View, Cell, Text] {
         QToolTip::showText(View->mapToGlobal(Cell.bottomLeft()), ToQ(Text), View, Cell, 4000);
     };

@@ -51,6 +51,14 @@ public:
     // The same with a locale resolved already: a dialog's, handed down from its form.
     void SetDateLocale(const TLocale& Value);
     const TLocale& DateLocale() const { return FLocale; }
+    // The calendar the grid, its steps, the spoken dates and the locale's dates follow (see
+    // TCalendarGrid::SetSystem); Year, Month, Day and CalendarDate stay Gregorian.
+    TCalendarSystem CalendarSystem() const { return FGrid.System(); }
+    void SetCalendarSystem(TCalendarSystem Value);
+    // The current day in that calendar.
+    int ShownYear() const { return FGrid.ShownYear(); }
+    int ShownMonth() const { return FGrid.ShownMonth(); }
+    int ShownDay() const { return FGrid.ShownDay(); }
     // The text of a cell as drawn: TCalendarGrid's, or with a locale its names (of the length
     // Form gives) and digits.
     String CellText(int Col, int Row, TDayNameForm Form = TDayNameForm::Short) const;

@@ -138,6 +138,7 @@ bool TCalendarGrid::HeldAt(int AYear, int AMonth)
 // EncodeDate as it always has, or is ignored, as the year write before year 1 is.
 void TCalendarGrid::NextMonth()
 {
+    if (!GregorianMonths(FSystem)) return StepShown(0, 1);
     const TParts C = Parts();
     const int Y = C.M == 12 ? C.Y + 1 : C.Y;
     const int M = C.M == 12 ? 1 : C.M + 1;
@@ -147,6 +148,7 @@ void TCalendarGrid::NextMonth()
 
 void TCalendarGrid::PrevMonth()
 {
+    if (!GregorianMonths(FSystem)) return StepShown(0, -1);
     const TParts C = Parts();
     const int Y = C.M == 1 ? C.Y - 1 : C.Y;
     const int M = C.M == 1 ? 12 : C.M - 1;
@@ -156,6 +158,7 @@ void TCalendarGrid::PrevMonth()
 
 void TCalendarGrid::NextYear()
 {
+    if (!GregorianMonths(FSystem)) return StepShown(1, 0);
     if (HeldAt(Year() + 1, Month())) return;
     if (IsLeapYear(Year()) && Month() == 2 && Day() == 29) SetDay(28);
     SetYear(Year() + 1);
@@ -163,11 +166,40 @@ void TCalendarGrid::NextYear()
 
 void TCalendarGrid::PrevYear()
 {
+    if (!GregorianMonths(FSystem)) return StepShown(-1, 0);
     if (HeldAt(Year() - 1, Month())) return;
     // The write of year 0 is ignored: nothing moves, and that is said.
     if (Year() == 1) return (void)HeldAtEnd(false);
     if (IsLeapYear(Year()) && Month() == 2 && Day() == 29) SetDay(28);
     SetYear(Year() - 1);
+}
+
+void TCalendarGrid::StepShown(int Years, int Months)
+{
+    const TParts C = Parts();
+    if (C.SD == 0) return;
+    const int Count = MonthsInYear(FSystem, C.SY);
+    int Index = (C.SM - 1) + Months;
+    int Y = C.SY + Years + (Index - (Index < 0 ? Count - 1 : 0)) / Count;
+    Index = (Index % Count + Count) % Count;
+    TDateTime Target = 0;
+    // Year 0 of these calendars does not exist: before year 1 lies before the range anyway.
+    if (!TryEncodeDate(FSystem, Y, Index + 1, std::min(C.SD, DaysInMonth(FSystem, Y, Index + 1)), Target))
+        Target = Years + Months < 0 ? 0.0 : 1e7;
+    StepTo(Target);
+}
+
+void TCalendarGrid::SetSystem(TCalendarSystem Value)
+{
+    FSystem = Value;
+    FPartsOf = std::nan("");
+}
+
+int TCalendarGrid::ShownMonthDays() const
+{
+    const TParts& C = Parts();
+    if (C.SD == 0) return 0;
+    return GregorianMonths(FSystem) ? DaysInMonth(C.Y, C.M) : DaysInMonth(FSystem, C.SY, C.SM);
 }
 
 void TCalendarGrid::SetStartOfWeek(int Value)
@@ -188,9 +220,19 @@ const TCalendarGrid::TParts& TCalendarGrid::Parts() const
     if (FPartsOf == FDate) return FParts;
     TParts P;
     DecodeDate(FDate, P.Y, P.M, P.D);
+    if (GregorianMonths(FSystem)) {
+        P.SY = P.D ? P.Y + YearOffset(FSystem) : 0;
+        P.SM = P.M;
+        P.SD = P.D;
+    } else {
+        const TCalendarDay Shown = SplitDate(FSystem, FDate);
+        P.SY = Shown.Year;
+        P.SM = Shown.Month;
+        P.SD = Shown.Day;
+    }
     // Day 1 of this month by counting back from the date itself, so that even a value past
     // 9999 that EncodeDate refuses still gets its days drawn. Below 1.0 there is no month.
-    if (P.D != 0) P.First = (DayOfWeek0(std::floor(FDate) - (P.D - 1)) - FStartOfWeek + 7) % 7;
+    if (P.SD != 0) P.First = (DayOfWeek0(std::floor(FDate) - (P.SD - 1)) - FStartOfWeek + 7) % 7;
     FParts = P;
     FPartsOf = FDate;
     return FParts;
@@ -202,15 +244,13 @@ int TCalendarGrid::DayForCell(int Col, int Row) const
     const int First = FirstColumn();
     if (First < 0) return 0;
     const int Day = (Row - 1) * ColCount + Col - First + 1;
-    const TParts C = Parts();
-    return Day >= 1 && Day <= DaysInMonth(C.Y, C.M) ? Day : 0;
+    return Day >= 1 && Day <= ShownMonthDays() ? Day : 0;
 }
 
 bool TCalendarGrid::CellForDay(int Day, int& Col, int& Row) const
 {
-    const TParts C = Parts();
     const int First = FirstColumn();
-    if (First < 0 || Day < 1 || Day > DaysInMonth(C.Y, C.M)) return false;
+    if (First < 0 || Day < 1 || Day > ShownMonthDays()) return false;
     const int Index = First + Day - 1;
     Col = Index % ColCount;
     Row = 1 + Index / ColCount;
@@ -220,7 +260,7 @@ bool TCalendarGrid::CellForDay(int Day, int& Col, int& Row) const
 TDateTime TCalendarGrid::CellDate(int Col, int Row) const
 {
     const int Day = DayForCell(Col, Row);
-    return Day ? std::floor(FDate) + (Day - this->Day()) : 0;
+    return Day ? std::floor(FDate) + (Day - ShownDay()) : 0;
 }
 
 int TCalendarGrid::IsoWeek(TDateTime Date)
@@ -246,7 +286,7 @@ int TCalendarGrid::WeekForRow(int Row) const
     // Thursday's column in this row, and its date counted from the current day.
     const int ThursdayCol = (4 - FStartOfWeek + 7) % 7;
     const int Index = (Row - 1) * ColCount + ThursdayCol - First;  // day number - 1
-    const TDateTime Thursday = std::floor(FDate) + (Index + 1 - Day());
+    const TDateTime Thursday = std::floor(FDate) + (Index + 1 - ShownDay());
     return Thursday >= 1.0 ? IsoWeek(Thursday) : 1;
 }
 
@@ -266,16 +306,23 @@ void TCalendarGrid::SelectCell(int Col, int Row)
         if (OnLimit) OnLimit(CellDate(Col, Row) > FMaxDate && FMaxDate != 0);
         return;
     }
-    SetDay(Day);
+    if (GregorianMonths(FSystem))
+        SetDay(Day);
+    else if (Day != ShownDay())
+        Change(CellDate(Col, Row));
 }
 
 bool TCalendarGrid::MoveCurrent(int DCol, int DRow)
 {
     int Col = 0, Row = 0;
-    if (!CellForDay(Day(), Col, Row)) return false;
+    if (!CellForDay(ShownDay(), Col, Row)) return false;
     const int Target = DayForCell(Col + DCol, Row + DRow);
     if (!Target) return false;
-    if (!HeldAtLimit(CellDate(Col + DCol, Row + DRow))) SetDay(Target);
+    if (HeldAtLimit(CellDate(Col + DCol, Row + DRow))) return true;
+    if (GregorianMonths(FSystem))
+        SetDay(Target);
+    else if (Target != ShownDay())
+        Change(CellDate(Col + DCol, Row + DRow));
     return true;
 }
 

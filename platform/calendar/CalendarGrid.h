@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "sorvel/forms/CalendarSystem.h"
 #include "sorvel/runtime/SysUtils.h"
 
 namespace Sorvel {
@@ -20,6 +21,7 @@ public:
     // Stores the value as it is and always counts as a change, even when it is the same.
     void SetDate(TDateTime Value);
 
+    // Gregorian, whatever calendar is shown.
     int Year() const;
     int Month() const;
     int Day() const;
@@ -30,7 +32,17 @@ public:
     void SetMonth(int Value);
     void SetDay(int Value);
 
-    // Keep the day, lowered to the last day of a shorter month.
+    // The calendar the grid shows its months in: cells, steps and the shown day follow it, while
+    // Year, Month, Day and their writes stay Gregorian. Gregorian by default.
+    TCalendarSystem System() const { return FSystem; }
+    void SetSystem(TCalendarSystem Value);
+    // The date's day in the shown calendar.
+    int ShownYear() const { return Parts().SY; }
+    int ShownMonth() const { return Parts().SM; }
+    int ShownDay() const { return Parts().SD; }
+    int ShownMonthDays() const;
+
+    // Keep the day, lowered to the last day of a shorter month; months of the shown calendar.
     void NextMonth();
     void PrevMonth();
     // 29 February of a leap year first becomes the 28th (a change of its own), then SetYear.
@@ -76,7 +88,8 @@ public:
     // of them whatever day the week starts on); 0 for the weekday row and a row with no day.
     int WeekForRow(int Row) const;
 
-    // The day shown in a cell: 0 for the weekday row, blank cells and cells off the grid.
+    // The day shown in a cell (in the shown calendar): 0 for the weekday row, blank cells and
+    // cells off the grid.
     int DayForCell(int Col, int Row) const;
     // The inverse of DayForCell; false for a day the current month does not have.
     bool CellForDay(int Day, int& Col, int& Row) const;
@@ -113,6 +126,7 @@ private:
     // asks for them for every cell.
     struct TParts {
         int Y = 0, M = 0, D = 0, First = -1;
+        int SY = 0, SM = 0, SD = 0;  // in the shown calendar
     };
     const TParts& Parts() const;
 
@@ -125,9 +139,12 @@ private:
     bool HeldAtEnd(bool End);
     // A month or year step to AYear/AMonth that a limit or the calendar's end holds.
     bool HeldAt(int AYear, int AMonth);
+    // A step by years and months in a calendar whose months are not the Gregorian ones.
+    void StepShown(int Years, int Months);
 
     TDateTime FDate;
     int FStartOfWeek = 0;
+    TCalendarSystem FSystem = TCalendarSystem::Gregorian;
     TDateTime FMinDate = 0, FMaxDate = 0;
     int FUnavailableWeekdays = 0;
     std::map<int, String> FMarks;

@@ -248,7 +248,7 @@ void TCalendarView::Paint(QPainter& P, const QRegion& Region, bool KeptHeading)
     // The control's font colour reaches the palette through FontChanged.
     const QColor TextColor = Pal.color(QPalette::Text);
     int CurCol = -1, CurRow = -1;
-    Grid.CellForDay(Grid.Day(), CurCol, CurRow);
+    Grid.CellForDay(Grid.ShownDay(), CurCol, CurRow);
 
     for (int Row = 0; Row < TCalendarGrid::RowCount; ++Row)
         for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col) {
@@ -271,8 +271,9 @@ void TCalendarView::Paint(QPainter& P, const QRegion& Region, bool KeptHeading)
             }
             const String Text = CellText(Col, Row, Names);
             if (Text.empty()) continue;
-            // An unavailable day: fainter (still above 4.5 : 1 on the default field) and struck
-            // through, so that it does not rest on its colour alone.
+            // An unavailable day: fainter (still above 4.5 : 1 on the default field) with a corner
+            // cut off, so that it does not rest on its colour alone. Nothing crosses the digit: a
+            // struck "١" reads as "+", a struck "٨" as "A".
             const bool Unavailable = Day != 0 && !Grid.Available(Day);
             if (Unavailable && !Current) Ink = Mixed(Ink, Pal.color(QPalette::Base), 0.6);
             // A marked day in bold with a dot in its corner, both in the cell's own ink.
@@ -282,9 +283,16 @@ void TCalendarView::Paint(QPainter& P, const QRegion& Region, bool KeptHeading)
             const TCellText& Laid = Marked ? (*Bold)(Text) : Plain(Text);
             DrawCentred(P, R, Laid);
             if (Unavailable) {
-                const int Half = int(Laid.Width) / 2 + 1;
-                const int Y = R.center().y() + 1;
-                P.drawLine(R.center().x() - Half, Y, R.center().x() + Half, Y);
+                // The lower corner on the line's starting side, away from a marked day's dot.
+                const int Side = std::max(4, std::min(W, H) / 3);
+                const int X = isRightToLeft() ? R.right() + 1 : R.left(), Dir = isRightToLeft() ? -1 : 1;
+                const QPoint Corner[3] = {
+                    {X, R.bottom() + 1}, {X, R.bottom() + 1 - Side}, {X + Dir * Side, R.bottom() + 1}};
+                P.setPen(Qt::NoPen);
+                P.setBrush(Ink);
+                P.drawPolygon(Corner, 3);
+                P.setBrush(Qt::NoBrush);
+                P.setPen(Ink);
             }
             if (Marked) {
                 const int Dot = std::max(3, H / 5);

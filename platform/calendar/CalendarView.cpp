@@ -79,7 +79,7 @@ bool TCalendarView::Key(int Key, bool Ctrl)
     case Qt::Key_PageUp: Ctrl ? FGrid.PrevYear() : FGrid.PrevMonth(); break;
     case Qt::Key_PageDown: Ctrl ? FGrid.NextYear() : FGrid.NextMonth(); break;
     case Qt::Key_Home: ToDay(1); break;
-    case Qt::Key_End: ToDay(DaysInMonth(FGrid.Year(), FGrid.Month())); break;
+    case Qt::Key_End: ToDay(FGrid.ShownMonthDays()); break;
     default: return false;
     }
     return true;
@@ -98,11 +98,11 @@ bool TCalendarView::Typed(const QKeyEvent* Event)
 // arrow into the month's edge is.
 void TCalendarView::ToDay(int Day)
 {
-    if (Day == FGrid.Day() && FGrid.WithinLimits(FGrid.Date())) {
+    if (Day == FGrid.ShownDay() && FGrid.WithinLimits(FGrid.Date())) {
         if (OnMoveRefused) OnMoveRefused(Day == 1 ? -1 : 1, 0);
         return;
     }
-    FGrid.StepTo(std::floor(FGrid.Date()) + (Day - FGrid.Day()));
+    FGrid.StepTo(std::floor(FGrid.Date()) + (Day - FGrid.ShownDay()));
 }
 
 void TCalendarView::Move(int DCol, int DRow)
@@ -122,7 +122,7 @@ void TCalendarView::focusOutEvent(QFocusEvent*)
 void TCalendarView::UpdateCurrentCell()
 {
     int Col = 0, Row = 0;
-    if (FGrid.CellForDay(FGrid.Day(), Col, Row))
+    if (FGrid.CellForDay(FGrid.ShownDay(), Col, Row))
         update(CellRect(Col, Row));
     else
         update();
@@ -131,15 +131,15 @@ void TCalendarView::UpdateCurrentCell()
 void TCalendarView::DateChanged()
 {
     int Col = -1, Row = -1;
-    const bool Found = FGrid.CellForDay(FGrid.Day(), Col, Row);
-    if (Found && FShownCol >= 0 && FShownYear == FGrid.Year() && FShownMonth == FGrid.Month() &&
+    const bool Found = FGrid.CellForDay(FGrid.ShownDay(), Col, Row);
+    if (Found && FShownCol >= 0 && FShownYear == FGrid.ShownYear() && FShownMonth == FGrid.ShownMonth() &&
         FShownStart == FGrid.StartOfWeek()) {
         update(CellRect(FShownCol, FShownRow));
         update(CellRect(Col, Row));
     } else
         update();
-    FShownYear = FGrid.Year();
-    FShownMonth = FGrid.Month();
+    FShownYear = FGrid.ShownYear();
+    FShownMonth = FGrid.ShownMonth();
     FShownStart = FGrid.StartOfWeek();
     FShownCol = Found ? Col : -1;
     FShownRow = Row;

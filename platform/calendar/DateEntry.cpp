@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 
 #include "sorvel/calendar/CalendarView.h"
 #include "sorvel/forms/Guarded.h"
@@ -13,12 +14,37 @@
 
 namespace Sorvel {
 
+// CompleteDate in another calendar: the parts typed are that calendar's.
+static TDateReading CompleteInCalendar(const TTypedDate& Typed, TCalendarSystem System, TDateTime Shown,
+                                       TDateTime& Date)
+{
+    static const TDateTime Last = EncodeDate(9999, 12, 31);
+    const TCalendarDay At = SplitDate(System, Shown);
+    const int Year = Typed.Year.value_or(At.Year), Month = Typed.Month.value_or(At.Month);
+    // A year whose Gregorian days all lie outside 1..9999.
+    TDateTime First = 0, Final = 0;
+    const int Gregorian = Year - YearOffset(System);
+    if (GregorianMonths(System) ? Gregorian < 1 || Gregorian > 9999
+                                : !TryEncodeDate(System, Year, 1, 1, First) || First > Last ||
+                                      !TryEncodeDate(System, Year + 1, 1, 1, Final) || Final <= 1.0)
+        return TDateReading::OutOfRange;
+    if (Month < 1 || Month > MonthsInYear(System, Year)) return TDateReading::NoDate;
+    const int Day = Typed.Day ? *Typed.Day : std::min(At.Day, DaysInMonth(System, Year, Month));
+    TDateTime Found = 0;
+    if (!TryEncodeDate(System, Year, Month, Day, Found)) return TDateReading::NoDate;
+    if (Found < 1.0 || Found >= Last + 1.0) return TDateReading::OutOfRange;
+    Date = Found;
+    return TDateReading::Date;
+}
+
 TDateReading ReadTypedDate(const String& Text, const TLocale& Locale, bool DayFirst, TDateTime Shown, TDateTime& Date)
 {
     const std::optional<TTypedDate> Typed =
         Locale.Empty() ? ReadDateText(Text, DayFirst ? TFieldOrder::DayMonthYear : TFieldOrder::MonthDayYear, true)
                        : Locale.ReadDate(Text);
-    return Typed ? CompleteDate(*Typed, Shown, Date) : TDateReading::NoDate;
+    if (!Typed) return TDateReading::NoDate;
+    return Locale.Calendar() == TCalendarSystem::Gregorian ? CompleteDate(*Typed, Shown, Date)
+                                                           : CompleteInCalendar(*Typed, Locale.Calendar(), Shown, Date);
 }
 
 namespace {

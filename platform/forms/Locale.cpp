@@ -1,12 +1,21 @@
 #include "sorvel/forms/Locale.h"
 
+#include <unicode/dtfmtsym.h>
+#include <unicode/dtptngen.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include <QCalendar>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
+#include <QTextBoundaryFinder>
 #include <QTranslator>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "sorvel/forms/Strings.h"
 
@@ -18,7 +27,46 @@ namespace Sorvel {
 
 struct TLocaleData {
     QLocale Locale;
+    mutable std::optional<std::array<String, 7>> Narrow;  // made on first use, 0 = Sunday
 };
+
+namespace {
+bool AllDifferent(const std::array<String, 7>& Names)
+{
+    return std::set<String>(Names.begin(), Names.end()).size() == Names.size();
+}
+
+// The ends of Text's characters as a reader sees them (a letter with its marks is one).
+std::vector<qsizetype> CharacterEnds(const QString& Text)
+{
+    std::vector<qsizetype> Ends;
+    QTextBoundaryFinder Finder(QTextBoundaryFinder::Grapheme, Text);
+    while (Finder.toNextBoundary() > 0) Ends.push_back(Finder.position());
+    return Ends;
+}
+}  // namespace
+
+std::array<String, 7> DistinctDayNames(const std::array<String, 7>& Narrow, const std::array<String, 7>& Short,
+                                       const std::array<String, 7>& Long)
+{
+    if (AllDifferent(Narrow)) return Narrow;
+    if (!AllDifferent(Short)) return AllDifferent(Long) ? Long : Short;
+    std::array<String, 7> Cut;
+    for (size_t i = 0; i < Short.size(); ++i) {
+        const QString Name = ToQ(Short[i]);
+        Cut[i] = Short[i];
+        for (const qsizetype End : CharacterEnds(Name)) {
+            const String Start = FromQ(Name.left(End));
+            bool Shared = false;
+            for (size_t k = 0; k < Short.size(); ++k) Shared = Shared || (k != i && Short[k].starts_with(Start));
+            if (!Shared) {
+                Cut[i] = Start;
+                break;
+            }
+        }
+    }
+    return AllDifferent(Cut) ? Cut : Short;
+}
 
 namespace {
 // "de_DE.UTF-8" as Qt names it; the codeset says nothing of the language.
@@ -87,6 +135,111 @@ QString WithoutWeekday(const QString& Format)
     return (Format.left(Start) + Format.mid(End)).trimmed();
 }
 
+// ICU's names of the calendars, in the order of TCalendarSystem.
+const char* const IcuCalendars[] = {"gregorian", "persian", "islamic-civil", "buddhist"};
+
+// ICU's name of the locale (its language, its script where that is not the language's usual one
+// in its territory, its territory), in Calendar, with Western digits: the locale's own digits
+// are Qt's, put in afterwards, so that the heading keeps the digits of the grid.
+std::string IcuName(const QLocale& L, TCalendarSystem Calendar)
+{
+    QString Name = "en";
+    if (L.language() != QLocale::C) {
+        Name = QLocale::languageToCode(L.language());
+        if (L.script() != QLocale(L.language(), L.territory()).script())
+            Name += '_' + QLocale::scriptToCode(L.script());
+        if (L.territory() != QLocale::AnyTerritory) Name += '_' + QLocale::territoryToCode(L.territory());
+    }
+    return Name.toStdString() + "@calendar=" + IcuCalendars[int(Calendar)] + ";numbers=latn";
+}
+
+// A date with its day, month and year in the locale's own pattern for them (skeleton yMMMMd),
+// or its full date with the weekday.
+// Reading: the day's pattern, strictly, for a date typed in it.
+enum class TIcuForm { Day, Full, Reading };
+
+// Made once per locale and form: the pattern generator loads the locale's whole date data.
+const icu::DateFormat* IcuFormat(const std::string& Name, TIcuForm Form)
+{
+    static std::map<std::pair<std::string, TIcuForm>, std::unique_ptr<icu::DateFormat>> Made;
+    auto [It, New] = Made.try_emplace({Name, Form});
+    if (!New) return It->second.get();
+    UErrorCode Status = U_ZERO_ERROR;
+    const icu::Locale Where(Name.c_str());
+    std::unique_ptr<icu::DateFormat> Format;
+    if (Form == TIcuForm::Full) {
+        Format.reset(icu::DateFormat::createDateInstance(icu::DateFormat::kFull, Where));
+    } else {
+        const std::unique_ptr<icu::DateTimePatternGenerator> Patterns(
+            icu::DateTimePatternGenerator::createInstance(Where, Status));
+        if (U_SUCCESS(Status)) {
+            const icu::UnicodeString Pattern = Patterns->getBestPattern(icu::UnicodeString(u"yMMMMd"), Status);
+            if (U_SUCCESS(Status)) Format = std::make_unique<icu::SimpleDateFormat>(Pattern, Where, Status);
+        }
+    }
+    if (!Format || U_FAILURE(Status)) return nullptr;
+    Format->setTimeZone(*icu::TimeZone::getGMT());
+    Format->setLenient(Form != TIcuForm::Reading);
+    It->second = std::move(Format);
+    return It->second.get();
+}
+
+QString FromIcu(const icu::UnicodeString& Text)
+{
+    return QString(reinterpret_cast<const QChar*>(Text.getBuffer()), Text.length());
+}
+
+// ICU's Western digits as the locale's own.
+QString WithDigits(QString Text, const QLocale& L)
+{
+    const QList<uint> Zero = L.zeroDigit().toUcs4();
+    if (Zero.size() != 1 || Zero[0] == '0') return Text;
+    QString Out;
+    for (const QChar C : Text) {
+        if (C >= '0' && C <= '9') {
+            const char32_t Digit = Zero[0] + (C.unicode() - '0');
+            Out += QString::fromUcs4(&Digit, 1);
+        } else {
+            Out += C;
+        }
+    }
+    return Out;
+}
+
+// ICU counts milliseconds from 1 January 1970.
+TDateTime UnixDay() { return EncodeDate(1970, 1, 1); }
+
+// Text read as the heading writes a date, its digits any; false where it is not written so.
+bool ReadIcuDate(const QLocale& L, TCalendarSystem Calendar, const QString& Text, TDateTime& Date)
+{
+    const icu::DateFormat* Format = IcuFormat(IcuName(L, Calendar), TIcuForm::Reading);
+    if (!Format) return false;
+    QString Western;
+    for (const QChar C : Text) Western += C.isDigit() ? QChar('0' + C.digitValue()) : C;
+    const icu::UnicodeString Typed(reinterpret_cast<const char16_t*>(Western.utf16()), int32_t(Western.size()));
+    icu::ParsePosition At(0);
+    const UDate When = Format->parse(Typed, At);
+    if (At.getErrorIndex() >= 0 || At.getIndex() != Typed.length()) return false;
+    Date = std::floor(When / 86400000.0) + UnixDay();
+    return true;
+}
+
+QString IcuDate(const QLocale& L, TCalendarSystem Calendar, TIcuForm Form, TDateTime Date)
+{
+    const icu::DateFormat* Format = IcuFormat(IcuName(L, Calendar), Form);
+    if (!Format || Date < 1.0) return {};
+    icu::UnicodeString Text;
+    Format->format((std::floor(Date) - UnixDay()) * 86400000.0, Text);
+    return WithDigits(FromIcu(Text), L);
+}
+
+QCalendar QtCalendar(TCalendarSystem Calendar)
+{
+    return QCalendar(Calendar == TCalendarSystem::Persian        ? QCalendar::System::Jalali
+                     : Calendar == TCalendarSystem::IslamicCivil ? QCalendar::System::IslamicCivil
+                                                                 : QCalendar::System::Gregorian);
+}
+
 // The order of the day, month and year fields of a date format.
 TFieldOrder FieldOrder(const QString& Format)
 {
@@ -103,7 +256,7 @@ TLocale::TLocale(const String& Name)
     if (L.language() == QLocale::C) return;
     FName = FromQ(L.name());
     FHost = Name == "system";
-    FData = std::make_shared<const TLocaleData>(TLocaleData{QLocale(ToQ(FName))});
+    FData = std::make_shared<const TLocaleData>(TLocaleData{QLocale(ToQ(FName)), std::nullopt});
 }
 
 namespace {
@@ -124,15 +277,39 @@ bool TLocale::Known(const String& Name)
     return Name == "system" || IsC(S) || QLocale(S).language() != QLocale::C;
 }
 
+TLocale TLocale::InCalendar(TCalendarSystem Calendar) const
+{
+    TLocale Copy = *this;
+    Copy.FCalendar = Calendar;
+    return Copy;
+}
+
 String TLocale::DateText(TDateTime Date) const
 {
     const QLocale L = Of(FData);
-    return FromQ(L.toString(ToQDate(Date), WithoutWeekday(L.dateFormat(QLocale::LongFormat))));
+    // The English dialog's own form: its names, in the order of the C locale.
+    if (Empty() && FCalendar == TCalendarSystem::Gregorian)
+        return FromQ(L.toString(ToQDate(Date), WithoutWeekday(L.dateFormat(QLocale::LongFormat))));
+    return FromQ(IcuDate(L, FCalendar, TIcuForm::Day, Date));
 }
 
 String TLocale::LongDateText(TDateTime Date) const
 {
+    if (FCalendar != TCalendarSystem::Gregorian) return FromQ(IcuDate(Of(FData), FCalendar, TIcuForm::Full, Date));
     return FromQ(Of(FData).toString(ToQDate(Date), QLocale::LongFormat));
+}
+
+String TLocale::MonthName(int Month) const
+{
+    if (Month < 1 || Month > 13) return {};
+    if (Empty() && FCalendar == TCalendarSystem::Gregorian) return Month <= 12 ? LongMonthNames[Month - 1] : "";
+    UErrorCode Status = U_ZERO_ERROR;
+    const icu::DateFormatSymbols Symbols(icu::Locale(IcuName(Of(FData), FCalendar).c_str()),
+                                         IcuCalendars[int(FCalendar)], Status);
+    int32_t Count = 0;
+    const icu::UnicodeString* Names =
+        Symbols.getMonths(Count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
+    return U_SUCCESS(Status) && Month <= Count ? FromQ(FromIcu(Names[Month - 1])) : String();
 }
 
 String TLocale::DayName(int DayOfWeek0, TDayNameForm Form) const
@@ -140,19 +317,33 @@ String TLocale::DayName(int DayOfWeek0, TDayNameForm Form) const
     const QLocale::FormatType Type = Form == TDayNameForm::Long    ? QLocale::LongFormat
                                      : Form == TDayNameForm::Short ? QLocale::ShortFormat
                                                                    : QLocale::NarrowFormat;
+    const QLocale L = Of(FData);
     // Qt counts from Monday = 1 to Sunday = 7.
+    const auto Name = [&L](int Day, QLocale::FormatType Type) {
+        return FromQ(L.standaloneDayName(Day == 0 ? 7 : Day, Type));
+    };
     const int Day = ((DayOfWeek0 % 7) + 7) % 7;
-    return FromQ(Of(FData).standaloneDayName(Day == 0 ? 7 : Day, Type));
+    if (Type != QLocale::NarrowFormat) return Name(Day, Type);
+    const auto Week = [&Name](QLocale::FormatType Type) {
+        std::array<String, 7> Names;
+        for (int D = 0; D < 7; ++D) Names[D] = Name(D, Type);
+        return Names;
+    };
+    const auto Distinct = [&Week] {
+        return DistinctDayNames(Week(QLocale::NarrowFormat), Week(QLocale::ShortFormat), Week(QLocale::LongFormat));
+    };
+    if (!FData) return Distinct()[Day];
+    if (!FData->Narrow) FData->Narrow = Distinct();
+    return (*FData->Narrow)[Day];
 }
 
 String TLocale::SpokenDate(TDateTime Date) const
 {
     if (Date < 1.0) return {};
     if (!Empty()) return LongDateText(Date);
-    int Year = 0, Month = 0, Day = 0;
-    DecodeDate(Date, Year, Month, Day);
-    return SpokenDayName(DayOfWeek0(Date)) + ", " + IntToStr(Day) + " " + LongMonthNames[Month - 1] + " " +
-           IntToStr(Year);
+    const TCalendarDay Day = SplitDate(FCalendar, Date);
+    return SpokenDayName(DayOfWeek0(Date)) + ", " + IntToStr(Day.Day) + " " + MonthName(Day.Month) + " " +
+           IntToStr(Day.Year);
 }
 
 String TLocale::SpokenDayName(int DayOfWeek0) const
@@ -177,9 +368,18 @@ std::optional<TTypedDate> TLocale::ReadDate(const String& Text) const
     const QLocale L = Of(FData);
     const QString Typed = ToQ(Text).trimmed();
     const QString Long = L.dateFormat(QLocale::LongFormat);
+    // As the heading writes it, then Qt's long forms. In the Thai solar calendar the year typed
+    // is already the Buddhist era's.
+    if (TDateTime Date = 0; ReadIcuDate(L, FCalendar, Typed, Date) && Date >= 1.0) {
+        const TCalendarDay Day = SplitDate(FCalendar, Date);
+        return TTypedDate{Day.Year, Day.Month, Day.Day};
+    }
+    const QCalendar Calendar = QtCalendar(FCalendar);
     for (const QString& Format : {WithoutWeekday(Long), Long}) {
-        const QDate Day = L.toDate(Typed, Format);
-        if (Day.isValid()) return TTypedDate{Day.year(), Day.month(), Day.day()};
+        const QDate Day = L.toDate(Typed, Format, Calendar);
+        if (!Day.isValid()) continue;
+        const QCalendar::YearMonthDay Parts = Calendar.partsFromDate(Day);
+        return TTypedDate{Parts.year, Parts.month, Parts.day};
     }
     // Numbers in any digits, whatever stands between them (the locale's own punctuation, the
     // direction marks of a right-to-left short date); English month names in English.

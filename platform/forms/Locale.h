@@ -1,9 +1,11 @@
 #pragma once
 // A locale's way of writing dates and numbers, and our own texts in its language: Qt's locale
 // data (CLDR) and the translations compiled into the library.
+#include <array>
 #include <memory>
 #include <optional>
 
+#include "sorvel/forms/CalendarSystem.h"
 #include "sorvel/runtime/DateText.h"
 #include "sorvel/runtime/SysUtils.h"
 
@@ -12,6 +14,14 @@ namespace Sorvel {
 enum class TDayNameForm { Long, Short, Narrow };
 
 struct TLocaleData;
+
+// A week's names for a row of headers with no two alike: the narrow ones where they differ
+// ("P W Ś C P S N" in Polish do not), else each short name cut to its shortest start that no
+// other short name begins with, in whole characters ("pon." and "pt." give "po" and "pt"), else
+// the short names, else the long ones.
+SORVEL_EXPORT std::array<String, 7> DistinctDayNames(const std::array<String, 7>& Narrow,
+                                                     const std::array<String, 7>& Short,
+                                                     const std::array<String, 7>& Long);
 
 // Copies freely: copies share the locale resolved when it was made, so that a dialog resolves
 // its locale once and hands it down.
@@ -34,12 +44,20 @@ public:
     // "POSIX" and "system".
     static bool Known(const String& Name);
 
-    // A date as a native speaker writes it with its day: the locale's long date without the
-    // weekday ("23. Mai 1992", "23 мая 1992 г.", "1992年5月23日").
+    // The same locale with its dates in Calendar: DateText, LongDateText, SpokenDate, MonthName
+    // and ReadDate follow it. Gregorian unless set; with no locale, English names.
+    TLocale InCalendar(TCalendarSystem Calendar) const;
+    TCalendarSystem Calendar() const { return FCalendar; }
+
+    // A date as a native speaker writes it with its day: the locale's own pattern for day, month
+    // and year ("23. Mai 1992", "23 мая 1992 г.", "1992年5月23日"), with no weekday.
     String DateText(TDateTime Date) const;
     // The long date with its weekday, as a screen reader speaks it ("Samstag, 23. Mai 1992").
     String LongDateText(TDateTime Date) const;
-    // 0 = Sunday.
+    // The name of a month (1 = the first) of the calendar as a date writes it ("stycznia");
+    // English with no locale.
+    String MonthName(int Month) const;
+    // 0 = Sunday. The narrow names of a week are never two alike (DistinctDayNames).
     String DayName(int DayOfWeek0, TDayNameForm Form) const;
     // A date as a screen reader speaks it: LongDateText, or with no locale the fixed English of
     // the grid's own weekday row ("Saturday, 23 May 1992"); empty for a value with no day.
@@ -52,10 +70,10 @@ public:
     // In the locale's digits, without grouping.
     String NumberText(int Value) const;
     bool RightToLeft() const;
-    // A date as a person of the locale types it: its short date in numbers in its order, with one
-    // or two digits a part, short years, its own digits or ASCII ones and any punctuation between
-    // them ("14.3.1960", "14.03.60" in German; ISO 8601's order too, as ReadDateText reads it),
-    // or its long date with the month's name ("14. März 1960"). Empty when Text is neither.
+    // A date as a person of the locale types it, in its calendar (the parts are that calendar's): its short date in
+    // numbers in its order, with one or two digits a part, short years, its own digits or ASCII ones and any
+    // punctuation between them ("14.3.1960", "14.03.60" in German; ISO 8601's order too, as ReadDateText reads it), or
+    // its long date with the month's name ("14. März 1960"). Empty when Text is neither.
     std::optional<TTypedDate> ReadDate(const String& Text) const;
 
     // Our own text Source (as written in the code or a layout) in the locale's language: for
@@ -66,7 +84,8 @@ public:
 
 private:
     String FName;
-    bool FHost = false;                        // "system": the host's translators come first
+    bool FHost = false;  // "system": the host's translators come first
+    TCalendarSystem FCalendar = TCalendarSystem::Gregorian;
     std::shared_ptr<const TLocaleData> FData;  // none for no locale
 };
 

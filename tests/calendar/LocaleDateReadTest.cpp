@@ -70,3 +70,44 @@ TEST(LocaleDateRead, ShortAndLongDatesOfEachLocale)
 }
 
 }  // namespace
+
+namespace {
+
+struct TCalendarCase {
+    const char* Locale;
+    TCalendarSystem Calendar;
+    const char* Text;
+    TDateReading Reading;
+    int Year = 0, Month = 0, Day = 0;  // Gregorian
+};
+
+// In another calendar the parts typed are that calendar's; read against Friday 15 January 2027
+// shown (25 Dey 1405, 2570 in the Buddhist era).
+TEST(LocaleDateRead, TheCalendarsOwnParts)
+{
+    const TCalendarCase Cases[] = {
+        {"fa_IR", TCalendarSystem::Persian, "۱۴۰۵/۱۱/۱", Ok, 2027, 1, 21},
+        {"fa_IR", TCalendarSystem::Persian, "1405/11/1", Ok, 2027, 1, 21},
+        {"fa_IR", TCalendarSystem::Persian, "۲۵ دی ۱۴۰۵", Ok, 2027, 1, 15},
+        {"fa_IR", TCalendarSystem::Persian, "1404", Ok, 2026, 1, 15},
+        {"fa_IR", TCalendarSystem::Persian, "1405/12/30", No},  // 1405 is no leap year
+        {"fa_IR", TCalendarSystem::Persian, "9999/1/1", TDateReading::OutOfRange},
+        {"", TCalendarSystem::Persian, "11/1/1405", Ok, 2027, 1, 21},
+        {"ar_SA", TCalendarSystem::IslamicCivil, "1/9/1448", Ok, 2027, 2, 8},
+        {"th_TH", TCalendarSystem::ThaiSolar, "15/1/2570", Ok, 2027, 1, 15},
+        {"th_TH", TCalendarSystem::ThaiSolar, "15 มกราคม 2570", Ok, 2027, 1, 15},
+        {"th_TH", TCalendarSystem::ThaiSolar, "15/1/543", TDateReading::OutOfRange},
+    };
+    const TDateTime Shown = EncodeDate(2027, 1, 15);
+    for (const TCalendarCase& C : Cases) {
+        TDateTime Date = 0;
+        const TDateReading Reading =
+            ReadTypedDate(C.Text, TLocale(C.Locale).InCalendar(C.Calendar), false, Shown, Date);
+        EXPECT_EQ(Reading, C.Reading) << C.Locale << " \"" << C.Text << '"';
+        if (Reading == Ok && C.Reading == Ok) {
+            EXPECT_EQ(Date, EncodeDate(C.Year, C.Month, C.Day)) << C.Text;
+        }
+    }
+}
+
+}  // namespace

@@ -62,7 +62,7 @@ for want in fonts-noto-core fonts-noto-cjk; do
     grep -qE "(^|, )$want(,|$)" <<<"$recommends" || fail "libsorvel1 does not recommend $want: $recommends"
 done
 echo "libsorvel1 recommends: $recommends"
-echo "libsorvel-dev: $(depends libsorvel-dev 'libsorvel1 \(= 1\.0-1\)' 'qt6-base-dev ' 'qt6-svg-dev' 'libxcb1-dev' 'libfontconfig-dev')"
+echo "libsorvel-dev: $(depends libsorvel-dev 'libsorvel1 \(= 1\.0-1\)' 'qt6-base-dev ' 'qt6-svg-dev' 'libxcb1-dev' 'libfontconfig-dev' 'libicu-dev')"
 pick_depends=$(depends sorvel-pick 'libsorvel1 \(>= 1\.0-1\)' 'libqt6core6 ')
 echo "sorvel-pick: $pick_depends"
 ! grep -E -- '-dev( |,|$)' <<<"$pick_depends" || fail "sorvel-pick depends on a development package"

@@ -81,7 +81,7 @@ TEST(LocalePick, UsageIsTranslatedRowByRowWithItsColumnsKept)
     const String English = UsageText();
     const std::vector<String> EnglishLines = Split(English);
     EXPECT_NE(std::find(EnglishLines.begin(), EnglishLines.end(),
-                        "  --attach=WINDOW       the window (an X id) the dialog is made transient for"),
+                        "  --attach=WINDOW         the window (an X id) the dialog is made transient for"),
               EnglishLines.end())
         << English;
     for (const String& Name : TestSupport::ShippedLocales()) {

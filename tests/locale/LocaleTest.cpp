@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <array>
 #include <clocale>
 #include <cstdlib>
 #include <regex>
@@ -42,7 +43,7 @@ struct TLocaleCase {
 // Hungarian and Finnish punctuation, Saturday-first weeks, Arabic-Indic and Persian digits.
 const TLocaleCase Locales[] = {
     {"en_US", "May 23, 1992", 0, "Sun", false, "23"},  {"de_DE", "23. Mai 1992", 1, "Mo", false, "23"},
-    {"fr_FR", "23 mai 1992", 1, "lun.", false, "23"},  {"ru_RU", "23 мая 1992 г.", 1, "пн", false, "23"},
+    {"fr_FR", "23 mai 1992", 1, "lun.", false, "23"},  {"ru_RU", "23 мая 1992\u202Fг.", 1, "пн", false, "23"},
     {"pl_PL", "23 maja 1992", 1, "pon.", false, "23"}, {"cs_CZ", "23. května 1992", 1, "po", false, "23"},
     {"ja_JP", "1992年5月23日", 0, "日", false, "23"},  {"zh_CN", "1992年5月23日", 0, "周日", false, "23"},
     {"hu_HU", "1992. május 23.", 1, "H", false, "23"}, {"fi_FI", "23. toukokuuta 1992", 1, "ma", false, "23"},
@@ -222,12 +223,17 @@ protected:
 
     void TearDown() override { Application->OnException = nullptr; }
 
-    // Executes the dialog on 23 May 1992 with Act run inside it; the dialog is then cancelled.
-    void Execute(const String& Locale, std::function<void(TSorvelBox&)> Act, TCalDayOfWeek First = dowLocaleDefault,
-                 int Year = 1992, int Month = 5, int Day = 23)
+    // The calendar the next Execute shows.
+    TCalSystem System = csGregorian;
+
+    // Executes the dialog on 23 May 1992 with Act run inside it; the dialog is then cancelled
+    // unless Act ended it. The dialog's date afterwards, as year, month and day.
+    std::array<int, 3> Execute(const String& Locale, std::function<void(TSorvelBox&)> Act,
+                               TCalDayOfWeek First = dowLocaleDefault, int Year = 1992, int Month = 5, int Day = 23)
     {
         TSorvelDialog Dialog(nullptr);
         Dialog.SetLocale(Locale);
+        Dialog.SetCalendarSystem(System);
         Dialog.SetFirstDayOfWeek(First);
         Dialog.SetYear(Year);
         Dialog.SetMonth(Month);
@@ -237,9 +243,10 @@ protected:
             TSorvelBox* Box = SorvelBox;
             EXPECT_TRUE(TestSupport::WaitActive(Box));
             Act(*Box);
-            if (SorvelBox) SorvelBox->SetModalResult(mrCancel);
+            if (SorvelBox && SorvelBox->ModalResult() == mrNone) SorvelBox->SetModalResult(mrCancel);
         });
         Dialog.Execute();
+        return {Dialog.Year(), Dialog.Month(), Dialog.Day()};
     }
 
     static String Heading(TSorvelBox& Box) { return Box.Label1->Caption(); }
@@ -277,6 +284,49 @@ TEST_F(LocaleDialog, GermanHeadingWeekRowHintsAndSpokenDate)
         TestSupport::Click(Box.NextMo);
         EXPECT_EQ(Heading(Box), "24. Juni 1992");
     });
+}
+
+// The Persian calendar in Persian: its month on the grid and in the heading, its steps, while
+// the date the program gets back stays Gregorian.
+TEST_F(LocaleDialog, PersianCalendarShownTheGregorianDateReturned)
+{
+    System = csPersian;
+    const std::array<int, 3> Picked = Execute(
+        "fa_IR",
+        [](TSorvelBox& Box) {
+            EXPECT_EQ(Heading(Box), "۲۵ دی ۱۴۰۵");
+            // 1 Dey 1405 is a Tuesday: the fourth column of a week from Saturday, seen from the right.
+            int Col = -1, Row = -1;
+            ASSERT_TRUE(Box.Calendar1->Handle() &&
+                        static_cast<TCalendarView*>(Box.Calendar1->Handle())->Grid().CellForDay(1, Col, Row));
+            EXPECT_EQ(Col, 3);
+            EXPECT_EQ(Row, 1);
+            EXPECT_EQ(Box.Calendar1->CellText(Col, Row), "۱");
+            TestSupport::Click(Box.NextMo);
+            EXPECT_EQ(Heading(Box), "۲۵ بهمن ۱۴۰۵");
+            EXPECT_EQ(TestSupport::Spoken(Box.Calendar1, QAccessible::Value), "۱۴۰۵ بهمن ۲۵, یکشنبه");
+            TestSupport::Click(Box.NextYr);
+            EXPECT_EQ(Heading(Box), "۲۵ بهمن ۱۴۰۶");
+            TestSupport::Click(Box.OKBtn);
+        },
+        dowLocaleDefault, 2027, 1, 15);
+    EXPECT_EQ(Picked, (std::array<int, 3>{2028, 2, 14}));
+}
+
+// The Thai solar calendar: Gregorian months with the Buddhist era's years.
+TEST_F(LocaleDialog, ThaiSolarCalendarShowsTheBuddhistEra)
+{
+    System = csThaiSolar;
+    const std::array<int, 3> Picked = Execute(
+        "th_TH",
+        [](TSorvelBox& Box) {
+            EXPECT_EQ(Heading(Box), "15 มกราคม 2570");
+            TestSupport::Click(Box.PrevYr);
+            EXPECT_EQ(Heading(Box), "15 มกราคม 2569");
+            TestSupport::Click(Box.OKBtn);
+        },
+        dowLocaleDefault, 2027, 1, 15);
+    EXPECT_EQ(Picked, (std::array<int, 3>{2026, 1, 15}));
 }
 
 TEST_F(LocaleDialog, FirstDayOfWeekOverridesTheLocales)

@@ -4,6 +4,7 @@ screen reader: each case's transcript, and checks of what is heard.
 
 Run inside dbus-run-session with the path of sorvel-pick; the session is orca_test.py's."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -34,6 +35,22 @@ def closed(s, program):
 def heard(said, *words):
     text = " ".join(said)
     return all(w in text for w in words)
+
+
+def voice_language(s, words):
+    """The language speech-dispatcher was set to for the last utterance holding words, as Orca's
+    log records it after each one ("SD rate 2, pitch 10, volume 100, language en-us")."""
+    language = None
+    with open(s.orca.log, errors="replace") as log:
+        lines = log.read().splitlines()
+    for i, line in enumerate(lines):
+        if "SPEECH OUTPUT: '" in line and words in line:
+            for after in lines[i + 1:i + 4]:
+                match = re.search(r"^\s*SD rate .*language (\S+)", after)
+                if match:
+                    language = match.group(1)
+                    break
+    return language
 
 
 def cases(s, env, pick):
@@ -122,6 +139,19 @@ def cases(s, env, pick):
         said = s.keys("Space on Next Yr", "space")
         o.check(len(said) == 1 and ". " in said[0], f"Next Yr at the limit in {locale}: {said}")
         closed(s, p)
+
+    # The German dialog's dates in a German voice while Orca speaks English. Orca 43.1 cannot: it
+    # asks a text's "language" attribute only for lines of text, and its speech generator's
+    # voice() logs the language and leaves the voice as it is; a table cell's name goes out in
+    # Orca's own language.
+    print("the voice of a German dialog", flush=True)
+    p = opened(s, env, pick, "--locale=de_DE", "--day=30", "--month=5", "--year=1992", title="Datum",
+               until=lambda x: heard(x, "30. Mai 1992"))
+    said = s.keys("Right", "Right", until=lambda x: heard(x, "31. Mai 1992"))
+    language = voice_language(s, "31. Mai 1992")
+    o.check(language is not None and language.startswith("de"), f"the German date spoken as {language}: {said}",
+            expected_to_fail=True)
+    closed(s, p)
 
 
 def main():

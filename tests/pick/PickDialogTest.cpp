@@ -5,6 +5,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <unistd.h>
@@ -325,6 +327,41 @@ TEST_F(PickDialog, LongTextsAreShownWholeOrCutShortAndReadWhole)
     EXPECT_LE(Outer, QGuiApplication::primaryScreen()->availableGeometry().width());
     EXPECT_LE(RowRight, Outer);
     EXPECT_GT(PromptBottom, 8 * 12);
+}
+
+// What the dialog shows agrees with what is printed: a Persian calendar asked for, and th_TH,
+// whose %x writes the Buddhist era's year, showing that year by itself.
+TEST_F(PickDialog, TheCalendarShownAndTheDatePrinted)
+{
+    String Heading;
+    const auto Accept = [&Heading](TSorvelBox& Box) {
+        Heading = Box.Label1->Caption();
+        Press(Box, Qt::Key_Return);
+    };
+    const std::vector<String> Day = {"--day=15", "--month=1", "--year=2027"};
+    std::vector<String> Args = Day;
+    Args.insert(Args.end(), {"--locale=fa_IR", "--calendar-system=persian"});
+    EXPECT_EQ(Run(Args, Accept), (TRun{0, "2027-01-15\n", ""}));
+    EXPECT_EQ(Heading, "۲۵ دی ۱۴۰۵");
+    EXPECT_THROW(ParseArgs({"--calendar-system=julian"}), EUsage);
+
+    QTemporaryDir Folder;
+    const String Path = TestSupport::LocalePath(Folder, "th_TH.UTF-8");
+    if (Path.empty()) GTEST_SKIP() << "needs localedef and the locale sources (locales in scripts/packages.txt)";
+    setenv("LOCPATH", Path.c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_TIME, "th_TH.UTF-8"), nullptr);
+    Args = Day;
+    Args.insert(Args.end(), {"--locale=th_TH", "--date-format=%x"});
+    const TRun Thai = Run(Args, Accept);
+    const String ThaiHeading = Heading;
+    const String Iso = Run({"--locale=th_TH", "--day=15", "--month=1", "--year=2027"}, Accept).Out;
+    const String IsoHeading = Heading;
+    std::setlocale(LC_TIME, "C");
+    unsetenv("LOCPATH");
+    EXPECT_EQ(Thai, (TRun{0, "15/01/2570\n", ""}));
+    EXPECT_EQ(ThaiHeading, "15 มกราคม 2570");
+    EXPECT_EQ(Iso, "2027-01-15\n");  // %F: the Gregorian years, shown and printed
+    EXPECT_EQ(IsoHeading, "15 มกราคม 2027");
 }
 
 }  // namespace

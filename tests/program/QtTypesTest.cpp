@@ -28,6 +28,7 @@ const std::map<QString, TQtValue> ByName = {
     {"MarkedDays", {QStringList{"2026-12-25:Weihnachten \u00fcber", "2026-12-31:"}, {}}},
     {"DateDisplayOrder", {QString("DayMonthYear"), {}}},
     {"FirstDayOfWeek", {QString("dowSunday"), {}}},
+    {"CalendarSystem", {QString("csPersian"), {}}},
     {"Position", {QString("poScreenCenter"), {}}},
     {"UnavailableWeekdays", {QString("wdSaturday|wdSunday"), {}}},
 };
