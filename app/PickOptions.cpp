@@ -102,8 +102,8 @@ const TOption OptionTable[] = {
          R.Locale = V;
      }},
     {"--calendar-system=NAME",
-     "the calendar shown: gregorian, persian, islamic-civil or thai\n"
-     "(default the one whose years the date format prints)",
+     QT_TRANSLATE_NOOP("sorvel-pick", "the calendar shown: gregorian, persian, islamic-civil or thai\n"
+                                      "(default the one whose years the date format prints)"),
      [](TRequest& R, const String&, const String& V) {
          TCalendarSystem System;
          if (!CalendarSystemFromName(V, System))

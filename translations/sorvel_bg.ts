@@ -323,5 +323,11 @@ option are ignored. A date that does not exist opens on today.</source>
         <source>Select a date</source>
         <translation>Изберете дата</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>показваният календар: gregorian, persian, islamic-civil или thai
+(по подразбиране този, чиито години отпечатва форматът)</translation>
+    </message>
 </context>
 </TS>

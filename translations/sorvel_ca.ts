@@ -324,5 +324,11 @@ calendari en el dia d’avui.</translation>
         <source>Select a date</source>
         <translation>Trieu una data</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>el calendari que es mostra: gregorian, persian, islamic-civil o thai
+(per defecte, el dels anys que escriu el format de data)</translation>
+    </message>
 </context>
 </TS>

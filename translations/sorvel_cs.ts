@@ -315,5 +315,11 @@ která nejsou volbami, se ignorují. Datum, které neexistuje, otevře dnešek.<
         <source>Select a date</source>
         <translation>Vyberte datum</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>zobrazený kalendář: gregorian, persian, islamic-civil nebo thai
+(výchozí je ten, jehož roky vypisuje formát data)</translation>
+    </message>
 </context>
 </TS>

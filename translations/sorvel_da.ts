@@ -316,5 +316,11 @@ ikke er tilvalg, ignoreres. En dato, der ikke findes, åbner på i dag.</transla
         <source>Select a date</source>
         <translation>Vælg en dato</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>den viste kalender: gregorian, persian, islamic-civil eller thai
+(standard er den, hvis år datoformatet udskriver)</translation>
+    </message>
 </context>
 </TS>

@@ -328,5 +328,11 @@ option are ignored. A date that does not exist opens on today.</source>
         <source>Select a date</source>
         <translation>Επιλέξτε ημερομηνία</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>το ημερολόγιο που εμφανίζεται: gregorian, persian, islamic-civil ή thai
+(προεπιλογή: αυτό του οποίου τα έτη γράφει η μορφή ημερομηνίας)</translation>
+    </message>
 </context>
 </TS>

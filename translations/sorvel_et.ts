@@ -314,5 +314,11 @@ valikud, eiratakse. Kuupäev, mida pole olemas, avab tänase päeva.</translatio
         <source>Select a date</source>
         <translation>Vali kuupäev</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>näidatav kalender: gregorian, persian, islamic-civil või thai
+(vaikimisi see, mille aastaid kuupäevavorming väljastab)</translation>
+    </message>
 </context>
 </TS>

@@ -323,5 +323,11 @@ gaurko egunean irekitzen du egutegia.</translation>
         <source>Select a date</source>
         <translation>Hautatu data bat</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>erakusten den egutegia: gregorian, persian, islamic-civil edo thai
+(lehenetsia: data-formatuak idazten dituen urteena)</translation>
+    </message>
 </context>
 </TS>

@@ -313,5 +313,11 @@ option are ignored. A date that does not exist opens on today.</source>
         <source>Select a date</source>
         <translation>انتخاب تاریخ</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>تقویم نمایش‌داده‌شده: gregorian، persian، islamic-civil یا thai
+(پیش‌فرض: تقویمی که قالب تاریخ سال‌هایش را چاپ می‌کند)</translation>
+    </message>
 </context>
 </TS>

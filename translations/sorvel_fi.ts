@@ -320,5 +320,11 @@ päivään.</translation>
         <source>Select a date</source>
         <translation>Valitse päivämäärä</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>näytettävä kalenteri: gregorian, persian, islamic-civil tai thai
+(oletus: se, jonka vuosia päivämäärämuoto tulostaa)</translation>
+    </message>
 </context>
 </TS>

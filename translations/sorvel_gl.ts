@@ -323,5 +323,11 @@ calendario no día de hoxe.</translation>
         <source>Select a date</source>
         <translation>Escolla unha data</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>o calendario que se mostra: gregorian, persian, islamic-civil ou thai
+(por omisión, o dos anos que escribe o formato de data)</translation>
+    </message>
 </context>
 </TS>

@@ -311,5 +311,11 @@ option are ignored. A date that does not exist opens on today.</source>
         <source>Select a date</source>
         <translation>तिथि चुनें</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>दिखाया जाने वाला कैलेंडर: gregorian, persian, islamic-civil या thai
+(डिफ़ॉल्ट: वह जिसके वर्ष तिथि प्रारूप लिखता है)</translation>
+    </message>
 </context>
 </TS>

@@ -317,5 +317,11 @@ kalendar na današnjem danu.</translation>
         <source>Select a date</source>
         <translation>Odaberite datum</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>prikazani kalendar: gregorian, persian, islamic-civil ili thai
+(zadano: onaj čije godine ispisuje format datuma)</translation>
+    </message>
 </context>
 </TS>

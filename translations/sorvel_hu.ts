@@ -320,5 +320,11 @@ a naptár a mai napon nyílik meg.</translation>
         <source>Select a date</source>
         <translation>Válasszon dátumot</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>a megjelenített naptár: gregorian, persian, islamic-civil vagy thai
+(alapértelmezés: amelynek éveit a dátumformátum kiírja)</translation>
+    </message>
 </context>
 </TS>

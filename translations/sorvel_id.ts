@@ -317,5 +317,11 @@ ini.</translation>
         <source>Select a date</source>
         <translation>Pilih tanggal</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>kalender yang ditampilkan: gregorian, persian, islamic-civil, atau thai
+(bawaan: kalender yang tahunnya dicetak oleh format tanggal)</translation>
+    </message>
 </context>
 </TS>

@@ -310,5 +310,11 @@ option are ignored. A date that does not exist opens on today.</source>
         <source>Select a date</source>
         <translation>날짜 선택</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>표시할 달력: gregorian, persian, islamic-civil 또는 thai
+(기본값: 날짜 형식이 출력하는 연도의 달력)</translation>
+    </message>
 </context>
 </TS>

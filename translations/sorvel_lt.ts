@@ -317,5 +317,11 @@ option are ignored. A date that does not exist opens on today.</source>
         <source>Select a date</source>
         <translation>Pasirinkite datą</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>rodomas kalendorius: gregorian, persian, islamic-civil arba thai
+(numatytasis – tas, kurio metus išveda datos formatas)</translation>
+    </message>
 </context>
 </TS>

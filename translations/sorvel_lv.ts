@@ -316,5 +316,11 @@ nav opcijas, tiek ignorēti. Neesošs datums atver šodienu.</translation>
         <source>Select a date</source>
         <translation>Izvēlieties datumu</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>rādītais kalendārs: gregorian, persian, islamic-civil vai thai
+(noklusējums – tas, kura gadus izvada datuma formāts)</translation>
+    </message>
 </context>
 </TS>

@@ -318,5 +318,11 @@ kalendar pada hari ini.</translation>
         <source>Select a date</source>
         <translation>Pilih tarikh</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>kalendar yang ditunjukkan: gregorian, persian, islamic-civil atau thai
+(lalai: kalendar yang tahunnya dicetak oleh format tarikh)</translation>
+    </message>
 </context>
 </TS>

@@ -318,5 +318,11 @@ valg, ignoreres. En dato som ikke finnes, åpner på i dag.</translation>
         <source>Select a date</source>
         <translation>Velg en dato</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>kalenderen som vises: gregorian, persian, islamic-civil eller thai
+(standard er den som datoformatet skriver årstallene til)</translation>
+    </message>
 </context>
 </TS>

@@ -320,5 +320,11 @@ calendário no dia de hoje.</translation>
         <source>Select a date</source>
         <translation>Escolha uma data</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>o calendário mostrado: gregorian, persian, islamic-civil ou thai
+(predefinição: aquele cujos anos o formato de data escreve)</translation>
+    </message>
 </context>
 </TS>

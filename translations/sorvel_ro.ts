@@ -319,5 +319,11 @@ calendarul pe ziua de astăzi.</translation>
         <source>Select a date</source>
         <translation>Alegeți o dată</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>calendarul afișat: gregorian, persian, islamic-civil sau thai
+(implicit, cel ai cărui ani îi scrie formatul datei)</translation>
+    </message>
 </context>
 </TS>

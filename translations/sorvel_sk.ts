@@ -318,5 +318,11 @@ ktoré nie sú voľbami, sa ignorujú. Dátum, ktorý neexistuje, otvorí dnešo
         <source>Select a date</source>
         <translation>Vyberte dátum</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>zobrazený kalendár: gregorian, persian, islamic-civil alebo thai
+(predvolený je ten, ktorého roky vypisuje formát dátumu)</translation>
+    </message>
 </context>
 </TS>

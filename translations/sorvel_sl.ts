@@ -319,5 +319,11 @@ današnjem dnevu.</translation>
         <source>Select a date</source>
         <translation>Izberite datum</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>prikazani koledar: gregorian, persian, islamic-civil ali thai
+(privzeto tisti, katerega leta izpiše oblika datuma)</translation>
+    </message>
 </context>
 </TS>

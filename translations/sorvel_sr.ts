@@ -316,5 +316,11 @@ option are ignored. A date that does not exist opens on today.</source>
         <source>Select a date</source>
         <translation>Изаберите датум</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>приказани календар: gregorian, persian, islamic-civil или thai
+(подразумевано онај чије године исписује формат датума)</translation>
+    </message>
 </context>
 </TS>

@@ -318,5 +318,11 @@ option are ignored. A date that does not exist opens on today.</source>
         <source>Select a date</source>
         <translation>Välj ett datum</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>kalendern som visas: gregorian, persian, islamic-civil eller thai
+(standard är den vars år datumformatet skriver ut)</translation>
+    </message>
 </context>
 </TS>

@@ -309,5 +309,11 @@ option are ignored. A date that does not exist opens on today.</source>
         <source>Select a date</source>
         <translation>เลือกวันที่</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>ปฏิทินที่แสดง: gregorian, persian, islamic-civil หรือ thai
+(ค่าเริ่มต้น: ปฏิทินที่รูปแบบวันที่พิมพ์ปีของมัน)</translation>
+    </message>
 </context>
 </TS>

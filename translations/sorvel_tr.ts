@@ -312,5 +312,11 @@ seçenek olmayan sözcükler yok sayılır. Var olmayan bir tarih bugünde açı
         <source>Select a date</source>
         <translation>Bir tarih seçin</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>gösterilen takvim: gregorian, persian, islamic-civil veya thai
+(varsayılan: yıllarını tarih biçiminin yazdığı takvim)</translation>
+    </message>
 </context>
 </TS>

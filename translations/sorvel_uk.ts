@@ -318,5 +318,11 @@ option are ignored. A date that does not exist opens on today.</source>
         <source>Select a date</source>
         <translation>Виберіть дату</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>календар, що показується: gregorian, persian, islamic-civil або thai
+(типово той, чиї роки виводить формат дати)</translation>
+    </message>
 </context>
 </TS>

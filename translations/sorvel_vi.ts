@@ -312,5 +312,11 @@ tùy chọn bị bỏ qua. Một ngày không tồn tại sẽ mở lịch ở h
         <source>Select a date</source>
         <translation>Chọn ngày</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>lịch được hiển thị: gregorian, persian, islamic-civil hoặc thai
+(mặc định: lịch có năm mà định dạng ngày in ra)</translation>
+    </message>
 </context>
 </TS>

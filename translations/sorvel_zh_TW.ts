@@ -308,5 +308,11 @@ option are ignored. A date that does not exist opens on today.</source>
         <source>Select a date</source>
         <translation>選取日期</translation>
     </message>
+    <message>
+        <source>the calendar shown: gregorian, persian, islamic-civil or thai
+(default the one whose years the date format prints)</source>
+        <translation>顯示的曆法：gregorian、persian、islamic-civil 或 thai
+（預設為日期格式所印年份的曆法）</translation>
+    </message>
 </context>
 </TS>
