@@ -12,10 +12,12 @@ TDateTime SelectedDate = 0;
 const char* const MonthNames[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
                                     "July", "August",  "September", "October", "November", "December"};
 
-TSorvelBox::TSorvelBox(TComponent* AOwner) : TForm(AOwner)
+TSorvelBox::TSorvelBox(TComponent* AOwner) : TSorvelBox(AOwner, DesignedLayout) {}
+
+TSorvelBox::TSorvelBox(TComponent* AOwner, const char* Layout) : TForm(AOwner)
 {
     RegisterSorvelComponents();  // its layout and pictures
-    LoadLayout(":/layouts/Sorvel.lyt");
+    LoadLayout(Layout);
     FLaid = {ClientWidth(), ClientHeight(), Panel1->Left(), Panel1->Top(),
              OKBtn->Left(), OKBtn->Top(),   OKBtn->Width(), CancelBtn->Left() - OKBtn->Left() - OKBtn->Width()};
 }

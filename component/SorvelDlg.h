@@ -42,6 +42,10 @@ enum TWeekday : uint8_t {
 };
 Q_DECLARE_FLAGS(TWeekdays, TWeekday)
 Q_FLAG_NS(TWeekdays)
+// The dialog's stored layout: lkDesigned as it was designed; lkDesktop the style's own buttons
+// with words, a flat grid with larger cells, in the desktop's font and palette.
+enum TLook : uint8_t { lkDesigned, lkDesktop };
+Q_ENUM_NS(TLook)
 }  // namespace SorvelDlg
 
 using SorvelDlg::DayMonthYear;
@@ -53,9 +57,12 @@ using SorvelDlg::dowSunday;
 using SorvelDlg::dowThursday;
 using SorvelDlg::dowTuesday;
 using SorvelDlg::dowWednesday;
+using SorvelDlg::lkDesigned;
+using SorvelDlg::lkDesktop;
 using SorvelDlg::MonthDayYear;
 using SorvelDlg::TCalDayOfWeek;
 using SorvelDlg::TDateOrder;
+using SorvelDlg::TLook;
 using SorvelDlg::TWeekday;
 using SorvelDlg::TWeekdays;
 using SorvelDlg::wdFriday;
@@ -75,6 +82,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_CLASSINFO("Default.UnavailableWeekdays", "[]")
     Q_CLASSINFO("Default.ShowWeekNumbers", "False")
     Q_CLASSINFO("Default.MarkToday", "False")
+    Q_CLASSINFO("Default.Look", "lkDesigned")
     Q_PROPERTY(Smallint Year MEMBER FYear)
     Q_PROPERTY(Smallint Month MEMBER FMonth)
     Q_PROPERTY(Smallint Day MEMBER FDay)
@@ -94,6 +102,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_PROPERTY(std::vector<String> MarkedDays READ MarkedDays WRITE SetMarkedDays)
     Q_PROPERTY(bool ShowWeekNumbers READ ShowWeekNumbers WRITE SetShowWeekNumbers)
     Q_PROPERTY(bool MarkToday READ MarkToday WRITE SetMarkToday)
+    Q_PROPERTY(Sorvel::SorvelDlg::TLook Look READ Look WRITE SetLook)
 
 public:
     // With an owner in the form designer, shows the About box.
@@ -176,6 +185,9 @@ public:
     // Today's day outlined whatever day is selected, following the clock across midnight.
     bool MarkToday() const { return FMarkToday; }
     void SetMarkToday(bool Value) { FMarkToday = Value; }
+    // The dialog's look (see TLook): the keys, names, speech and rules are the same in both.
+    TLook Look() const { return FLook; }
+    void SetLook(TLook Value) { FLook = Value; }
     // A window of another program (an X window id) the next Execute opens over in place of the
     // active window; 0 for none.
     void SetOwnerWindowId(uintptr_t WindowId) { FOwnerWindowId = WindowId; }
@@ -201,6 +213,7 @@ private:
     std::vector<String> FMarkedDays;
     bool FShowWeekNumbers = false;
     bool FMarkToday = false;
+    TLook FLook = lkDesigned;
 };
 
 // Shows the About box modally and frees it.
