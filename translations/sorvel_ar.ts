@@ -60,6 +60,30 @@
         <translation>اليوم</translation>
     </message>
     <message>
+        <source>Previous month</source>
+        <translation>الشهر السابق</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>الشهر التالي</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>السنة السابقة</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>السنة التالية</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
         <source>%1 is unavailable: pick another day</source>
         <translation>%1 غير متاح: اختر يومًا آخر</translation>
     </message>
@@ -260,6 +284,12 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     <message>
         <source>today's day outlined, whatever day is selected</source>
         <translation>يُحاط يوم اليوم بإطار، أيًّا كان اليوم المختار</translation>
+    </message>
+    <message>
+        <source>the dialog's look: desktop (the default), in the desktop's
+font and style, or designed, as it was designed</source>
+        <translation>المظهر: desktop (الافتراضي) بخط سطح المكتب ونمطه،
+أو designed كما صُمّم</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,30 @@
         <translation>Heute</translation>
     </message>
     <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorheriges Jahr</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>%1 is unavailable: pick another day</source>
         <translation>%1 ist nicht verfügbar: Bitte einen anderen Tag wählen</translation>
     </message>
@@ -265,6 +289,12 @@ saturday,sunday</translation>
     <message>
         <source>today's day outlined, whatever day is selected</source>
         <translation>der heutige Tag umrandet, welcher Tag auch gewählt ist</translation>
+    </message>
+    <message>
+        <source>the dialog's look: desktop (the default), in the desktop's
+font and style, or designed, as it was designed</source>
+        <translation>das Aussehen: desktop (Vorgabe) in Schrift und Stil des
+Desktops, oder designed, wie entworfen</translation>
     </message>
 </context>
 <context>

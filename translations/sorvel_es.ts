@@ -60,6 +60,30 @@
         <translation>Hoy</translation>
     </message>
     <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <source>%1 is unavailable: pick another day</source>
         <translation>%1 no está disponible: elija otro día</translation>
     </message>
@@ -268,6 +292,12 @@ repetible</translation>
     <message>
         <source>today's day outlined, whatever day is selected</source>
         <translation>el día de hoy recuadrado, sea cual sea el día elegido</translation>
+    </message>
+    <message>
+        <source>the dialog's look: desktop (the default), in the desktop's
+font and style, or designed, as it was designed</source>
+        <translation>el aspecto: desktop (predeterminado), con la fuente y el
+estilo del escritorio, o designed, tal como se diseñó</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,30 @@
         <translation>Aujourd’hui</translation>
     </message>
     <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
         <source>%1 is unavailable: pick another day</source>
         <translation>%1 n’est pas disponible : choisissez un autre jour</translation>
     </message>
@@ -268,6 +292,12 @@ saturday,sunday</translation>
         <source>today's day outlined, whatever day is selected</source>
         <translation>le jour d’aujourd’hui encadré, quel que soit le jour
 choisi</translation>
+    </message>
+    <message>
+        <source>the dialog's look: desktop (the default), in the desktop's
+font and style, or designed, as it was designed</source>
+        <translation>l'apparence : desktop (par défaut), police et style du
+bureau, ou designed, telle que dessinée</translation>
     </message>
 </context>
 <context>

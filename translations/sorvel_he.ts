@@ -60,6 +60,30 @@
         <translation>היום</translation>
     </message>
     <message>
+        <source>Previous month</source>
+        <translation>החודש הקודם</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>החודש הבא</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>השנה הקודמת</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>השנה הבאה</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
         <source>%1 is unavailable: pick another day</source>
         <translation>%1 אינו זמין: יש לבחור יום אחר</translation>
     </message>
@@ -258,6 +282,12 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     <message>
         <source>today's day outlined, whatever day is selected</source>
         <translation>היום של היום מוקף במסגרת, לא משנה איזה יום נבחר</translation>
+    </message>
+    <message>
+        <source>the dialog's look: desktop (the default), in the desktop's
+font and style, or designed, as it was designed</source>
+        <translation>המראה: desktop (ברירת המחדל) בגופן ובסגנון של שולחן
+העבודה, או designed כפי שעוצב</translation>
     </message>
 </context>
 <context>

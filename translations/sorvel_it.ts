@@ -60,6 +60,30 @@
         <translation>Oggi</translation>
     </message>
     <message>
+        <source>Previous month</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mese successivo</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Anno precedente</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Anno successivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
         <source>%1 is unavailable: pick another day</source>
         <translation>%1 non è disponibile: scegli un altro giorno</translation>
     </message>
@@ -269,6 +293,12 @@ ripetibile</translation>
         <source>today's day outlined, whatever day is selected</source>
         <translation>il giorno di oggi riquadrato, qualunque giorno sia
 selezionato</translation>
+    </message>
+    <message>
+        <source>the dialog's look: desktop (the default), in the desktop's
+font and style, or designed, as it was designed</source>
+        <translation>l'aspetto: desktop (predefinito), con carattere e stile del
+desktop, o designed, come progettato</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,30 @@
         <translation>今日</translation>
     </message>
     <message>
+        <source>Previous month</source>
+        <translation>前の月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>次の月</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>前の年</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>次の年</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
         <source>%1 is unavailable: pick another day</source>
         <translation>%1 は選択できません。別の日を選んでください</translation>
     </message>
@@ -259,6 +283,12 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     <message>
         <source>today's day outlined, whatever day is selected</source>
         <translation>選択中の日にかかわらず、今日の日を枠で囲む</translation>
+    </message>
+    <message>
+        <source>the dialog's look: desktop (the default), in the desktop's
+font and style, or designed, as it was designed</source>
+        <translation>外観: desktop (既定) はデスクトップのフォントとスタイル、
+designed は設計どおり</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,30 @@
         <translation>Vandaag</translation>
     </message>
     <message>
+        <source>Previous month</source>
+        <translation>Vorige maand</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Volgende maand</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorig jaar</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Volgend jaar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
         <source>%1 is unavailable: pick another day</source>
         <translation>%1 is niet beschikbaar: kies een andere dag</translation>
     </message>
@@ -265,6 +289,12 @@ herhaalbaar</translation>
     <message>
         <source>today's day outlined, whatever day is selected</source>
         <translation>de dag van vandaag omlijnd, welke dag ook gekozen is</translation>
+    </message>
+    <message>
+        <source>the dialog's look: desktop (the default), in the desktop's
+font and style, or designed, as it was designed</source>
+        <translation>het uiterlijk: desktop (standaard), in lettertype en stijl
+van het bureaublad, of designed, zoals ontworpen</translation>
     </message>
 </context>
 <context>

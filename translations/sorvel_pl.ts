@@ -60,6 +60,30 @@
         <translation>Dziś</translation>
     </message>
     <message>
+        <source>Previous month</source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Następny miesiąc</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Poprzedni rok</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Następny rok</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
         <source>%1 is unavailable: pick another day</source>
         <translation>%1: ten dzień jest niedostępny, wybierz inny</translation>
     </message>
@@ -265,6 +289,12 @@ z %u: 1 poniedziałek do 7 niedziela) lub saturday,sunday</translation>
         <source>today's day outlined, whatever day is selected</source>
         <translation>dzisiejszy dzień w obramowaniu, niezależnie od wybranego
 dnia</translation>
+    </message>
+    <message>
+        <source>the dialog's look: desktop (the default), in the desktop's
+font and style, or designed, as it was designed</source>
+        <translation>wygląd: desktop (domyślnie), czcionka i styl pulpitu,
+lub designed, jak zaprojektowano</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,30 @@
         <translation>Hoje</translation>
     </message>
     <message>
+        <source>Previous month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Próximo mês</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Próximo ano</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <source>%1 is unavailable: pick another day</source>
         <translation>%1 não está disponível: escolha outro dia</translation>
     </message>
@@ -262,6 +286,12 @@ saturday,sunday</translation>
     <message>
         <source>today's day outlined, whatever day is selected</source>
         <translation>o dia de hoje contornado, seja qual for o dia escolhido</translation>
+    </message>
+    <message>
+        <source>the dialog's look: desktop (the default), in the desktop's
+font and style, or designed, as it was designed</source>
+        <translation>a aparência: desktop (padrão), com a fonte e o estilo da
+área de trabalho, ou designed, como foi projetada</translation>
     </message>
 </context>
 <context>

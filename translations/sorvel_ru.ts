@@ -60,6 +60,30 @@
         <translation>Сегодня</translation>
     </message>
     <message>
+        <source>Previous month</source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Следующий месяц</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Предыдущий год</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Следующий год</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
         <source>%1 is unavailable: pick another day</source>
         <translation>%1: этот день недоступен, выберите другой</translation>
     </message>
@@ -264,6 +288,12 @@ saturday,sunday</translation>
         <source>today's day outlined, whatever day is selected</source>
         <translation>сегодняшний день обведён рамкой, какой бы день ни был
 выбран</translation>
+    </message>
+    <message>
+        <source>the dialog's look: desktop (the default), in the desktop's
+font and style, or designed, as it was designed</source>
+        <translation>вид: desktop (по умолчанию), шрифт и стиль рабочего
+стола, или designed, как задумано</translation>
     </message>
 </context>
 <context>

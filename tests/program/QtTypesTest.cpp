@@ -30,6 +30,7 @@ const std::map<QString, TQtValue> ByName = {
     {"FirstDayOfWeek", {QString("dowSunday"), {}}},
     {"Position", {QString("poScreenCenter"), {}}},
     {"UnavailableWeekdays", {QString("wdSaturday|wdSunday"), {}}},
+    {"Look", {QString("lkDesktop"), {}}},
 };
 
 TQtValue ByType(const QMetaProperty& Prop)
