@@ -88,19 +88,22 @@ void TSorvelBox::Stretch(int Width, int Height)
 {
     const int DW = Width - FStretchWidth, DH = Height - FStretchHeight;
     if (DW == 0 && DH == 0) return;
-    // The panel's controls are mirrored about its middle right to left: growing from the
-    // middle keeps them so.
+    // Right to left the panel's controls are mirrored about its middle; growing from the middle,
+    // or from the nearer edge, keeps them so. The rows below the grid stay centred under it,
+    // a button beside the heading by its edge.
     const int Shift = Width / 2 - FStretchWidth / 2;
     const int Below = Calendar1->Top() + Calendar1->Height();
     for (int i = 0; i < Panel1->ControlCount(); ++i) {
         TControl* Control = Panel1->Controls(i);
+        const bool RightHalf = 2 * Control->Left() + Control->Width() > Panel1->Width();
         if (Control == Calendar1)
             Control->SetBounds(Control->Left(), Control->Top(), Control->Width() + DW, Control->Height() + DH);
         else if (Control == Label1)
             Control->SetWidth(Control->Width() + DW);
-        else
-            Control->SetBounds(Control->Left() + Shift, Control->Top() + (Control->Top() >= Below ? DH : 0),
-                               Control->Width(), Control->Height());
+        else if (Control->Top() >= Below)
+            Control->SetBounds(Control->Left() + Shift, Control->Top() + DH, Control->Width(), Control->Height());
+        else if (RightHalf)
+            Control->SetLeft(Control->Left() + DW);
     }
     Panel1->SetBounds(Panel1->Left(), Panel1->Top(), Panel1->Width() + DW, Panel1->Height() + DH);
     FStretchWidth = Width;

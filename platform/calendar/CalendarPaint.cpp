@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QTextLayout>
 #include <QToolTip>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -125,9 +126,15 @@ void PaintFixed(QPainter& P, const QRect& R, const QPalette& Pal)
     P.fillRect(R.right(), R.top(), 1, R.height(), Dark);
 }
 
-// The flat look's selection and today's ring: the cell's rectangle inset by a pixel, its corners
-// rounded by a quarter of its height.
-QRectF Rounded(const QRect& R, qreal Inset) { return QRectF(R).adjusted(Inset, Inset, -Inset, -Inset); }
+// The flat look's selection, today's ring and the focus: the cell's rectangle inset, no wider
+// than twice its height (a stretched grid keeps round shapes), its corners rounded by a quarter of
+// its height.
+QRectF Rounded(const QRect& R, qreal Inset)
+{
+    const int Wide = std::min(R.width(), 2 * R.height());
+    const QRectF Shape(R.x() + (R.width() - Wide) / 2, R.y(), Wide, R.height());
+    return Shape.adjusted(Inset, Inset, -Inset, -Inset);
+}
 
 void FillRounded(QPainter& P, const QRect& R, const QColor& Colour)
 {
@@ -139,13 +146,13 @@ void FillRounded(QPainter& P, const QRect& R, const QColor& Colour)
     P.restore();
 }
 
-void Ring(QPainter& P, const QRect& R, const QColor& Colour)
+void Ring(QPainter& P, const QRect& R, const QColor& Colour, qreal Width = 2, qreal Inset = 2)
 {
     P.save();
     P.setRenderHint(QPainter::Antialiasing);
-    P.setPen(QPen(Colour, 2));
+    P.setPen(QPen(Colour, Width));
     P.setBrush(Qt::NoBrush);
-    P.drawRoundedRect(Rounded(R, 2), R.height() / 4.0, R.height() / 4.0);
+    P.drawRoundedRect(Rounded(R, Inset), R.height() / 4.0 - Inset / 2, R.height() / 4.0 - Inset / 2);
     P.restore();
 }
 
@@ -317,7 +324,10 @@ void TCalendarView::Paint(QPainter& P, const QRegion& Region, bool KeptHeading)
             }
         }
 
-    if (hasFocus() && CurRow > 0) {
+    if (hasFocus() && CurRow > 0 && FFlat) {
+        // Flat, a thin ring inside the selection shows where the keys will act.
+        Ring(P, CellRect(CurCol, CurRow), Pal.color(QPalette::HighlightedText), 1, 3.5);
+    } else if (hasFocus() && CurRow > 0) {
         // A dotted frame inside the selected cell shows where the keys will act.
         P.setPen(QPen(Pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
         P.setBrush(Qt::NoBrush);

@@ -273,7 +273,7 @@ TEST_F(PickDialog, AWindowSizeStretchesTheCalendar)
         int ClientWidth, ClientHeight, GridWidth, GridHeight, HeadingWidth, OKLeft, OKTop;
     };
     for (const TLaid L : {TLaid{"--look=designed", 207, 217, 190, 100, 193, 60, 186},
-                          TLaid{"--look=desktop", 288, 342, 272, 188, 272, 60, 304}}) {
+                          TLaid{"--look=desktop", 344, 342, 328, 188, 260, 88, 304}}) {
         SCOPED_TRACE(L.Look);
         TSeen Big{};
         QRect Grid, Heading, PrevMo, NextMo, Today;
