@@ -114,6 +114,49 @@ TEST_F(PickDialog, TitleHeadingAndThePromptAScreenReaderReads)
     EXPECT_EQ(Got, (std::vector<String>{"Select a date", "December 22, 2026", "", ""}));
 }
 
+// Both looks are spoken alike: each button by the words on it and described by the same hint, a
+// picture by its hint; the heading labels the grid; the same day is read.
+TEST_F(PickDialog, BothLooksAreSpokenAlike)
+{
+    struct TButtonCase {
+        const char* Control;
+        String Designed, Desktop, Description;
+    };
+    const std::vector<TButtonCase> Cases = {
+        {"PrevMo", "Prev Mo", "Previous month", "Go back 1 month"},
+        {"NextMo", "Next Mo", "Next month", "Go forward 1 month"},
+        {"PrevYr", "Prev Yr", "Previous year", "Go back 1 year"},
+        {"NextYr", "Next Yr", "Next year", "Go forward 1 year"},
+        {"Today", "Today", "Today", "Go to today"},
+        {"PrevDay", "Go back 1 day", "Go back 1 day", "Go back 1 day"},
+        {"NextDay", "Go forward 1 day", "Go forward 1 day", "Go forward 1 day"},
+        {"OKBtn", "Accept this date", "OK", "Accept this date"},
+        {"CancelBtn", "Cancel date assignment", "Cancel", "Cancel date assignment"},
+    };
+    for (const bool Desktop : {false, true}) {
+        SCOPED_TRACE(Desktop ? "desktop" : "designed");
+        Run({Desktop ? "--look=desktop" : "--look=designed", "--day=23", "--month=5", "--year=1992"},
+            [&](TSorvelBox& Box) {
+                for (const TButtonCase& C : Cases) {
+                    auto* Button = qobject_cast<TControl*>(Box.FindComponent(C.Control));
+                    ASSERT_TRUE(Button) << C.Control;
+                    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(Button->Handle());
+                    const String Name = Desktop ? C.Desktop : C.Designed;
+                    EXPECT_EQ(I->text(QAccessible::Name).toStdString(), Name) << C.Control;
+                    // A picture's hint is its name, not said again as its description.
+                    if (Name != C.Description)
+                        EXPECT_EQ(I->text(QAccessible::Description).toStdString(), C.Description) << C.Control;
+                }
+                QAccessibleInterface* Grid = QAccessible::queryAccessibleInterface(Box.Calendar1->Handle());
+                const auto LabelledBy = Grid->relations(QAccessible::Label);
+                ASSERT_EQ(LabelledBy.size(), 1);
+                EXPECT_EQ(LabelledBy.front().first->object(), Box.Label1->Handle());
+                EXPECT_EQ(TestSupport::Spoken(Box.Calendar1), "Saturday, 23 May 1992");
+                Press(Box, Qt::Key_Escape);
+            });
+    }
+}
+
 // What a person sees of the dialog: where each control is and what it shows.
 struct TSeen {
     int ClientWidth, ClientHeight;
