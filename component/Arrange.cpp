@@ -95,14 +95,13 @@ void TSorvelBox::Stretch(int Width, int Height)
     const int Below = Calendar1->Top() + Calendar1->Height();
     for (int i = 0; i < Panel1->ControlCount(); ++i) {
         TControl* Control = Panel1->Controls(i);
-        const bool RightHalf = 2 * Control->Left() + Control->Width() > Panel1->Width();
         if (Control == Calendar1)
             Control->SetBounds(Control->Left(), Control->Top(), Control->Width() + DW, Control->Height() + DH);
         else if (Control == Label1)
             Control->SetWidth(Control->Width() + DW);
         else if (Control->Top() >= Below)
             Control->SetBounds(Control->Left() + Shift, Control->Top() + DH, Control->Width(), Control->Height());
-        else if (RightHalf)
+        else if (RightOfMiddle(Control))
             Control->SetLeft(Control->Left() + DW);
     }
     Panel1->SetBounds(Panel1->Left(), Panel1->Top(), Panel1->Width() + DW, Panel1->Height() + DH);

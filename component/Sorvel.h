@@ -113,6 +113,11 @@ private:
     // What Arrange has stretched the panel by, beyond its laid-out size.
     int FStretchWidth = 0, FStretchHeight = 0;
     void Stretch(int Width, int Height);
+    // Of a control in the panel: whether its middle is right of the panel's.
+    bool RightOfMiddle(const TControl* Control) const
+    {
+        return 2 * Control->Left() + Control->Width() > Panel1->Width();
+    }
 };
 
 // The dialog being shown; cleared when it is freed.
