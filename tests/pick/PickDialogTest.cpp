@@ -144,8 +144,9 @@ TEST_F(PickDialog, BothLooksAreSpokenAlike)
                     const String Name = Desktop ? C.Desktop : C.Designed;
                     EXPECT_EQ(I->text(QAccessible::Name).toStdString(), Name) << C.Control;
                     // A picture's hint is its name, not said again as its description.
-                    if (Name != C.Description)
+                    if (Name != C.Description) {
                         EXPECT_EQ(I->text(QAccessible::Description).toStdString(), C.Description) << C.Control;
+                    }
                 }
                 QAccessibleInterface* Grid = QAccessible::queryAccessibleInterface(Box.Calendar1->Handle());
                 const auto LabelledBy = Grid->relations(QAccessible::Label);
