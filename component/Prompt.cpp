@@ -364,8 +364,7 @@ String FamilyName(const String& Face)
     return Out;
 }
 
-// A run as the rich text of the label: a span with the look's style, big and small as the
-// label's own steps, the text escaped.
+// A run as the rich text of the label: a span with the look's style, the text escaped.
 String RunHtml(const TRun& R)
 {
     String Style;
@@ -382,13 +381,11 @@ String RunHtml(const TRun& R)
         Style += String("color:") + Hex + ";";
     }
     if (R.Look.Points > 0) Style += "font-size:" + IntToStr(int(std::lround(std::min(R.Look.Points, 72.0)))) + "pt;";
-    const int Steps = R.Look.Points > 0 ? 0 : std::clamp(R.Look.Steps, -4, 6);
-    String Open, Close;
-    for (int i = 0; i < std::abs(Steps); ++i) {
-        Open += Steps > 0 ? "<big>" : "<small>";
-        Close += Steps > 0 ? "</big>" : "</small>";
-    }
-    return "<span style=\"" + Style + "\">" + Open + Escaped(R.Text) + Close + "</span>";
+    // Rich text has one step down and three up, each about as large as the markup's.
+    static const char* const Sizes[] = {"small", "", "large", "x-large", "xx-large"};
+    if (R.Look.Points <= 0 && R.Look.Steps != 0)
+        Style += String("font-size:") + Sizes[std::clamp(R.Look.Steps, -1, 3) + 1] + ";";
+    return "<span style=\"" + Style + "\">" + Escaped(R.Text) + "</span>";
 }
 }  // namespace
 

@@ -204,7 +204,8 @@ TEST_F(PickDialog, WithoutOptionsTheDialogIsAsLaidOut)
 }
 
 // The prompt as drawn: its stretches of text, each with the styles it is drawn in ("b", "i",
-// "u", "s"), neighbours in the same styles joined; and whether anything but text is in it.
+// "u", "s"; +1 a step larger, -1 smaller, a size in points, a colour, " mono"), neighbours in the same
+// styles joined; and whether anything but text is in it.
 struct TStretch {
     String Text, Styles;
     bool operator==(const TStretch&) const = default;
@@ -225,8 +226,14 @@ std::vector<TStretch> Drawn(TSorvelBox& Box, bool& OnlyText)
             const QTextFragment Part = It.fragment();
             const QTextCharFormat F = Part.charFormat();
             OnlyText = OnlyText && !F.isImageFormat() && !F.isAnchor();
-            String Styles = String(F.fontWeight() >= QFont::Bold ? "b" : "") + (F.fontItalic() ? "i" : "") +
-                            (F.fontUnderline() ? "u" : "") + (F.fontStrikeOut() ? "s" : "");
+            const int Larger = F.property(QTextFormat::FontSizeAdjustment).toInt();
+            String Styles =
+                String(F.fontWeight() >= QFont::Bold ? "b" : "") + (F.fontItalic() ? "i" : "") +
+                (F.fontUnderline() ? "u" : "") + (F.fontStrikeOut() ? "s" : "") + (Larger > 0 ? "+" : "") +
+                (Larger != 0 ? std::to_string(Larger) : "") +
+                (F.fontPointSize() > 0 ? std::to_string(int(F.fontPointSize())) + "pt" : "") +
+                (F.foreground().style() != Qt::NoBrush ? " " + F.foreground().color().name().toStdString() : "") +
+                (F.fontFamilies().toStringList().contains("Monospace") ? " mono" : "");
             const String Text = std::exchange(Break, "") + Part.text().toStdString();
             if (!Out.empty() && Out.back().Styles == Styles)
                 Out.back().Text += Text;
@@ -250,9 +257,12 @@ TEST_F(PickDialog, ThePromptIsDrawnStretchByStretchAboveTheGrid)
         {"<b>When?</b> Pick a day", {{"When?", "b"}, {" Pick a day", ""}}},
         {R"(<b>Select the END date</b>\nof the trip)", {{"Select the END date", "b"}, {"\nof the trip", ""}}},
         {"<span font='Sans Bold 12'><i>Due</i> &amp; <i>paid</i></span>",
-         {{"Due", "bi"}, {" & ", "b"}, {"paid", "bi"}}},
+         {{"Due", "bi12pt"}, {" & ", "b12pt"}, {"paid", "bi12pt"}}},
         {"<b><u>Start</u></b> <s>end</s>", {{"Start", "bu"}, {" ", ""}, {"end", "s"}}},
         {"<span weight='bold' style='italic' underline='single' strikethrough='true'>all</span>", {{"all", "bius"}}},
+        {"<big>a</big><big><big>b</big></big><small>c</small><span size='x-large'>d</span>"
+         "<span font='Serif 20'>e</span><span foreground='#c00000'>f</span><tt>g</tt>",
+         {{"a", "+1"}, {"b", "+2"}, {"c", "-1"}, {"d", "+2"}, {"e", "20pt"}, {"f", " #c00000"}, {"g", " mono"}}},
         // What is no tag of the markup's is text, however much it looks like rich text.
         {"a < b, <blink>c</blink>, <img src='x.png'> <a href='y'>z</a>",
          {{"a < b, <blink>c</blink>, <img src='x.png'> <a href='y'>z</a>", ""}}},
