@@ -135,6 +135,14 @@ const TOption OptionTable[] = {
      [](TRequest& R, const String&, const String&) { R.ShowWeeks = true; }},
     {"--mark-today", QT_TRANSLATE_NOOP("sorvel-pick", "today's day outlined, whatever day is selected"),
      [](TRequest& R, const String&, const String&) { R.MarkToday = true; }},
+    {"--look=LOOK",
+     QT_TRANSLATE_NOOP("sorvel-pick", "the dialog's look: desktop (the default), in the desktop's\n"
+                                      "font and style, or designed, as it was designed"),
+     [](TRequest& R, const String& O, const String& V) {
+         if (V != "desktop" && V != "designed")
+             throw EUsage("option '" + O + "' needs desktop or designed, not '" + V + "'");
+         R.DesignedLook = V == "designed";
+     }},
     {"--width=W", QT_TRANSLATE_NOOP("sorvel-pick", "the window's width, at least the dialog's own"),
      [](TRequest& R, const String& O, const String& V) { R.Width = Number(O, V); }},
     {"--height=H", QT_TRANSLATE_NOOP("sorvel-pick", "the window's height, at least the dialog's own"),

@@ -108,6 +108,7 @@ int Pick(const TRequest& Request, std::ostream& Out)
     Dialog->SetMarkedDays(Request.Marks);
     Dialog->SetShowWeekNumbers(Request.ShowWeeks);
     Dialog->SetMarkToday(Request.MarkToday);
+    Dialog->SetLook(Request.DesignedLook ? lkDesigned : lkDesktop);
     // A script's dialog has no window of its own to open over: the middle of the screen.
     Dialog->SetPosition(poScreenCenter);
     Dialog->SetOwnerWindowId(Request.Attach);

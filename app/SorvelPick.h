@@ -43,6 +43,8 @@ struct TRequest {
     // Bit 0 Sunday up to bit 6 Saturday.
     int UnavailableWeekdays = 0;
     bool ShowWeeks = false, MarkToday = false;
+    // The dialog's look: the desktop's unless --look=designed asks for the stored design.
+    bool DesignedLook = false;
     // The window's outer size; never smaller than the dialog as laid out. 0 for as laid out.
     int Width = 0, Height = 0;
     // Seconds until the dialog ends by itself; 0 for never.

@@ -30,10 +30,11 @@ void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
         ButtonGauge->SetTextBuf(Text.c_str());
         return std::max(Bare, Beside + ButtonGauge->Width());
     };
-    // A caption sits beside the picture, 4 pixels from it; the extra button has text alone.
+    // A caption sits beside the picture, 4 pixels from it; a button without one has text alone.
     std::vector<TButton*> Row = {OKBtn, CancelBtn};
-    std::vector<int> Widths = {Wide(OKBtn, FLaid.ButtonWidth, FLaid.ButtonWidth + 4),
-                               Wide(CancelBtn, FLaid.ButtonWidth, FLaid.ButtonWidth + 4)};
+    auto Beside = [&](const TBitBtn* Button) { return Button->Glyph().empty() ? 2 * Margin : FLaid.ButtonWidth + 4; };
+    std::vector<int> Widths = {Wide(OKBtn, FLaid.ButtonWidth, Beside(OKBtn)),
+                               Wide(CancelBtn, FLaid.ButtonWidth, Beside(CancelBtn))};
     if (ExtraBtn->Visible()) {
         Row.push_back(ExtraBtn);
         Widths.push_back(Wide(ExtraBtn, FLaid.ButtonWidth, 2 * Margin));
@@ -51,7 +52,14 @@ void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
     // The size asked for is held to the screen (any int can come from a command line).
     OuterWidth = std::clamp(OuterWidth, 0, std::max(0, Screen->WorkAreaWidth()));
     OuterHeight = std::clamp(OuterHeight, 0, std::max(0, Screen->WorkAreaHeight()));
-    const int Natural = std::max(FLaid.ClientWidth, RowWidth + 2 * Margin);
+    int Natural = std::max(FLaid.ClientWidth, RowWidth + 2 * Margin);
+    // A long prompt widens the dialog up to a limit (and the screen) before it wraps.
+    if (PromptLabel->Visible()) {
+        int Limit = std::max(Natural, PromptWidthLimit);
+        if (const int Screenful = Screen->WorkAreaWidth(); Screenful > 0)
+            Limit = std::max(Natural, std::min(Limit, Screenful - FrameWidth));
+        Natural = std::max(Natural, std::min(Limit, PromptLabel->NaturalWidth() + 2 * Margin));
+    }
     const int Client = std::max(Natural, OuterWidth - FrameWidth);
     int Shift = 0;
     if (PromptLabel->Visible()) {
@@ -61,9 +69,10 @@ void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
     }
     const int NaturalHeight = FLaid.ClientHeight + Shift;
     const int ClientH = std::max(NaturalHeight, OuterHeight - FrameHeight);
-    const int Down = Shift + (ClientH - NaturalHeight) / 2;
-    Panel1->SetBounds(Placed(FLaid.PanelLeft + (Client - FLaid.ClientWidth) / 2, Panel1->Width(), Client),
-                      FLaid.PanelTop + Down, Panel1->Width(), Panel1->Height());
+    Stretch(Client - FLaid.ClientWidth, ClientH - NaturalHeight);
+    const int Down = Shift + FStretchHeight;
+    Panel1->SetBounds(Placed(FLaid.PanelLeft, Panel1->Width(), Client), FLaid.PanelTop + Shift, Panel1->Width(),
+                      Panel1->Height());
     // The row keeps its place as laid out, about the middle.
     const int LaidRow = 2 * FLaid.ButtonWidth + FLaid.ButtonGap;
     int Left = (Client - RowWidth) / 2 + FLaid.ButtonsLeft - (FLaid.ClientWidth - LaidRow) / 2;
@@ -73,6 +82,31 @@ void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
     }
     SetClientWidth(Client);
     SetClientHeight(ClientH);
+}
+
+void TSorvelBox::Stretch(int Width, int Height)
+{
+    const int DW = Width - FStretchWidth, DH = Height - FStretchHeight;
+    if (DW == 0 && DH == 0) return;
+    // Right to left the panel's controls are mirrored about its middle; growing from the middle,
+    // or from the nearer edge, keeps them so. The rows below the grid stay centred under it,
+    // a button beside the heading by its edge.
+    const int Shift = Width / 2 - FStretchWidth / 2;
+    const int Below = Calendar1->Top() + Calendar1->Height();
+    for (int i = 0; i < Panel1->ControlCount(); ++i) {
+        TControl* Control = Panel1->Controls(i);
+        if (Control == Calendar1)
+            Control->SetBounds(Control->Left(), Control->Top(), Control->Width() + DW, Control->Height() + DH);
+        else if (Control == Label1)
+            Control->SetWidth(Control->Width() + DW);
+        else if (Control->Top() >= Below)
+            Control->SetBounds(Control->Left() + Shift, Control->Top() + DH, Control->Width(), Control->Height());
+        else if (RightOfMiddle(Control))
+            Control->SetLeft(Control->Left() + DW);
+    }
+    Panel1->SetBounds(Panel1->Left(), Panel1->Top(), Panel1->Width() + DW, Panel1->Height() + DH);
+    FStretchWidth = Width;
+    FStretchHeight = Height;
 }
 
 }  // namespace Sorvel

@@ -1,7 +1,9 @@
 // The prompt above the calendar: a few tags of markup read into stretches of text with a look,
 // and the look that covers all of them given to the prompt's label.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -331,41 +333,72 @@ String PromptText(const String& Markup)
     return Text;
 }
 
+namespace {
+String Escaped(const String& Text)
+{
+    String Out;
+    for (char C : Text) {
+        if (C == '&')
+            Out += "&amp;";
+        else if (C == '<')
+            Out += "&lt;";
+        else if (C == '>')
+            Out += "&gt;";
+        else if (C == '"')
+            Out += "&quot;";
+        else
+            Out += C;
+    }
+    return Out;
+}
+
+// A font family in a style attribute: only what a family name is made of, so nothing closes
+// the quotes or the attribute.
+String FamilyName(const String& Face)
+{
+    String Out;
+    for (char C : Face)
+        if (std::isalnum(static_cast<unsigned char>(C)) || C == ' ' || C == '-' || C == '_' ||
+            static_cast<unsigned char>(C) >= 0x80)
+            Out += C;
+    return Out;
+}
+
+// A run as the rich text of the label: a span with the look's style, the text escaped.
+String RunHtml(const TRun& R)
+{
+    String Style;
+    if (R.Look.Style.testFlag(fsBold)) Style += "font-weight:bold;";
+    if (R.Look.Style.testFlag(fsItalic)) Style += "font-style:italic;";
+    if (R.Look.Style & (fsUnderline | fsStrikeOut))
+        Style += String("text-decoration:") + (R.Look.Style.testFlag(fsUnderline) ? " underline" : "") +
+                 (R.Look.Style.testFlag(fsStrikeOut) ? " line-through" : "") + ";";
+    if (const String Family = FamilyName(R.Look.Face); !Family.empty()) Style += "font-family:'" + Family + "';";
+    if (R.Look.Color) {
+        char Hex[8];
+        const auto C = unsigned(*R.Look.Color);
+        std::snprintf(Hex, sizeof Hex, "#%02x%02x%02x", C & 255, C >> 8 & 255, C >> 16 & 255);
+        Style += String("color:") + Hex + ";";
+    }
+    if (R.Look.Points > 0) Style += "font-size:" + IntToStr(int(std::lround(std::min(R.Look.Points, 72.0)))) + "pt;";
+    // Rich text has one step down and three up, each about as large as the markup's.
+    static const char* const Sizes[] = {"small", "", "large", "x-large", "xx-large"};
+    if (R.Look.Points <= 0 && R.Look.Steps != 0)
+        Style += String("font-size:") + Sizes[std::clamp(R.Look.Steps, -1, 3) + 1] + ";";
+    return "<span style=\"" + Style + "\">" + Escaped(R.Text) + "</span>";
+}
+}  // namespace
+
 void TSorvelBox::ShowPrompt(const String& Markup)
 {
-    const std::vector<TRun> Runs = ReadPrompt(Markup);
-    // The look all of the text shares; blanks take any.
-    std::optional<TLook> Common;
-    String Caption;
-    for (const TRun& R : Runs) {
-        // On a label '&' marks the access key.
-        for (char C : R.Text) {
-            if (C == '&') Caption += '&';
-            Caption += C;
-        }
-        if (R.Text.find_first_not_of(" \t\n") == String::npos) continue;
-        if (!Common) {
-            Common = R.Look;
-            continue;
-        }
-        Common->Style &= R.Look.Style;
-        if (Common->Steps != R.Look.Steps) Common->Steps = 0;
-        if (Common->Points != R.Look.Points) Common->Points = 0;
-        if (Common->Face != R.Look.Face) Common->Face.clear();
-        if (Common->Color != R.Look.Color) Common->Color.reset();
+    String Html = "<div style=\"white-space:pre-wrap\">", Plain;
+    for (const TRun& R : ReadPrompt(Markup)) {
+        Plain += R.Text;
+        if (!R.Text.empty()) Html += RunHtml(R);
     }
-    const TLook Look = Common.value_or(TLook());
-    TFont* Font = PromptLabel->Font();
-    Font->SetStyle(Look.Style);
-    // Each step a fifth larger or smaller, as the markup's big and small are.
-    const double Pixels =
-        Look.Points > 0 ? Look.Points * 96 / 72 : -Font->Height() * std::pow(1.2, std::clamp(Look.Steps, -4, 6));
-    Font->SetHeight(-std::max(6, int(std::lround(std::min(Pixels, 96.0)))));
-    if (!Look.Face.empty()) Font->SetName(Look.Face);
-    if (Look.Color) Font->SetColor(*Look.Color);
-    // Whole, past the 255 characters a Caption keeps.
-    PromptLabel->SetTextBuf(Caption.c_str());
-    PromptLabel->SetVisible(!Caption.empty());
+    Html += "</div>";
+    PromptLabel->SetHtml(Html, Plain);
+    PromptLabel->SetVisible(!Plain.empty());
     // A screen reader reads the prompt as the dialog's text; as the window's description too, it
     // would be heard twice.
     Arrange();

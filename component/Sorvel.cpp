@@ -13,10 +13,12 @@ TDateTime SelectedDate = 0;
 const char* const MonthNames[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
                                     "July", "August",  "September", "October", "November", "December"};
 
-TSorvelBox::TSorvelBox(TComponent* AOwner) : TForm(AOwner)
+TSorvelBox::TSorvelBox(TComponent* AOwner) : TSorvelBox(AOwner, DesignedLayout) {}
+
+TSorvelBox::TSorvelBox(TComponent* AOwner, const char* Layout) : TForm(AOwner)
 {
     RegisterSorvelComponents();  // its layout and pictures
-    LoadLayout(":/layouts/Sorvel.lyt");
+    LoadLayout(Layout);
     FLaid = {ClientWidth(), ClientHeight(), Panel1->Left(), Panel1->Top(),
              OKBtn->Left(), OKBtn->Top(),   OKBtn->Width(), CancelBtn->Left() - OKBtn->Left() - OKBtn->Width()};
 }
@@ -136,11 +138,17 @@ void TSorvelBox::Calendar1Change(TObject*)
 
 void TSorvelBox::ShowWeekNumbers()
 {
-    // The grid grows by the week column; the rest of the panel stays centred above and below it.
+    // The grid grows by the week column; the rest of the panel stays centred above and below it,
+    // a button beside the heading by its edge.
     const int Extra = TCalendar::WeekColumnWidth(Calendar1->Width());
-    for (int i = 0; i < Panel1->ControlCount(); ++i)
-        if (TControl* Control = Panel1->Controls(i); Control != Calendar1)
+    for (int i = 0; i < Panel1->ControlCount(); ++i) {
+        TControl* Control = Panel1->Controls(i);
+        if (Control == Calendar1) continue;
+        if (Control != Label1 && Control->Top() < Calendar1->Top())
+            Control->SetLeft(Control->Left() + (RightOfMiddle(Control) ? Extra : 0));
+        else
             Control->SetLeft(Control->Left() + Extra / 2);
+    }
     Calendar1->SetWidth(Calendar1->Width() + Extra);
     Calendar1->SetShowWeekNumbers(true);
     Panel1->SetWidth(Panel1->Width() + Extra);

@@ -33,6 +33,11 @@ class SORVEL_EXPORT TSorvelBox : public TForm {
 
 public:
     Q_INVOKABLE explicit TSorvelBox(TComponent* AOwner);
+    // From another stored layout of the same form (DesktopLayout): its controls by the same
+    // names, its handlers the same.
+    TSorvelBox(TComponent* AOwner, const char* Layout);
+    static constexpr const char* DesignedLayout = ":/layouts/Sorvel.lyt";
+    static constexpr const char* DesktopLayout = ":/layouts/SorvelDesktop.lyt";
     ~TSorvelBox() override;
 
     TPanel* Panel1 = nullptr;
@@ -58,16 +63,20 @@ public:
     // Never shown: a button caption's width is measured on it, in the buttons' font.
     TLabel* ButtonGauge = nullptr;
 
-    // Shows Markup above the calendar, wrapped to the dialog's width. Markup is text with the
-    // tags b, i, u, s, tt, big, small and span (font, foreground, weight, style, size,
-    // underline) and the character entities; what is no such tag shows as written. The label
-    // is plain text in one font: a style that covers all of the text is drawn, a style on only
-    // part of it is left out.
+    // Shows Markup above the calendar, the dialog widened for it up to PromptWidthLimit and
+    // the rest wrapped. Markup is text with the tags b, i, u, s, tt, big, small and span (font,
+    // foreground, weight, style, size, underline, strikethrough) and the character entities;
+    // what is no such tag shows as written. Each stretch is drawn in its own look; the label's
+    // text (and what a screen reader reads) is the plain text.
     void ShowPrompt(const String& Markup);
     // Places the prompt, the calendar's panel and the row of buttons (each as wide as its
     // caption beside its picture) as laid out, the dialog grown to hold them and, centred, to
     // at least OuterWidth by OuterHeight, each held to the screen's work area.
+    // A size asked for beyond the laid-out one stretches the calendar's panel: the grid's cells
+    // grow, the heading widens and the buttons keep their rows, centred below it.
     void Arrange(int OuterWidth = 0, int OuterHeight = 0);
+    // The widest a prompt makes the client area before it wraps.
+    static constexpr int PromptWidthLimit = 480;
     // Shows the dialog in the locale (see TSorvelDialog::Locale), the week starting on
     // StartOfWeek (0 = Sunday) or, for -1, on the locale's first day. Called once, before the
     // dialog shows.
@@ -101,6 +110,14 @@ private:
     struct TLaid {
         int ClientWidth, ClientHeight, PanelLeft, PanelTop, ButtonsLeft, ButtonsTop, ButtonWidth, ButtonGap;
     } FLaid{};
+    // What Arrange has stretched the panel by, beyond its laid-out size.
+    int FStretchWidth = 0, FStretchHeight = 0;
+    void Stretch(int Width, int Height);
+    // Of a control in the panel: whether its middle is right of the panel's.
+    bool RightOfMiddle(const TControl* Control) const
+    {
+        return 2 * Control->Left() + Control->Width() > Panel1->Width();
+    }
 };
 
 // The dialog being shown; cleared when it is freed.

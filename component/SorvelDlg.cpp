@@ -108,7 +108,8 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     // Freed on every way out, so no dialog outlives the call. Another Execute may run inside
     // this one's loop (a timer of the host's): each works on its own dialog, and the unit's
     // SorvelBox names the innermost one shown, this one again once an inner one has ended.
-    std::unique_ptr<TSorvelBox> Box(new TSorvelBox(Application));
+    std::unique_ptr<TSorvelBox> Box(
+        new TSorvelBox(Application, FLook == lkDesktop ? TSorvelBox::DesktopLayout : TSorvelBox::DesignedLayout));
     TSorvelBox* const Outer = SorvelBox;
     SorvelBox = Box.get();
     TSorvelBox* const OuterOfThis = FBox;

@@ -46,6 +46,10 @@ Q_FLAG_NS(TWeekdays)
 // (tabular), or the Thai solar (the Gregorian with the Buddhist era's years).
 enum TCalSystem : uint8_t { csGregorian, csPersian, csIslamicCivil, csThaiSolar };
 Q_ENUM_NS(TCalSystem)
+// The dialog's stored layout: lkDesigned as it was designed; lkDesktop the style's own buttons
+// with words, a flat grid with larger cells, in the desktop's font and palette.
+enum TLook : uint8_t { lkDesigned, lkDesktop };
+Q_ENUM_NS(TLook)
 }  // namespace SorvelDlg
 
 using SorvelDlg::csGregorian;
@@ -61,10 +65,13 @@ using SorvelDlg::dowSunday;
 using SorvelDlg::dowThursday;
 using SorvelDlg::dowTuesday;
 using SorvelDlg::dowWednesday;
+using SorvelDlg::lkDesigned;
+using SorvelDlg::lkDesktop;
 using SorvelDlg::MonthDayYear;
 using SorvelDlg::TCalDayOfWeek;
 using SorvelDlg::TCalSystem;
 using SorvelDlg::TDateOrder;
+using SorvelDlg::TLook;
 using SorvelDlg::TWeekday;
 using SorvelDlg::TWeekdays;
 using SorvelDlg::wdFriday;
@@ -85,6 +92,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_CLASSINFO("Default.ShowWeekNumbers", "False")
     Q_CLASSINFO("Default.MarkToday", "False")
     Q_CLASSINFO("Default.CalendarSystem", "csGregorian")
+    Q_CLASSINFO("Default.Look", "lkDesigned")
     Q_PROPERTY(Smallint Year MEMBER FYear)
     Q_PROPERTY(Smallint Month MEMBER FMonth)
     Q_PROPERTY(Smallint Day MEMBER FDay)
@@ -105,6 +113,7 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_PROPERTY(bool ShowWeekNumbers READ ShowWeekNumbers WRITE SetShowWeekNumbers)
     Q_PROPERTY(bool MarkToday READ MarkToday WRITE SetMarkToday)
     Q_PROPERTY(Sorvel::SorvelDlg::TCalSystem CalendarSystem READ CalendarSystem WRITE SetCalendarSystem)
+    Q_PROPERTY(Sorvel::SorvelDlg::TLook Look READ Look WRITE SetLook)
 
 public:
     // With an owner in the form designer, shows the About box.
@@ -191,6 +200,9 @@ public:
     // dates. Year, Month, Day, MinDate, MaxDate, MarkedDays and OnDayAvailable stay Gregorian.
     TCalSystem CalendarSystem() const { return FCalendarSystem; }
     void SetCalendarSystem(TCalSystem Value) { FCalendarSystem = Value; }
+    // The dialog's look (see TLook): the keys, names, speech and rules are the same in both.
+    TLook Look() const { return FLook; }
+    void SetLook(TLook Value) { FLook = Value; }
     // A window of another program (an X window id) the next Execute opens over in place of the
     // active window; 0 for none.
     void SetOwnerWindowId(uintptr_t WindowId) { FOwnerWindowId = WindowId; }
@@ -217,6 +229,7 @@ private:
     std::vector<String> FMarkedDays;
     bool FShowWeekNumbers = false;
     bool FMarkToday = false;
+    TLook FLook = lkDesigned;
 };
 
 // Shows the About box modally and frees it.

@@ -28,11 +28,19 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   xdotool key Escape 2>/dev/null || true
   # The same dialog in three languages, from sorvel-pick, which follows the locale it is given.
   for locale in de_DE ja_JP ar_EG; do
-    QT_QPA_PLATFORM=xcb "$PICK" --locale=$locale --day=23 --month=5 --year=1992 >/dev/null & pid=$!
+    QT_QPA_PLATFORM=xcb "$PICK" --look=designed --locale=$locale --day=23 --month=5 --year=1992 >/dev/null & pid=$!
     window=$(xdotool search --sync --onlyvisible --pid $pid | head -n1)
     sleep 1
     import -window "$window" "$OUT/dialog-${locale%_*}.png"
     kill $pid
   done
+  # sorvel-pick in its two looks.
+  for look in designed desktop; do
+    QT_QPA_PLATFORM=xcb "$PICK" --look=$look --day=23 --month=5 --year=1992 >/dev/null & pid=$!
+    window=$(xdotool search --sync --onlyvisible --pid $pid | head -n1)
+    sleep 1
+    import -window "$window" "$OUT/look-$look.png"
+    kill $pid
+  done
 '
-echo "Saved $out/main-window.png, $out/dialog.png and $out/dialog-{de,ja,ar}.png"
+echo "Saved $out/main-window.png, $out/dialog.png, $out/dialog-{de,ja,ar}.png and $out/look-{designed,desktop}.png"

@@ -21,8 +21,11 @@ import xml.etree.ElementTree as ET
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TS_DIR = os.path.join(ROOT, "translations")
 SOURCES = ["platform", "component", "app"]
-# The layout whose texts are translated at run time, and the context they are looked up in.
-LAYOUTS = [("resources/component/layouts/Sorvel.lyt", "TSorvelBox")]
+# The layouts whose texts are translated at run time, and the context they are looked up in.
+LAYOUTS = [
+    ("resources/component/layouts/Sorvel.lyt", "TSorvelBox"),
+    ("resources/component/layouts/SorvelDesktop.lyt", "TSorvelBox"),
+]
 
 
 def lupdate():

@@ -144,6 +144,30 @@
         <source>Today is outside the dates that can be picked</source>
         <translation>اليوم خارج نطاق التواريخ التي يمكن اختيارها</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>الشهر السابق</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>الشهر التالي</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>السنة السابقة</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>السنة التالية</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -317,6 +341,12 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     <message>
         <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>يُحاط يوم اليوم بإطار، أيًّا كان اليوم المختار</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>المظهر: desktop (الافتراضي) بخط سطح المكتب ونمطه،
+أو designed كما صُمّم</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Отказ от избора на дата</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Предишен месец</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Следващ месец</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Предишна година</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Следваща година</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -328,6 +352,12 @@ option are ignored. A date that does not exist opens on today.</source>
 (default the one whose years the date format prints)</source>
         <translation>показваният календар: gregorian, persian, islamic-civil или thai
 (по подразбиране този, чиито години отпечатва форматът)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>видът на прозореца: desktop (по подразбиране), в шрифта
+и стила на работния плот, или designed, както е проектиран</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Cancel·la la tria de la data</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes següent</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Any anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Any següent</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>D’acord</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel·la</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -329,6 +353,12 @@ calendari en el dia d’avui.</translation>
 (default the one whose years the date format prints)</source>
         <translation>el calendari que es mostra: gregorian, persian, islamic-civil o thai
 (per defecte, el dels anys que escriu el format de data)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>l’aspecte del diàleg: desktop (per defecte), amb el tipus de lletra
+i l’estil de l’escriptori, o designed, tal com es va dissenyar</translation>
     </message>
 </context>
 </TS>

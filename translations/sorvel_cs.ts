@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Zrušit výběr data</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Předchozí měsíc</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Následující měsíc</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Předchozí rok</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Následující rok</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -320,6 +344,12 @@ která nejsou volbami, se ignorují. Datum, které neexistuje, otevře dnešek.<
 (default the one whose years the date format prints)</source>
         <translation>zobrazený kalendář: gregorian, persian, islamic-civil nebo thai
 (výchozí je ten, jehož roky vypisuje formát data)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>vzhled dialogu: desktop (výchozí), v písmu a stylu
+pracovního prostředí, nebo designed, jak byl navržen</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Annullér valg af dato</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Forrige måned</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Næste måned</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Forrige år</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Næste år</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullér</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -321,6 +345,12 @@ ikke er tilvalg, ignoreres. En dato, der ikke findes, åbner på i dag.</transla
 (default the one whose years the date format prints)</source>
         <translation>den viste kalender: gregorian, persian, islamic-civil eller thai
 (standard er den, hvis år datoformatet udskriver)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>dialogens udseende: desktop (standard), i skrivebordets
+skrifttype og stil, eller designed, som den blev designet</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Today is outside the dates that can be picked</source>
         <translation>Heute liegt außerhalb der wählbaren Tage</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorheriges Jahr</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -322,6 +346,12 @@ saturday,sunday</translation>
     <message>
         <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>der heutige Tag umrandet, welcher Tag auch gewählt ist</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>das Aussehen: desktop (Vorgabe) in Schrift und Stil des
+Desktops, oder designed, wie entworfen</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Ακύρωση επιλογής ημερομηνίας</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Προηγούμενος μήνας</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Επόμενος μήνας</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Προηγούμενο έτος</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Επόμενο έτος</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -333,6 +357,12 @@ option are ignored. A date that does not exist opens on today.</source>
 (default the one whose years the date format prints)</source>
         <translation>το ημερολόγιο που εμφανίζεται: gregorian, persian, islamic-civil ή thai
 (προεπιλογή: αυτό του οποίου τα έτη γράφει η μορφή ημερομηνίας)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>η εμφάνιση του διαλόγου: desktop (προεπιλογή), με τη γραμματοσειρά
+και το στιλ της επιφάνειας εργασίας, ή designed, όπως σχεδιάστηκε</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Today is outside the dates that can be picked</source>
         <translation>Hoy está fuera de las fechas que se pueden elegir</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -325,6 +349,12 @@ repetible</translation>
     <message>
         <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>el día de hoy recuadrado, sea cual sea el día elegido</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>el aspecto: desktop (predeterminado), con la fuente y el
+estilo del escritorio, o designed, tal como se diseñó</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Loobu kuupäeva valimisest</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Eelmine kuu</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Järgmine kuu</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Eelmine aasta</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Järgmine aasta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Sobib</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -319,6 +343,12 @@ valikud, eiratakse. Kuupäev, mida pole olemas, avab tänase päeva.</translatio
 (default the one whose years the date format prints)</source>
         <translation>näidatav kalender: gregorian, persian, islamic-civil või thai
 (vaikimisi see, mille aastaid kuupäevavorming väljastab)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>dialoogi välimus: desktop (vaikimisi), töölaua fondi
+ja stiiliga, või designed, nagu see kujundati</translation>
     </message>
 </context>
 </TS>

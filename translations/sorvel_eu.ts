@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Utzi data hautatzeari</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Aurreko hilabetea</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Hurrengo hilabetea</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Aurreko urtea</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Hurrengo urtea</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Ados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Utzi</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -328,6 +352,12 @@ gaurko egunean irekitzen du egutegia.</translation>
 (default the one whose years the date format prints)</source>
         <translation>erakusten den egutegia: gregorian, persian, islamic-civil edo thai
 (lehenetsia: data-formatuak idazten dituen urteena)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>elkarrizketa-koadroaren itxura: desktop (lehenetsia), mahaigaineko
+letra-tipo eta estiloarekin, edo designed, diseinatu zen bezala</translation>
     </message>
 </context>
 </TS>

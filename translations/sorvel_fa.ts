@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>لغو انتخاب تاریخ</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>ماه قبل</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>ماه بعد</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>سال قبل</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>سال بعد</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -318,6 +342,12 @@ option are ignored. A date that does not exist opens on today.</source>
 (default the one whose years the date format prints)</source>
         <translation>تقویم نمایش‌داده‌شده: gregorian، persian، islamic-civil یا thai
 (پیش‌فرض: تقویمی که قالب تاریخ سال‌هایش را چاپ می‌کند)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>ظاهر پنجره: desktop (پیش‌فرض)، با قلم و سبک
+میزکار، یا designed، همان‌گونه که طراحی شده است</translation>
     </message>
 </context>
 </TS>

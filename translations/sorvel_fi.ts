@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Peru päivämäärän valinta</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Edellinen kuukausi</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Seuraava kuukausi</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Edellinen vuosi</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Seuraava vuosi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peru</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -325,6 +349,12 @@ päivään.</translation>
 (default the one whose years the date format prints)</source>
         <translation>näytettävä kalenteri: gregorian, persian, islamic-civil tai thai
 (oletus: se, jonka vuosia päivämäärämuoto tulostaa)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>ikkunan ulkoasu: desktop (oletus), työpöydän fontilla
+ja tyylillä, tai designed, kuten se on suunniteltu</translation>
     </message>
 </context>
 </TS>

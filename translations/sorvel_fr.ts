@@ -144,6 +144,30 @@
         <source>Today is outside the dates that can be picked</source>
         <translation>Aujourd’hui est en dehors des jours pouvant être choisis</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -327,6 +351,12 @@ saturday,sunday</translation>
     <message>
         <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>aujourd’hui encadré, quel que soit le jour choisi</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>l&apos;apparence : desktop (par défaut), police et style du
+bureau, ou designed, telle que dessinée</translation>
     </message>
 </context>
 </TS>

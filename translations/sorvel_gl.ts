@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Cancelar a escolla da data</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes seguinte</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Ano seguinte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -328,6 +352,12 @@ calendario no día de hoxe.</translation>
 (default the one whose years the date format prints)</source>
         <translation>o calendario que se mostra: gregorian, persian, islamic-civil ou thai
 (por omisión, o dos anos que escribe o formato de data)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>o aspecto do diálogo: desktop (por omisión), co tipo de letra
+e o estilo do escritorio, ou designed, tal como se deseñou</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Today is outside the dates that can be picked</source>
         <translation>היום נמצא מחוץ לטווח התאריכים שאפשר לבחור</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>החודש הקודם</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>החודש הבא</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>השנה הקודמת</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>השנה הבאה</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -315,6 +339,12 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     <message>
         <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>היום של היום מוקף במסגרת, לא משנה איזה יום נבחר</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>המראה: desktop (ברירת המחדל) בגופן ובסגנון של שולחן
+העבודה, או designed כפי שעוצב</translation>
     </message>
 </context>
 </TS>

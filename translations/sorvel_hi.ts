@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>तिथि चुनना रद्द करें</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>पिछला महीना</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>अगला महीना</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>पिछला वर्ष</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>अगला वर्ष</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -316,6 +340,12 @@ option are ignored. A date that does not exist opens on today.</source>
 (default the one whose years the date format prints)</source>
         <translation>दिखाया जाने वाला कैलेंडर: gregorian, persian, islamic-civil या thai
 (डिफ़ॉल्ट: वह जिसके वर्ष तिथि प्रारूप लिखता है)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>संवाद का रूप: desktop (डिफ़ॉल्ट), डेस्कटॉप के फ़ॉन्ट
+और शैली में, या designed, जैसा इसे डिज़ाइन किया गया था</translation>
     </message>
 </context>
 </TS>

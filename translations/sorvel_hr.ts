@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Odustani od odabira datuma</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Prethodni mjesec</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Sljedeći mjesec</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Prethodna godina</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Sljedeća godina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -322,6 +346,12 @@ kalendar na današnjem danu.</translation>
 (default the one whose years the date format prints)</source>
         <translation>prikazani kalendar: gregorian, persian, islamic-civil ili thai
 (zadano: onaj čije godine ispisuje format datuma)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>izgled dijaloga: desktop (zadano), u fontu i stilu
+radne površine, ili designed, kako je dizajniran</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>A dátumválasztás megszakítása</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Előző hónap</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Következő hónap</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Előző év</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Következő év</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -325,6 +349,12 @@ a naptár a mai napon nyílik meg.</translation>
 (default the one whose years the date format prints)</source>
         <translation>a megjelenített naptár: gregorian, persian, islamic-civil vagy thai
 (alapértelmezés: amelynek éveit a dátumformátum kiírja)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>a párbeszédablak megjelenése: desktop (alapértelmezés), az asztal
+betűkészletével és stílusával, vagy designed, ahogy tervezték</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Batalkan pemilihan tanggal</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Bulan berikutnya</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Tahun sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Tahun berikutnya</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -322,6 +346,12 @@ ini.</translation>
 (default the one whose years the date format prints)</source>
         <translation>kalender yang ditampilkan: gregorian, persian, islamic-civil, atau thai
 (bawaan: kalender yang tahunnya dicetak oleh format tanggal)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>tampilan dialog: desktop (bawaan), dengan fon dan gaya
+desktop, atau designed, seperti rancangan aslinya</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Today is outside the dates that can be picked</source>
         <translation>Oggi è al di fuori delle date selezionabili</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mese successivo</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Anno precedente</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Anno successivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -326,6 +350,12 @@ ripetibile</translation>
         <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>il giorno di oggi riquadrato, qualunque giorno sia
 selezionato</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>l&apos;aspetto: desktop (predefinito), con carattere e stile del
+desktop, o designed, come progettato</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Today is outside the dates that can be picked</source>
         <translation>今日は選択できる期間の外です</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>前の月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>次の月</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>前の年</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>次の年</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -317,6 +341,12 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     <message>
         <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>選択中の日にかかわらず、今日の日を枠で囲む</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>外観: desktop (既定) はデスクトップのフォントとスタイル、
+designed は設計どおり</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>날짜 선택 취소</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>이전 달</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>다음 달</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>이전 연도</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>다음 연도</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -315,6 +339,12 @@ option are ignored. A date that does not exist opens on today.</source>
 (default the one whose years the date format prints)</source>
         <translation>표시할 달력: gregorian, persian, islamic-civil 또는 thai
 (기본값: 날짜 형식이 출력하는 연도의 달력)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>대화 상자 모양: desktop(기본값)은 데스크톱의 글꼴과
+스타일, designed는 설계된 그대로</translation>
     </message>
 </context>
 </TS>

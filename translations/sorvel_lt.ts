@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Atsisakyti datos pasirinkimo</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Ankstesnis mėnuo</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Kitas mėnuo</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Ankstesni metai</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Kiti metai</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Gerai</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atsisakyti</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -322,6 +346,12 @@ option are ignored. A date that does not exist opens on today.</source>
 (default the one whose years the date format prints)</source>
         <translation>rodomas kalendorius: gregorian, persian, islamic-civil arba thai
 (numatytasis – tas, kurio metus išveda datos formatas)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>dialogo išvaizda: desktop (numatytoji), darbalaukio šriftu
+ir stiliumi, arba designed, kaip suprojektuota</translation>
     </message>
 </context>
 </TS>

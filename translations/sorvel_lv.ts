@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Atcelt datuma izvēli</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Iepriekšējais mēnesis</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nākamais mēnesis</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Iepriekšējais gads</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nākamais gads</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -321,6 +345,12 @@ nav opcijas, tiek ignorēti. Neesošs datums atver šodienu.</translation>
 (default the one whose years the date format prints)</source>
         <translation>rādītais kalendārs: gregorian, persian, islamic-civil vai thai
 (noklusējums – tas, kura gadus izvada datuma formāts)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>dialoga izskats: desktop (noklusējums), darbvirsmas fontā
+un stilā, vai designed, kā tas tika izstrādāts</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Batalkan pemilihan tarikh</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Bulan berikutnya</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Tahun sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Tahun berikutnya</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -323,6 +347,12 @@ kalendar pada hari ini.</translation>
 (default the one whose years the date format prints)</source>
         <translation>kalendar yang ditunjukkan: gregorian, persian, islamic-civil atau thai
 (lalai: kalendar yang tahunnya dicetak oleh format tarikh)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>rupa dialog: desktop (lalai), dalam fon dan gaya
+desktop, atau designed, seperti yang direka</translation>
     </message>
 </context>
 </TS>

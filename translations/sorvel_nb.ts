@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Avbryt valg av dato</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Forrige måned</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Neste måned</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Forrige år</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Neste år</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -323,6 +347,12 @@ valg, ignoreres. En dato som ikke finnes, åpner på i dag.</translation>
 (default the one whose years the date format prints)</source>
         <translation>kalenderen som vises: gregorian, persian, islamic-civil eller thai
 (standard er den som datoformatet skriver årstallene til)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>dialogens utseende: desktop (standard), i skrivebordets
+skrift og stil, eller designed, slik den ble utformet</translation>
     </message>
 </context>
 </TS>

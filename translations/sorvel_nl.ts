@@ -144,6 +144,30 @@
         <source>Today is outside the dates that can be picked</source>
         <translation>Vandaag valt buiten de datums die gekozen kunnen worden</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorige maand</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Volgende maand</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorig jaar</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Volgend jaar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -322,6 +346,12 @@ herhaalbaar</translation>
     <message>
         <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>de dag van vandaag omlijnd, welke dag ook gekozen is</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>het uiterlijk: desktop (standaard), in lettertype en stijl
+van het bureaublad, of designed, zoals ontworpen</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Today is outside the dates that can be picked</source>
         <translation>Dzisiejsza data jest poza zakresem dat, które można wybrać</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Następny miesiąc</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Poprzedni rok</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Następny rok</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -322,6 +346,12 @@ z %u: 1 poniedziałek do 7 niedziela) lub saturday,sunday</translation>
         <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>dzisiejszy dzień w obramowaniu, niezależnie od wybranego
 dnia</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>wygląd: desktop (domyślnie), czcionka i styl pulpitu,
+lub designed, jak zaprojektowano</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Today is outside the dates that can be picked</source>
         <translation>Hoje está fora das datas que podem ser escolhidas</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Próximo mês</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Próximo ano</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -319,6 +343,12 @@ saturday,sunday</translation>
     <message>
         <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>o dia de hoje contornado, seja qual for o dia escolhido</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>a aparência: desktop (padrão), com a fonte e o estilo da
+área de trabalho, ou designed, como foi projetada</translation>
     </message>
 </context>
 </TS>

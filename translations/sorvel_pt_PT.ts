@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Cancelar a escolha da data</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mês seguinte</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Ano seguinte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -325,6 +349,12 @@ calendário no dia de hoje.</translation>
 (default the one whose years the date format prints)</source>
         <translation>o calendário mostrado: gregorian, persian, islamic-civil ou thai
 (predefinição: aquele cujos anos o formato de data escreve)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>o aspeto da caixa de diálogo: desktop (predefinição), com o tipo
+de letra e o estilo do ambiente de trabalho, ou designed, como foi concebida</translation>
     </message>
 </context>
 </TS>

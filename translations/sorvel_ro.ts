@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Renunță la alegerea datei</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Luna anterioară</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Luna următoare</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Anul anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Anul următor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -324,6 +348,12 @@ calendarul pe ziua de astăzi.</translation>
 (default the one whose years the date format prints)</source>
         <translation>calendarul afișat: gregorian, persian, islamic-civil sau thai
 (implicit, cel ai cărui ani îi scrie formatul datei)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>aspectul dialogului: desktop (implicit), cu fontul și stilul
+biroului, sau designed, așa cum a fost proiectat</translation>
     </message>
 </context>
 </TS>

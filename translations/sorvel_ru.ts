@@ -144,6 +144,30 @@
         <source>Today is outside the dates that can be picked</source>
         <translation>Сегодняшний день за пределами доступных для выбора дней</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Следующий месяц</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Предыдущий год</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Следующий год</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -321,6 +345,12 @@ saturday,sunday</translation>
         <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>сегодняшний день обведён рамкой, какой бы день ни был
 выбран</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>вид: desktop (по умолчанию), шрифт и стиль рабочего
+стола, или designed, как задумано</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Zrušiť výber dátumu</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Predchádzajúci mesiac</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nasledujúci mesiac</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Predchádzajúci rok</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nasledujúci rok</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -323,6 +347,12 @@ ktoré nie sú voľbami, sa ignorujú. Dátum, ktorý neexistuje, otvorí dnešo
 (default the one whose years the date format prints)</source>
         <translation>zobrazený kalendár: gregorian, persian, islamic-civil alebo thai
 (predvolený je ten, ktorého roky vypisuje formát dátumu)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>vzhľad dialógu: desktop (predvolený), v písme a štýle
+pracovného prostredia, alebo designed, ako bol navrhnutý</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Prekliči izbiro datuma</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Prejšnji mesec</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Naslednji mesec</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Prejšnje leto</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Naslednje leto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -324,6 +348,12 @@ današnjem dnevu.</translation>
 (default the one whose years the date format prints)</source>
         <translation>prikazani koledar: gregorian, persian, islamic-civil ali thai
 (privzeto tisti, katerega leta izpiše oblika datuma)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>videz pogovornega okna: desktop (privzeto), v pisavi in slogu
+namizja, ali designed, kot je bilo oblikovano</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Откажи избор датума</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Претходни месец</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Следећи месец</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Претходна година</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Следећа година</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>У реду</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Откажи</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -321,6 +345,12 @@ option are ignored. A date that does not exist opens on today.</source>
 (default the one whose years the date format prints)</source>
         <translation>приказани календар: gregorian, persian, islamic-civil или thai
 (подразумевано онај чије године исписује формат датума)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>изглед прозорчета: desktop (подразумевано), у фонту и стилу
+радне површи, или designed, како је дизајниран</translation>
     </message>
 </context>
 </TS>

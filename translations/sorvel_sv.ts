@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Avbryt val av datum</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Föregående månad</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nästa månad</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Föregående år</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nästa år</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -323,6 +347,12 @@ option are ignored. A date that does not exist opens on today.</source>
 (default the one whose years the date format prints)</source>
         <translation>kalendern som visas: gregorian, persian, islamic-civil eller thai
 (standard är den vars år datumformatet skriver ut)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>dialogens utseende: desktop (standard), i skrivbordets
+typsnitt och stil, eller designed, så som den formgavs</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>ยกเลิกการเลือกวันที่</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>เดือนก่อน</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>เดือนถัดไป</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>ปีก่อน</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>ปีถัดไป</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -314,6 +338,12 @@ option are ignored. A date that does not exist opens on today.</source>
 (default the one whose years the date format prints)</source>
         <translation>ปฏิทินที่แสดง: gregorian, persian, islamic-civil หรือ thai
 (ค่าเริ่มต้น: ปฏิทินที่รูปแบบวันที่พิมพ์ปีของมัน)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>ลักษณะของกล่องโต้ตอบ: desktop (ค่าเริ่มต้น) ใช้แบบอักษรและ
+รูปแบบของเดสก์ท็อป หรือ designed ตามที่ออกแบบไว้</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Tarih seçimini iptal et</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Önceki ay</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Sonraki ay</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Önceki yıl</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Sonraki yıl</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -317,6 +341,12 @@ seçenek olmayan sözcükler yok sayılır. Var olmayan bir tarih bugünde açı
 (default the one whose years the date format prints)</source>
         <translation>gösterilen takvim: gregorian, persian, islamic-civil veya thai
 (varsayılan: yıllarını tarih biçiminin yazdığı takvim)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>iletişim kutusunun görünümü: desktop (varsayılan), masaüstünün
+yazı tipi ve biçemiyle, ya da designed, tasarlandığı gibi</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Скасувати вибір дати</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Попередній місяць</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Наступний місяць</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Попередній рік</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Наступний рік</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -323,6 +347,12 @@ option are ignored. A date that does not exist opens on today.</source>
 (default the one whose years the date format prints)</source>
         <translation>календар, що показується: gregorian, persian, islamic-civil або thai
 (типово той, чиї роки виводить формат дати)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>вигляд діалогу: desktop (типово), у шрифті та стилі
+стільниці, або designed, як його спроєктовано</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>Hủy chọn ngày</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Tháng trước</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Tháng sau</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Năm trước</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Năm sau</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -317,6 +341,12 @@ tùy chọn bị bỏ qua. Một ngày không tồn tại sẽ mở lịch ở h
 (default the one whose years the date format prints)</source>
         <translation>lịch được hiển thị: gregorian, persian, islamic-civil hoặc thai
 (mặc định: lịch có năm mà định dạng ngày in ra)</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>giao diện hộp thoại: desktop (mặc định), theo phông chữ và
+kiểu của màn hình nền, hoặc designed, như đã thiết kế</translation>
     </message>
 </context>
 </TS>

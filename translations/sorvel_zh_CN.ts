@@ -144,6 +144,30 @@
         <source>Today is outside the dates that can be picked</source>
         <translation>今天不在可选择的日期范围内</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -314,6 +338,12 @@ numbers: 1 Monday to 7 Sunday) or saturday,sunday</source>
     <message>
         <source>today&apos;s day outlined, whatever day is selected</source>
         <translation>无论选中哪天，今天都带边框</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>外观：desktop（默认）使用桌面的字体和样式，
+designed 按原设计</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,30 @@
         <source>Cancel date assignment</source>
         <translation>取消選取日期</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上個月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下個月</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>sorvel-pick</name>
@@ -313,6 +337,12 @@ option are ignored. A date that does not exist opens on today.</source>
 (default the one whose years the date format prints)</source>
         <translation>顯示的曆法：gregorian、persian、islamic-civil 或 thai
 （預設為日期格式所印年份的曆法）</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s look: desktop (the default), in the desktop&apos;s
+font and style, or designed, as it was designed</source>
+        <translation>對話框的外觀：desktop（預設），使用桌面的字型
+和樣式；或 designed，依原設計</translation>
     </message>
 </context>
 </TS>

@@ -148,6 +148,15 @@ void TCalendar::SetShowWeekNumbers(bool Value)
     }
 }
 
+void TCalendar::SetFlat(bool Value)
+{
+    FFlat = Value;
+    if (auto* View = static_cast<TCalendarView*>(Handle())) {
+        View->SetFlat(Value);
+        View->update();
+    }
+}
+
 int TCalendar::WeekColumnWidth(int GridWidth)
 {
     return std::max(0, (GridWidth - 6 * TCalendarView::GridLineWidth) / TCalendarGrid::ColCount) +

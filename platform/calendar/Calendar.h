@@ -13,6 +13,7 @@ class SORVEL_EXPORT TCalendar : public TWinControl {
     Q_CLASSINFO("Default.StartOfWeek", "0")
     Q_CLASSINFO("Default.ShowWeekNumbers", "False")
     Q_CLASSINFO("Default.MarkToday", "False")
+    Q_CLASSINFO("Default.Flat", "False")
     // The date is today's unless the program sets it, so its elements are never stored.
     Q_PROPERTY(int Year READ Year WRITE SetYear STORED false)
     Q_PROPERTY(int Month READ Month WRITE SetMonth STORED false)
@@ -21,6 +22,7 @@ class SORVEL_EXPORT TCalendar : public TWinControl {
     Q_PROPERTY(String Locale READ Locale WRITE SetLocale)
     Q_PROPERTY(bool ShowWeekNumbers READ ShowWeekNumbers WRITE SetShowWeekNumbers)
     Q_PROPERTY(bool MarkToday READ MarkToday WRITE SetMarkToday)
+    Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
     Q_PROPERTY(TNotifyEvent OnDblClick MEMBER OnDblClick)
 
@@ -102,6 +104,10 @@ public:
     // midnight while the control exists.
     bool MarkToday() const { return FMarkToday; }
     void SetMarkToday(bool Value);
+    // Flat: no grid lines and no raised heading; the selected day on a rounded highlight and
+    // today in a ring. The cells keep their places either way.
+    bool Flat() const { return FFlat; }
+    void SetFlat(bool Value);
 
     // A date in full as a screen reader says it: "Saturday, 23 May 1992", or the locale's.
     String SpokenDate(TDateTime Date) const;
@@ -126,6 +132,7 @@ private:
     TLocale FLocale;
     bool FShowWeekNumbers = false;
     bool FMarkToday = false;
+    bool FFlat = false;
     QTimer* FTodayTimer = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QTextLayout>
 #include <QToolTip>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -141,6 +142,36 @@ QRectF GridLine(const QRect& Line, qreal Ratio)
     return {X, Y, W, H};
 }
 
+// The flat look's selection, today's ring and the focus: the cell's rectangle inset, no wider
+// than twice its height (a stretched grid keeps round shapes), its corners rounded by a quarter of
+// its height.
+QRectF Rounded(const QRect& R, qreal Inset)
+{
+    const int Wide = std::min(R.width(), 2 * R.height());
+    const QRectF Shape(R.x() + (R.width() - Wide) / 2, R.y(), Wide, R.height());
+    return Shape.adjusted(Inset, Inset, -Inset, -Inset);
+}
+
+void FillRounded(QPainter& P, const QRect& R, const QColor& Colour)
+{
+    P.save();
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setPen(Qt::NoPen);
+    P.setBrush(Colour);
+    P.drawRoundedRect(Rounded(R, 1), R.height() / 4.0, R.height() / 4.0);
+    P.restore();
+}
+
+void Ring(QPainter& P, const QRect& R, const QColor& Colour, qreal Width = 2, qreal Inset = 2)
+{
+    P.save();
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setPen(QPen(Colour, Width));
+    P.setBrush(Qt::NoBrush);
+    P.drawRoundedRect(Rounded(R, Inset), R.height() / 4.0 - Inset / 2, R.height() / 4.0 - Inset / 2);
+    P.restore();
+}
+
 QColor Mixed(const QColor& A, const QColor& B, double Part)
 {
     return QColor::fromRgbF(float(A.redF() * Part + B.redF() * (1 - Part)),
@@ -154,10 +185,11 @@ void TCalendarView::PaintWeekNumbers(QPainter& P) const
     const QPalette& Pal = palette();
     for (int Row = 0; Row < TCalendarGrid::RowCount; ++Row) {
         const QRect R = CellRect(-1, Row);
-        PaintFixed(P, R, Pal);
+        if (!FFlat) PaintFixed(P, R, Pal);
         const int Week = FGrid.WeekForRow(Row);
         if (!Week) continue;
-        P.setPen(Pal.color(QPalette::ButtonText));
+        P.setPen(FFlat ? Mixed(Pal.color(QPalette::Text), Pal.color(QPalette::Base), 0.75)
+                       : Pal.color(QPalette::ButtonText));
         P.drawText(R, Qt::AlignCenter, ToQ(FLocale.NumberText(Week)));
     }
 }
@@ -177,13 +209,14 @@ struct THeadingKey {
     QSize Size;
     qreal Ratio;
     int Week;  // the heading's own week number, when the week numbers are shown; else -1
+    bool Flat;
     std::array<QRgb, 6> Colours;
     std::array<String, TCalendarGrid::ColCount> Names;
     bool operator==(const THeadingKey&) const = default;
 };
 size_t qHash(const THeadingKey& K, size_t Seed)
 {
-    Seed = qHashMulti(Seed, qHash(K.Font, Seed), K.Size, K.Ratio, K.Week, std::hash<String>()(K.Names[1]));
+    Seed = qHashMulti(Seed, qHash(K.Font, Seed), K.Size, K.Ratio, K.Week, K.Flat, std::hash<String>()(K.Names[1]));
     return qHashRange(K.Colours.begin(), K.Colours.end(), Seed);
 }
 using THeadings = TFontCache<THeadingKey, QPixmap, 16>;
@@ -195,6 +228,7 @@ void TCalendarView::PaintKeptHeading(QPainter& P, QSize Size, const QPalette& Pa
                     Size,
                     devicePixelRatioF(),
                     FShowWeekNumbers ? FGrid.WeekForRow(0) : -1,
+                    FFlat,
                     {Pal.color(QPalette::Base).rgba(), Pal.color(QPalette::Button).rgba(),
                      Pal.color(QPalette::Light).rgba(), Pal.color(QPalette::Dark).rgba(),
                      Pal.color(QPalette::ButtonText).rgba(), Pal.color(QPalette::Text).rgba()},
@@ -229,10 +263,13 @@ void TCalendarView::Paint(QPainter& P, const QRegion& Region, bool KeptHeading)
     const int W = ColWidth(), H = RowHeight(), Cols = Columns(), First = TCalendarGrid::ColCount - Cols;
     const int Right = Cols * (W + 1) - 1, Bottom = TCalendarGrid::RowCount * (H + 1) - 1;
     const int Start = isRightToLeft() ? width() - Right : 0;
-    for (int i = First + 1; i < TCalendarGrid::ColCount; ++i)
-        P.fillRect(GridLine(QRect(CellRect(i, 0).x() + (isRightToLeft() ? W : -1), 0, 1, Bottom), Ratio), LineColor);
-    for (int i = 1; i < TCalendarGrid::RowCount; ++i)
-        P.fillRect(GridLine(QRect(Start, i * (H + 1) - 1, Right, 1), Ratio), LineColor);
+    if (!FFlat) {
+        for (int i = First + 1; i < TCalendarGrid::ColCount; ++i)
+            P.fillRect(GridLine(QRect(CellRect(i, 0).x() + (isRightToLeft() ? W : -1), 0, 1, Bottom), Ratio),
+                       LineColor);
+        for (int i = 1; i < TCalendarGrid::RowCount; ++i)
+            P.fillRect(GridLine(QRect(Start, i * (H + 1) - 1, Right, 1), Ratio), LineColor);
+    }
     if (FShowWeekNumbers) PaintWeekNumbers(P);
 
     // A locale's short weekday names, or its narrow ones where a short one does not fit a cell.
@@ -257,11 +294,17 @@ void TCalendarView::Paint(QPainter& P, const QRegion& Region, bool KeptHeading)
             QColor Ink = TextColor;
             const TDateTime Day = Grid.CellDate(Col, Row);
             const bool Current = Col == CurCol && Row == CurRow;
-            if (Row == 0) {
+            if (Row == 0 && FFlat) {
+                // The names a little softer than the days, still well above 4.5 : 1.
+                Ink = Mixed(TextColor, Pal.color(QPalette::Base), 0.75);
+            } else if (Row == 0) {
                 Ink = Pal.color(QPalette::ButtonText);
                 PaintFixed(P, R, Pal);
             } else if (Current) {
-                P.fillRect(R, Pal.color(QPalette::Highlight));
+                if (FFlat)
+                    FillRounded(P, R, Pal.color(QPalette::Highlight));
+                else
+                    P.fillRect(R, Pal.color(QPalette::Highlight));
                 Ink = Pal.color(QPalette::HighlightedText);
                 // A palette's own selection pair may read poorly (Qt's default one is 3.5 : 1):
                 // the day then takes black or white, whichever reads better on the highlight.
@@ -305,11 +348,17 @@ void TCalendarView::Paint(QPainter& P, const QRegion& Region, bool KeptHeading)
             if (Day != 0 && Day == Grid.Today()) {
                 P.setPen(QPen(Current ? Ink : Pal.color(QPalette::Highlight), 1));
                 P.setBrush(Qt::NoBrush);
-                P.drawRect(R.adjusted(0, 0, -1, -1));
+                if (FFlat)
+                    Ring(P, R, Current ? Ink : Pal.color(QPalette::Highlight));
+                else
+                    P.drawRect(R.adjusted(0, 0, -1, -1));
             }
         }
 
-    if (hasFocus() && CurRow > 0) {
+    if (hasFocus() && CurRow > 0 && FFlat) {
+        // Flat, a thin ring inside the selection shows where the keys will act.
+        Ring(P, CellRect(CurCol, CurRow), Pal.color(QPalette::HighlightedText), 1, 3.5);
+    } else if (hasFocus() && CurRow > 0) {
         // A dotted frame inside the selected cell shows where the keys will act.
         P.setPen(QPen(Pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
         P.setBrush(Qt::NoBrush);

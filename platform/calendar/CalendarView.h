@@ -41,6 +41,9 @@ public:
     // A column of week numbers before the days: the cells share the width eight ways.
     bool ShowWeekNumbers() const { return FShowWeekNumbers; }
     void SetShowWeekNumbers(bool Value) { FShowWeekNumbers = Value; }
+    // See TCalendar::Flat.
+    bool Flat() const { return FFlat; }
+    void SetFlat(bool Value) { FFlat = Value; }
     int Columns() const { return TCalendarGrid::ColCount + (FShowWeekNumbers ? 1 : 0); }
 
     // Each cell gets an equal share of the control's size after the grid lines between them;
@@ -101,6 +104,7 @@ private:
     // The month, week start and current cell the grid was last drawn for, or asked to be.
     int FShownYear = 0, FShownMonth = 0, FShownStart = -1, FShownCol = -1, FShownRow = -1;
     bool FShowWeekNumbers = false;
+    bool FFlat = false;
     bool FPressed = false;
     std::function<void()> FAfterRelease;
 };

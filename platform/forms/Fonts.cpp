@@ -1,5 +1,7 @@
 #include "sorvel/forms/Fonts.h"
 
+#include <QGuiApplication>
+
 #include "sorvel/forms/FontCache.h"
 
 namespace Sorvel {
@@ -21,6 +23,20 @@ using TQFonts = TFontCache<TFontKey, QFont, 64>;
 
 QFont ToQFont(const TFont& Font)
 {
+    // "Desktop" is the application's font as the platform theme or the host set it, at its own
+    // size unless a height is given; not kept, since either may change it at run time.
+    if (Font.Name() == "Desktop") {
+        QFont Result = QGuiApplication::font();
+        if (Font.Height() < 0)
+            Result.setPixelSize(-Font.Height());
+        else if (Font.Height() > 0)
+            Result.setPointSize(Font.Height());
+        if (Font.Style().testFlag(fsBold)) Result.setBold(true);
+        if (Font.Style().testFlag(fsItalic)) Result.setItalic(true);
+        Result.setUnderline(Font.Style().testFlag(fsUnderline));
+        Result.setStrikeOut(Font.Style().testFlag(fsStrikeOut));
+        return Result;
+    }
     TFontKey Key{Font.Name(), Font.Height(), int(Font.Style())};
     if (const QFont* Found = TQFonts::Find(Key)) return *Found;
     // Every name maps to Liberation Sans (fonts-liberation); "System" is its bold face.

@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
 #include <QValidator>
+#include <cmath>
 
 #include "sorvel/forms/FontCache.h"
 #include "sorvel/forms/Fonts.h"
@@ -131,10 +133,42 @@ void TLabel::SetCaption(const String& Value) { SetWholeText(ShortText(Value)); }
 
 void TLabel::SetWholeText(const String& Value)
 {
+    if (!FHtml.empty() && Value == FText) return AdjustSize();
+    if (auto* W = LabelOf(this); W && !FHtml.empty()) {
+        W->setTextFormat(Qt::PlainText);
+        W->setAccessibleName(QString());
+    }
+    FHtml.clear();
     FText = Value;
     FCaption = ShortText(Value);
     if (auto* W = LabelOf(this)) W->setText(WithoutAccessKey(FText));
     AdjustSize();
+}
+
+void TLabel::SetHtml(const String& Html, const String& Plain)
+{
+    FText = Plain;
+    FCaption = ShortText(Plain);
+    FHtml = Html;
+    if (auto* W = LabelOf(this)) {
+        W->setTextFormat(Qt::RichText);
+        W->setText(ToQ(Html));
+        // Qt would read the rich text's plain form; the caller's is the one meant.
+        W->setAccessibleName(ToQ(Plain));
+    }
+    AdjustSize();
+}
+
+int TLabel::NaturalWidth() const
+{
+    const QLabel* Label = LabelOf(this);
+    if (!Label) return 0;
+    if (FHtml.empty()) return TextSize(Label->font(), Label->text()).width();
+    QTextDocument Document;
+    Document.setDocumentMargin(0);
+    Document.setDefaultFont(Label->font());
+    Document.setHtml(Label->text());
+    return int(std::ceil(Document.idealWidth()));
 }
 
 void TLabel::SetAlignment(TAlignment Value)
@@ -196,6 +230,11 @@ void TLabel::FitHeldSize()
     if (!FAutoSize) return;
     QLabel* Label = LabelOf(this);
     if (!Label) return;
+    if (!FHtml.empty()) {
+        if (FWordWrap) return SetHeight(Label->heightForWidth(std::max(1, Width())));
+        const QSize Size = Label->sizeHint();
+        return SetBounds(Left(), Top(), Size.width(), Size.height());
+    }
     QString Text = Label->text();
     if (Text.isEmpty()) Text = QStringLiteral(" ");  // an empty label keeps one line's height
     if (FWordWrap) {

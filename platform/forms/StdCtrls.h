@@ -67,6 +67,12 @@ public:
     // An opaque label fills its rectangle with the parent's colour.
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool Value);
+    // Shows Html, Qt's rich text, in place of a caption; the caller has escaped every text in it.
+    // Plain is the label's text and what a screen reader reads. A text set afterwards is shown
+    // plain again, except Plain itself, which fits the rich text anew (at a new width, say).
+    void SetHtml(const String& Html, const String& Plain);
+    // The width of the text on one line, as wide as it would be unwrapped.
+    int NaturalWidth() const;
 
     void Loaded() override;
 
@@ -83,6 +89,7 @@ private:
     void AdjustSize();
     void Fit();
     String FCaption, FText;
+    String FHtml;  // empty for a plain caption
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;
     bool FWordWrap = false;

@@ -64,7 +64,9 @@ def pick_case(desktop, reader, pick, locales, case):
         env.pop(variable, None)
     env = bus_options(env)  # in the sanitizer build, what Qt's bridge keeps of the keys is known
     before = len(reader.spoken)
-    program = start([pick, "--day=23", "--month=5", "--year=1992", "--date-format=%A"], env=env, stdout=subprocess.PIPE, text=True)
+    # The designed look, whose captions the cases name; the keys and hints are those of both looks.
+    program = start([pick, "--look=designed", "--day=23", "--month=5", "--year=1992", "--date-format=%A"], env=env,
+                    stdout=subprocess.PIPE, text=True)
     app = wait_for(f"sorvel-pick on the bus under {name}", lambda: next(
         (a for a in desktop if a is not None and a.name == "sorvel-pick" and a.childCount), None))
     dialog = wait_for("the dialog's activation",

@@ -135,6 +135,34 @@ TEST_F(CalendarWidget, CellsAndGridLinesLieWhereTheSizeSaysTheyDo)
     EXPECT_FALSE(Inked(Cell(1, 6)));
 }
 
+// Flat: the same cells, with no grid lines and no raised weekday row; the selected day on a
+// rounded highlight and today in a ring of the highlight's colour.
+TEST_F(CalendarWidget, AFlatGridDrawsNoLinesAndRoundsTheSelection)
+{
+    Calendar->SetMarkToday(true);
+    Calendar->SetCalendarDate(EncodeDate(1992, 5, 20));
+    Calendar->SetFlat(true);
+    Calendar->SetBounds(8, 32, 272, 188);
+    QCoreApplication::processEvents();
+    const QImage Shot = Grid()->grab().toImage();
+    const QColor Base = Role(QPalette::Base), Highlight = Role(QPalette::Highlight);
+    // Between cells and across the weekday row, only the field.
+    for (int Col = 1; Col < 7; ++Col) {
+        const QRect R = Cell(Col, 3);
+        EXPECT_EQ(Shot.pixelColor(R.left() - 1, R.center().y()), Base) << Col;
+        EXPECT_EQ(Shot.pixelColor(R.left() + 2, R.top() - 1), Base) << Col;
+        EXPECT_EQ(Background(Cell(Col, 0)), Base) << Col;
+    }
+    const QRect Selected = DayCell(20), Today = DayCell(23);
+    EXPECT_EQ(Background(Selected), Highlight);
+    EXPECT_EQ(Shot.pixelColor(Selected.topLeft()), Base);  // a rounded corner
+    EXPECT_EQ(Shot.pixelColor(Selected.left() + 4, Selected.center().y()), Highlight);
+    // Today: a ring of the highlight's colour round a cell of the field's.
+    EXPECT_EQ(Background(Today), Base);
+    EXPECT_EQ(Shot.pixelColor(Today.center().x(), Today.top() + 2), Highlight);
+    EXPECT_EQ(Shot.pixelColor(Today.topLeft()), Base);
+}
+
 TEST_F(CalendarWidget, ClickingADayFiresOneChangeAndSelectsIt)
 {
     Click(DayCell(10));

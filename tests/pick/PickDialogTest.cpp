@@ -1,12 +1,15 @@
 // sorvel-pick in-process through the real dialog: what the options make of it, driven by keys.
 #include <QAccessible>
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <functional>
 #include <sstream>
 #include <unistd.h>
@@ -78,7 +81,12 @@ TEST_F(PickDialog, KeysInTheDialogGiveTheLinePrintedAndTheStatus)
         {{}, [](TSorvelBox& Box) { Box.Handle()->close(); }, {1, "", ""}},
         {{}, [](TSorvelBox& Box) { TestSupport::Click(Box.OKBtn); }, {0, "2026-12-22\n", ""}},
     };
-    for (const TCase& C : Cases) EXPECT_EQ(Run(C.Args, C.Action), C.Expected) << ::testing::PrintToString(C.Args);
+    // The same keys and buttons in both looks.
+    for (const String Look : {"--look=designed", "--look=desktop"})
+        for (TCase C : Cases) {
+            C.Args.push_back(Look);
+            EXPECT_EQ(Run(C.Args, C.Action), C.Expected) << ::testing::PrintToString(C.Args);
+        }
 }
 
 // The prompt is read once, as the dialog's text: the window carries no description that says it
@@ -108,12 +116,55 @@ TEST_F(PickDialog, TitleHeadingAndThePromptAScreenReaderReads)
     EXPECT_EQ(Got, (std::vector<String>{"Select a date", "December 22, 2026", "", ""}));
 }
 
+// Both looks are spoken alike: each button by the words on it and described by the same hint, a
+// picture by its hint; the heading labels the grid; the same day is read.
+TEST_F(PickDialog, BothLooksAreSpokenAlike)
+{
+    struct TButtonCase {
+        const char* Control;
+        String Designed, Desktop, Description;
+    };
+    const std::vector<TButtonCase> Cases = {
+        {"PrevMo", "Prev Mo", "Previous month", "Go back 1 month"},
+        {"NextMo", "Next Mo", "Next month", "Go forward 1 month"},
+        {"PrevYr", "Prev Yr", "Previous year", "Go back 1 year"},
+        {"NextYr", "Next Yr", "Next year", "Go forward 1 year"},
+        {"Today", "Today", "Today", "Go to today"},
+        {"PrevDay", "Go back 1 day", "Go back 1 day", "Go back 1 day"},
+        {"NextDay", "Go forward 1 day", "Go forward 1 day", "Go forward 1 day"},
+        {"OKBtn", "Accept this date", "OK", "Accept this date"},
+        {"CancelBtn", "Cancel date assignment", "Cancel", "Cancel date assignment"},
+    };
+    for (const bool Desktop : {false, true}) {
+        SCOPED_TRACE(Desktop ? "desktop" : "designed");
+        Run({Desktop ? "--look=desktop" : "--look=designed", "--day=23", "--month=5", "--year=1992"},
+            [&](TSorvelBox& Box) {
+                for (const TButtonCase& C : Cases) {
+                    auto* Button = qobject_cast<TControl*>(Box.FindComponent(C.Control));
+                    ASSERT_TRUE(Button) << C.Control;
+                    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(Button->Handle());
+                    const String Name = Desktop ? C.Desktop : C.Designed;
+                    EXPECT_EQ(I->text(QAccessible::Name).toStdString(), Name) << C.Control;
+                    // A picture's hint is its name, not said again as its description.
+                    if (Name != C.Description) {
+                        EXPECT_EQ(I->text(QAccessible::Description).toStdString(), C.Description) << C.Control;
+                    }
+                }
+                QAccessibleInterface* Grid = QAccessible::queryAccessibleInterface(Box.Calendar1->Handle());
+                const auto LabelledBy = Grid->relations(QAccessible::Label);
+                ASSERT_EQ(LabelledBy.size(), 1);
+                EXPECT_EQ(LabelledBy.front().first->object(), Box.Label1->Handle());
+                EXPECT_EQ(TestSupport::Spoken(Box.Calendar1), "Saturday, 23 May 1992");
+                Press(Box, Qt::Key_Escape);
+            });
+    }
+}
+
 // What a person sees of the dialog: where each control is and what it shows.
 struct TSeen {
     int ClientWidth, ClientHeight;
     bool PromptShowing;
     String Prompt;
-    TFontStyles PromptStyle;
     int PanelLeft, PanelTop, OKLeft, OKTop, OKWidth, CancelLeft, CancelWidth;
     bool ExtraShowing;
     String Description;
@@ -127,7 +178,6 @@ TSeen See(TSorvelBox& Box)
             Box.ClientHeight(),
             Box.PromptLabel->Handle()->isVisible(),
             Box.PromptLabel->Caption(),
-            Box.PromptLabel->Font()->Style(),
             Box.Panel1->Left(),
             Box.Panel1->Top(),
             Box.OKBtn->Left(),
@@ -142,7 +192,7 @@ TSeen See(TSorvelBox& Box)
 TEST_F(PickDialog, WithoutOptionsTheDialogIsAsLaidOut)
 {
     TSeen Seen{};
-    Run({}, [&](TSorvelBox& Box) {
+    Run({"--look=designed"}, [&](TSorvelBox& Box) {
         Seen = See(Box);
         Press(Box, Qt::Key_Escape);
     });
@@ -155,79 +205,174 @@ TEST_F(PickDialog, WithoutOptionsTheDialogIsAsLaidOut)
     EXPECT_FALSE(Seen.ExtraShowing);
 }
 
-TEST_F(PickDialog, ThePromptWrapsAboveTheGridAndTheDialogGrows)
+// The prompt as drawn: its stretches of text, each with the styles it is drawn in ("b", "i",
+// "u", "s"; +1 a step larger, -1 smaller, a size in points, a colour, " mono"), neighbours in the same
+// styles joined; and whether anything but text is in it.
+struct TStretch {
+    String Text, Styles;
+    bool operator==(const TStretch&) const = default;
+};
+void PrintTo(const TStretch& S, std::ostream* Out) { *Out << '"' << S.Text << "\" " << S.Styles; }
+
+std::vector<TStretch> Drawn(TSorvelBox& Box, bool& OnlyText)
+{
+    auto* Label = qobject_cast<QLabel*>(Box.PromptLabel->Handle());
+    QTextDocument Document;
+    Document.setHtml(Label->textFormat() == Qt::RichText ? Label->text() : Label->text().toHtmlEscaped());
+    std::vector<TStretch> Out;
+    OnlyText = true;
+    for (QTextBlock Block = Document.begin(); Block.isValid(); Block = Block.next()) {
+        // A line break belongs to the stretch after it.
+        String Break = Block == Document.begin() ? "" : "\n";
+        for (auto It = Block.begin(); !It.atEnd(); ++It) {
+            const QTextFragment Part = It.fragment();
+            const QTextCharFormat F = Part.charFormat();
+            OnlyText = OnlyText && !F.isImageFormat() && !F.isAnchor();
+            const int Larger = F.property(QTextFormat::FontSizeAdjustment).toInt();
+            String Styles =
+                String(F.fontWeight() >= QFont::Bold ? "b" : "") + (F.fontItalic() ? "i" : "") +
+                (F.fontUnderline() ? "u" : "") + (F.fontStrikeOut() ? "s" : "") + (Larger > 0 ? "+" : "") +
+                (Larger != 0 ? std::to_string(Larger) : "") +
+                (F.fontPointSize() > 0 ? std::to_string(int(F.fontPointSize())) + "pt" : "") +
+                (F.foreground().style() != Qt::NoBrush ? " " + F.foreground().color().name().toStdString() : "") +
+                (F.fontFamilies().toStringList().contains("Monospace") ? " mono" : "");
+            const String Text = std::exchange(Break, "") + Part.text().toStdString();
+            if (!Out.empty() && Out.back().Styles == Styles)
+                Out.back().Text += Text;
+            else
+                Out.push_back({Text, Styles});
+        }
+    }
+    return Out;
+}
+
+TEST_F(PickDialog, ThePromptIsDrawnStretchByStretchAboveTheGrid)
 {
     struct TCase {
         String Text;
-        String Shown;
-        TFontStyles Style;
+        std::vector<TStretch> Shown;
     };
     const std::vector<TCase> Cases = {
-        {"When to leave?", "When to leave?", {}},
-        // The escapes are expanded by the command line; the markup's look is drawn where it
-        // covers the whole text, and never shown as tags.
-        {R"(<b>Select the END date</b>\nof the trip)", "Select the END date\nof the trip", {}},
-        {"<span font='Sans Bold 12'><i>Due</i> &amp; <i>paid</i></span>", "Due && paid", fsBold},
-        {"<b><u>Start</u></b>", "Start", TFontStyles(fsBold | fsUnderline)},
-        {"a < b, <blink>c</blink>, <b>d", "a < b, <blink>c</blink>, d", {}},
+        {"When to leave?", {{"When to leave?", ""}}},
+        // The escapes are expanded by the command line; each stretch keeps its look, and no tag
+        // is ever shown as a tag.
+        {"<b>When?</b> Pick a day", {{"When?", "b"}, {" Pick a day", ""}}},
+        {R"(<b>Select the END date</b>\nof the trip)", {{"Select the END date", "b"}, {"\nof the trip", ""}}},
+        {"<span font='Sans Bold 12'><i>Due</i> &amp; <i>paid</i></span>",
+         {{"Due", "bi12pt"}, {" & ", "b12pt"}, {"paid", "bi12pt"}}},
+        {"<b><u>Start</u></b> <s>end</s>", {{"Start", "bu"}, {" ", ""}, {"end", "s"}}},
+        {"<span weight='bold' style='italic' underline='single' strikethrough='true'>all</span>", {{"all", "bius"}}},
+        {"<big>a</big><big><big>b</big></big><small>c</small><span size='x-large'>d</span>"
+         "<span font='Serif 20'>e</span><span foreground='#c00000'>f</span><tt>g</tt>",
+         {{"a", "+1"}, {"b", "+2"}, {"c", "-1"}, {"d", "+2"}, {"e", "20pt"}, {"f", " #c00000"}, {"g", " mono"}}},
+        // What is no tag of the markup's is text, however much it looks like rich text.
+        {"a < b, <blink>c</blink>, <img src='x.png'> <a href='y'>z</a>",
+         {{"a < b, <blink>c</blink>, <img src='x.png'> <a href='y'>z</a>", ""}}},
+        // A value of an attribute cannot reach the rich text as markup.
+        {"<span font_family=\"x'&quot;&gt;&lt;img src=y&gt;\">w</span>", {{"w", ""}}},
     };
     for (const TCase& C : Cases) {
         TSeen Seen{};
-        Run({"--text=" + C.Text}, [&](TSorvelBox& Box) {
+        std::vector<TStretch> Shown;
+        bool OnlyText = false;
+        Run({"--look=designed", "--text=" + C.Text}, [&](TSorvelBox& Box) {
             Seen = See(Box);
+            Shown = Drawn(Box, OnlyText);
             Press(Box, Qt::Key_Escape);
         });
         EXPECT_TRUE(Seen.PromptShowing) << C.Text;
-        EXPECT_EQ(Seen.Prompt, C.Shown) << C.Text;
-        EXPECT_EQ(Seen.PromptStyle, C.Style) << C.Text;
+        EXPECT_EQ(Shown, C.Shown) << C.Text;
+        EXPECT_TRUE(OnlyText) << C.Text;
         // The calendar and the buttons move down by the prompt's height; nothing overlaps.
         EXPECT_GE(Seen.PanelTop, 8 + 12) << C.Text;
         EXPECT_EQ(Seen.OKTop, 186 + Seen.PanelTop) << C.Text;
         EXPECT_EQ(Seen.ClientHeight, 217 + Seen.PanelTop) << C.Text;
-        EXPECT_EQ(Seen.ClientWidth, 207) << C.Text;
+        // A screen reader reads the plain text.
         EXPECT_EQ(Seen.Description, PromptText(ExpandEscapes(C.Text))) << C.Text;
+        EXPECT_EQ(Seen.Prompt, PromptText(ExpandEscapes(C.Text))) << C.Text;
     }
-    // A long prompt wraps to the dialog's width, and to a wider one when the window is wider.
-    const String Long = "Pick the day on which the quarterly report is due to the board of directors";
-    TSeen Narrow{}, Wide{};
-    Run({"--text", Long}, [&](TSorvelBox& Box) {
-        Narrow = See(Box);
-        Press(Box, Qt::Key_Escape);
-    });
-    Run({"--text", Long, "--width=600"}, [&](TSorvelBox& Box) {
-        Wide = See(Box);
-        Press(Box, Qt::Key_Escape);
-    });
-    EXPECT_GT(Narrow.PanelTop, 8 + 3 * 12);
-    EXPECT_LT(Wide.PanelTop, Narrow.PanelTop);
-    EXPECT_EQ(Wide.Description, Long);
+}
+
+TEST_F(PickDialog, ALongPromptWidensTheDialogUpToALimitThenWraps)
+{
+    const String Short = "Pick the day on which the report is due to the board";
+    const String Long = "Pick the day on which the quarterly report is due to the board of directors, who meet on "
+                        "Thursdays";
+    auto Seen = [&](std::vector<String> Args) {
+        TSeen Got{};
+        Args.push_back("--look=designed");
+        Run(Args, [&](TSorvelBox& Box) {
+            Got = See(Box);
+            Press(Box, Qt::Key_Escape);
+        });
+        return Got;
+    };
+    const TSeen One = Seen({"--text", Short}), Limited = Seen({"--text", Long});
+    const TSeen Wider = Seen({"--text", Long, "--width=700"});
+    // One line, the dialog wider than laid out.
+    EXPECT_GT(One.ClientWidth, 207);
+    EXPECT_LT(One.ClientWidth, TSorvelBox::PromptWidthLimit);
+    EXPECT_LT(One.PanelTop, 8 + 2 * 12);
+    // At the limit the rest wraps; a wider window wraps it less.
+    EXPECT_EQ(Limited.ClientWidth, TSorvelBox::PromptWidthLimit);
+    EXPECT_GT(Limited.PanelTop, 8 + 2 * 12);
+    EXPECT_LT(Wider.PanelTop, Limited.PanelTop);
+    EXPECT_EQ(Limited.Description, Long);
+}
+
+// A size asked for stretches the calendar: its cells grow, the heading widens, the buttons keep
+// their rows, centred below the grid; in both looks.
+TEST_F(PickDialog, AWindowSizeStretchesTheCalendar)
+{
+    struct TLaid {
+        const char* Look;
+        int ClientWidth, ClientHeight, GridWidth, GridHeight, HeadingWidth, OKLeft, OKTop;
+    };
+    for (const TLaid L : {TLaid{"--look=designed", 207, 217, 190, 100, 193, 60, 186},
+                          TLaid{"--look=desktop", 344, 342, 328, 188, 260, 88, 304}}) {
+        SCOPED_TRACE(L.Look);
+        TSeen Big{};
+        QRect Grid, Heading, PrevMo, NextMo, Today;
+        const TRun Ran = Run({L.Look, "--width=700", "--height", "560"}, [&](TSorvelBox& Box) {
+            Big = See(Box);
+            Grid = Box.Calendar1->Handle()->geometry();
+            Heading = Box.Label1->Handle()->geometry();
+            PrevMo = Box.PrevMo->Handle()->geometry();
+            NextMo = Box.NextMo->Handle()->geometry();
+            Today = Box.Today->Handle()->geometry();
+            Press(Box, Qt::Key_Return);
+        });
+        EXPECT_EQ(Ran, (TRun{0, "2026-12-22\n", ""}));
+        const int Wider = 694 - L.ClientWidth, Taller = 534 - L.ClientHeight;
+        EXPECT_EQ(std::pair(Big.ClientWidth, Big.ClientHeight), std::pair(694, 534));
+        EXPECT_EQ(Grid.size(), QSize(L.GridWidth + Wider, L.GridHeight + Taller));
+        EXPECT_EQ(Heading.width(), L.HeadingWidth + Wider);
+        // The rows of buttons below the grid, centred, as wide as laid out.
+        EXPECT_GT(PrevMo.top(), Grid.bottom());
+        EXPECT_EQ(PrevMo.top(), NextMo.top());
+        EXPECT_GT(Today.top(), PrevMo.bottom());
+        EXPECT_NEAR(PrevMo.left() + NextMo.right(), Grid.left() + Grid.right(), 2);
+        EXPECT_EQ(Big.OKLeft, L.OKLeft + Wider / 2);
+        EXPECT_EQ(Big.OKTop, L.OKTop + Taller);
+    }
 }
 
 TEST_F(PickDialog, SizeAndButtonLabels)
 {
-    TSeen Big{}, Small{}, Labels{};
-    TRun Ran = Run({"--width=500", "--height", "400"}, [&](TSorvelBox& Box) {
-        Big = See(Box);
-        Press(Box, Qt::Key_Return);
-    });
-    EXPECT_EQ(Ran, (TRun{0, "2026-12-22\n", ""}));
-    // The outer size asked for, the content centred in it.
-    EXPECT_EQ(Big.ClientWidth, 500 - 6);
-    EXPECT_EQ(Big.ClientHeight, 400 - 26);
-    EXPECT_EQ(Big.PanelLeft, (494 - 207) / 2);
-    EXPECT_EQ(Big.OKLeft, 60 + (494 - 207) / 2);
+    TSeen Small{}, Labels{};
     // Never smaller than laid out.
-    Run({"--width=50", "--height=10"}, [&](TSorvelBox& Box) {
+    Run({"--look=designed", "--width=50", "--height=10"}, [&](TSorvelBox& Box) {
         Small = See(Box);
         Press(Box, Qt::Key_Escape);
     });
     EXPECT_EQ(std::pair(Small.ClientWidth, Small.ClientHeight), std::pair(207, 217));
     std::vector<String> Captions;
-    Ran = Run({"--ok-label=_Select", "--cancel-label=Not now", "--extra-button=Later"}, [&](TSorvelBox& Box) {
-        Labels = See(Box);
-        Captions = {Box.OKBtn->Caption(), Box.CancelBtn->Caption(), Box.ExtraBtn->Caption()};
-        TestSupport::Click(Box.ExtraBtn);
-    });
+    TRun Ran = Run({"--look=designed", "--ok-label=_Select", "--cancel-label=Not now", "--extra-button=Later"},
+                   [&](TSorvelBox& Box) {
+                       Labels = See(Box);
+                       Captions = {Box.OKBtn->Caption(), Box.CancelBtn->Caption(), Box.ExtraBtn->Caption()};
+                       TestSupport::Click(Box.ExtraBtn);
+                   });
     // zenity prints the extra button's label as given, and ends with 1.
     EXPECT_EQ(Ran, (TRun{1, "Later\n", ""}));
     EXPECT_EQ(Captions, (std::vector<String>{"&Select", "Not now", "Later"}));

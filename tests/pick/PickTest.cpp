@@ -133,6 +133,7 @@ TEST(PickMain, HelpVersionAndBadUsageEndWithoutAWindow)
         {{"--entry"}, {2, "", Bad + "unknown option '--entry'\n"}},
         {{"--width=wide"}, {2, "", Bad + "--width: 'wide' is not a valid integer value\n"}},
         {{"--height="}, {2, "", Bad + "--height: '' is not a valid integer value\n"}},
+        {{"--look=Desktop"}, {2, "", Bad + "option '--look' needs desktop or designed, not 'Desktop'\n"}},
         {{"--timeout=1.5"}, {2, "", Bad + "--timeout: '1.5' is not a valid integer value\n"}},
         {{"--attach=xyz"}, {2, "", Bad + "--attach: 'xyz' is not a valid integer value\n"}},
         {{"--width=99999999999"}, {2, "", Bad + "--width: 99999999999 is out of range\n"}},

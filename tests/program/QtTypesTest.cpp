@@ -31,6 +31,7 @@ const std::map<QString, TQtValue> ByName = {
     {"CalendarSystem", {QString("csPersian"), {}}},
     {"Position", {QString("poScreenCenter"), {}}},
     {"UnavailableWeekdays", {QString("wdSaturday|wdSunday"), {}}},
+    {"Look", {QString("lkDesktop"), {}}},
 };
 
 TQtValue ByType(const QMetaProperty& Prop)

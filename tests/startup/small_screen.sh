@@ -55,10 +55,10 @@ outer_geometry()
 }
 
 # WHERE COLOUR BUTTON STATUS: opens the dialog, checks it lies on the screen, clicks the button
-# found by its glyph's colour and checks the status.
+# found by its glyph's colour (the designed look's pictures) and checks the status.
 click_glyph()
 {
-    "$pick" --title=Due --text="Pick the day the work is due" --day=23 --month=5 --year=1992 --date-format=%F \
+    "$pick" --look=designed --title=Due --text="Pick the day the work is due" --day=23 --month=5 --year=1992 --date-format=%F \
         >"$work/out" 2>"$work/err" &
     local pid=$! window at x y w h status
     window=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
