@@ -100,11 +100,17 @@ TSorvelDialog::~TSorvelDialog()
 
 bool TSorvelDialog::Execute() { return Execute(nullptr); }
 
+void TSorvelDialog::CheckRange() const
+{
+    const TDateTime Min = LimitDate(FMinDate), Max = LimitDate(FMaxDate);
+    if (Min != 0 && Max != 0 && Min > Max) throw EDateError("MinDate " + FMinDate + " is after MaxDate " + FMaxDate);
+}
+
 bool TSorvelDialog::Execute(QWidget* Owner)
 {
     StartPlatform();
+    CheckRange();
     const TDateTime Min = LimitDate(FMinDate), Max = LimitDate(FMaxDate);
-    if (Min != 0 && Max != 0 && Min > Max) throw EDateError("MinDate " + FMinDate + " is after MaxDate " + FMaxDate);
     // Freed on every way out, so no dialog outlives the call. Another Execute may run inside
     // this one's loop (a timer of the host's): each works on its own dialog, and the unit's
     // SorvelBox names the innermost one shown, this one again once an inner one has ended.
@@ -120,6 +126,7 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     Box->DummyYear->SetCaption(IntToStr(FYear));
     Box->DummyOrder->SetCaption(IntToStr(int(FDateDisplayOrder)));
     Box->SetCaption(FCaption);
+    if (!FTitle.empty()) Box->SetTextBuf(FTitle.c_str());
     if (FShowWeekNumbers) Box->ShowWeekNumbers();
     // Sunday = 0 for the grid; the enumeration starts on Monday.
     Box->UseLocale(FLocale, FFirstDayOfWeek == dowLocaleDefault ? -1 : (int(FFirstDayOfWeek) + 1) % 7);
@@ -152,6 +159,16 @@ bool TSorvelDialog::Execute(QWidget* Owner)
         if (SplitMark(Entry, Date, Note)) Calendar->SetMark(Date, Note);
     }
     Calendar->SetMarkToday(FMarkToday);
+    if (!FOKCaption.empty()) Box->OKBtn->SetTextBuf(FOKCaption.c_str());
+    if (!FCancelCaption.empty()) Box->CancelBtn->SetTextBuf(FCancelCaption.c_str());
+    if (!FExtraCaption.empty()) {
+        Box->ExtraBtn->SetTextBuf(FExtraCaption.c_str());
+        Box->ExtraBtn->SetVisible(true);
+    }
+    // Our own captions in a language may be longer than the English ones laid out.
+    if (!FOKCaption.empty() || !FCancelCaption.empty() || !FExtraCaption.empty() || FDialogWidth > 0 ||
+        FDialogHeight > 0 || !FLocale.empty())
+        Box->Arrange(FDialogWidth, FDialogHeight);
     if (FPosition == poOwnerFormCenter || FPosition == poScreenCenter) Box->SetPosition(FPosition);
     if (Owner)
         Box->SetPopupParent(Owner);
@@ -164,15 +181,29 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     Box->SetHelpContext(FHelpContext);
     for (TControl* Button : Buttons) Button->SetHelpContext(FHelpContext);
 
+    Box->OnDateMove = [this, Alive, Calendar](TObject*) {
+        if (*Alive) Moved(Calendar->Year(), Calendar->Month(), Calendar->Day(), FBox && FBox->Visible());
+    };
+    Moved(Calendar->Year(), Calendar->Month(), Calendar->Day(), false);
+
     const TModalResult Result = Box->ShowModal();
     SorvelBox = Outer;
     if (!*Alive) return false;
     FBox = OuterOfThis;
+    FModalResult = Result;
+    Moved(Calendar->Year(), Calendar->Month(), Calendar->Day(), false);
 
+    const Smallint Before[3] = {FYear, FMonth, FDay};
     FMonth = LowWord(StrToInt(Box->DummyMo->Caption()));
     FDay = LowWord(StrToInt(Box->DummyDay->Caption()));
     FYear = LowWord(StrToInt(Box->DummyYear->Caption()));
+    Ended(Result == mrOk, Before[0] != FYear || Before[1] != FMonth || Before[2] != FDay);
     return Result == mrOk;
+}
+
+void TSorvelDialog::Close()
+{
+    if (FBox) FBox->Close();
 }
 
 void ShowAbout()

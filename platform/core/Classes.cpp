@@ -163,6 +163,12 @@ void CallEvent(const TNotifyEvent& Event, TObject* Sender)
     if (Event) SafeCall([&] { Event(Sender); });
 }
 
+void PostCall(TObject* Context, std::function<void()> Call)
+{
+    QMetaObject::invokeMethod(
+        Context, [Call = std::move(Call)] { SafeCall(Call); }, Qt::QueuedConnection);
+}
+
 void CheckApplicationThread()
 {
     // Qt makes the application on the main thread; before it exists, that is the thread.

@@ -117,6 +117,8 @@ using TExceptionHandler = void (*)(const std::exception& E);
 SORVEL_EXPORT void SetExceptionHandler(TExceptionHandler Handler);
 // Calls an event inside the error boundary when it is assigned.
 SORVEL_EXPORT void CallEvent(const TNotifyEvent& Event, TObject* Sender);
+// Calls Call from the event loop, inside the error boundary, unless Context is freed first.
+SORVEL_EXPORT void PostCall(TObject* Context, std::function<void()> Call);
 
 // The thread rule: forms, their components and the tables behind the layout reader (classes,
 // names, parsed layouts) belong to the thread that runs the application; with no application
