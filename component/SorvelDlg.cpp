@@ -33,14 +33,6 @@ void CheckLimit(const char* Name, const String& Value)
         throw EDateError(String(Name) + " '" + Value + "' is no date YYYY-MM-DD between 0001-01-01 and 9999-12-31");
 }
 
-// The date of a marked day and its note.
-bool SplitMark(const String& Entry, TDateTime& Date, String& Note)
-{
-    if (!TryIsoDate(Entry.substr(0, 10), Date) || (Entry.size() > 10 && Entry[10] != ':')) return false;
-    Note = Entry.size() > 10 ? Entry.substr(11) : String();
-    return true;
-}
-
 // The grid counts weekdays from Sunday (bit 0); the set from Monday.
 int GridWeekdays(TWeekdays Days)
 {
@@ -84,7 +76,7 @@ void TSorvelDialog::SetMarkedDays(const std::vector<String>& Value)
     for (const String& Entry : Value) {
         TDateTime Date = 0;
         String Note;
-        if (!SplitMark(Entry, Date, Note))
+        if (!TryDateEntry(Entry, Date, Note))
             throw EDateError("MarkedDays: '" + Entry + "' is no date YYYY-MM-DD, alone or followed by ':' and a note");
     }
     FMarkedDays = Value;
@@ -156,7 +148,7 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     for (const String& Entry : FMarkedDays) {
         TDateTime Date = 0;
         String Note;
-        if (SplitMark(Entry, Date, Note)) Calendar->SetMark(Date, Note);
+        if (TryDateEntry(Entry, Date, Note)) Calendar->SetMark(Date, Note);
     }
     Calendar->SetMarkToday(FMarkToday);
     if (!FOKCaption.empty()) Box->OKBtn->SetTextBuf(FOKCaption.c_str());

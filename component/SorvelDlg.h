@@ -92,10 +92,10 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_PROPERTY(Sorvel::SorvelDlg::TCalDayOfWeek FirstDayOfWeek READ FirstDayOfWeek WRITE SetFirstDayOfWeek)
     Q_PROPERTY(Sorvel::TPosition Position READ Position WRITE SetPosition)
     Q_PROPERTY(bool AllowTyping READ AllowTyping WRITE SetAllowTyping)
-    Q_PROPERTY(String MinDate READ MinDate WRITE WriteMinDate)
-    Q_PROPERTY(String MaxDate READ MaxDate WRITE WriteMaxDate)
+    Q_PROPERTY(Sorvel::TDateText MinDate READ MinDate WRITE WriteMinDate)
+    Q_PROPERTY(Sorvel::TDateText MaxDate READ MaxDate WRITE WriteMaxDate)
     Q_PROPERTY(Sorvel::SorvelDlg::TWeekdays UnavailableWeekdays READ UnavailableWeekdays WRITE SetUnavailableWeekdays)
-    Q_PROPERTY(std::vector<String> MarkedDays READ MarkedDays WRITE WriteMarkedDays)
+    Q_PROPERTY(Sorvel::TDateEntries MarkedDays READ MarkedDays WRITE WriteMarkedDays)
     Q_PROPERTY(bool ShowWeekNumbers READ ShowWeekNumbers WRITE SetShowWeekNumbers)
     Q_PROPERTY(bool MarkToday READ MarkToday WRITE SetMarkToday)
     Q_PROPERTY(String Title READ Title WRITE SetTitle)
@@ -272,9 +272,9 @@ private:
     void Ended(bool Accepted, bool DateChanged);
     // Throws EDateError when MinDate is after MaxDate.
     void CheckRange() const;
-    // Written by name: a value refused is left as it was, since no exception may pass back
-    // through Qt's frames to setProperty; while a layout is read it throws for the reader to
-    // name its line.
+    // Written by name. setProperty has refused what does not convert to TDateText or
+    // TDateEntries; what is left is refused here too, as it was, since no exception may pass
+    // back through Qt's frames. While a layout is read it throws for the reader to name its line.
     void WriteMinDate(const String& Value);
     void WriteMaxDate(const String& Value);
     void WriteMarkedDays(const std::vector<String>& Value);

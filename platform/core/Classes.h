@@ -47,6 +47,22 @@ private:
     int FIndex = -1;
 };
 
+// A date as ISO text ("2026-12-22", empty for none) and a list of date-led entries
+// ("2026-12-25:note"), for properties that refuse any other text. To C++ and to stored layouts
+// they are String and a list of String; to Qt they are types of their own, whose conversions
+// from text, QString, QDate and QStringList fail for what the property would refuse, so that
+// QObject::setProperty returns false for it (it fails only for a value that does not convert).
+class TDateText : public String {
+public:
+    TDateText() = default;
+    TDateText(const String& Text) : String(Text) {}
+};
+class TDateEntries : public std::vector<String> {
+public:
+    TDateEntries() = default;
+    TDateEntries(const std::vector<String>& Entries) : std::vector<String>(Entries) {}
+};
+
 class SORVEL_EXPORT TComponent : public QObject {
     Q_OBJECT
     Q_PROPERTY(String Name READ Name WRITE SetName STORED false)

@@ -89,7 +89,7 @@ guests="$work/shared/guest $work/static/guest $work/guest-pc-shared $work/guest-
     $(pkg-config --cflags --libs sorvel-static) || fail "guest/QtHost.cpp does not build with pkg-config sorvel-static"
 for kind in shared static; do
     got=$(QT_QPA_PLATFORM=offscreen "$work/qthost-pc-$kind") || fail "$kind: the Qt program that uses qApp, built by pkg-config, exits $?"
-    want="qthost 2000-03-01 2000-01-01 shown=3 accepted=1 changed=1 finished=101 2000-03-08 get=2026-12-31 cancelled"
+    want="qthost 2000-03-16 2000-01-01 shown=3 accepted=1 changed=1 finished=101 2000-03-23 get=2026-12-31 cancelled"
     [ "$got" = "$want" ] || fail "$kind: the Qt program that uses qApp printed '$got', not '$want'"
     echo "ok: $kind: a Qt program that uses qApp, built by the pkg-config line, runs"
 done

@@ -77,21 +77,34 @@ TEST_F(ProgramTest, LimitsMarksLocaleAndWeekStartTakeQtsTypes)
     }
 }
 
-TEST_F(ProgramTest, ABadDateWrittenByNameIsLeftOutWithoutThrowingThroughQt)
+TEST_F(ProgramTest, ABadDateWrittenByNameFailsAndChangesNothing)
 {
     TSorvelDialog Dialog(nullptr);
     Dialog.SetMinDate("2026-12-22");
     Dialog.SetMarkedDays({"2026-12-25:X"});
-    for (const char* Name : {"MinDate", "MaxDate"}) {
-        EXPECT_NO_THROW(Dialog.setProperty(Name, "not a date"));
-        EXPECT_NO_THROW(Dialog.setProperty(Name, QString("2026-13-01")));
+    const std::vector<std::pair<const char*, QVariant>> Bad = {
+        {"MinDate", "not a date"},
+        {"MinDate", QString("2026-13-01")},
+        {"MaxDate", QVariant::fromValue(String("2026-02-30"))},
+        {"MaxDate", QDate(10000, 1, 1)},
+        {"MarkedDays", QStringList{"2026-12-24", "Christmas"}},
+        {"MarkedDays", QVariant::fromValue(std::vector<String>{"24.12.2026:Eve"})},
+    };
+    for (const auto& [Name, Value] : Bad) {
+        SCOPED_TRACE(std::string(Name) + " " + Text(Value.toString()));
+        bool Written = true;
+        EXPECT_NO_THROW(Written = Dialog.setProperty(Name, Value));
+        EXPECT_FALSE(Written);
     }
-    EXPECT_NO_THROW(Dialog.setProperty("MarkedDays", QStringList{"2026-12-24", "Christmas"}));
     EXPECT_EQ(Dialog.MinDate(), "2026-12-22");
     EXPECT_EQ(Dialog.MaxDate(), "");
     EXPECT_EQ(Dialog.MarkedDays(), std::vector<String>{"2026-12-25:X"});
-    // The C++ setters still throw, as documented.
-    EXPECT_THROW(Dialog.SetMinDate("not a date"), EDateError);
+    // What the property takes, in the same forms.
+    EXPECT_TRUE(Dialog.setProperty("MaxDate", QVariant::fromValue(String("2027-01-31"))));
+    EXPECT_TRUE(Dialog.setProperty("MarkedDays", QStringList{"2026-12-24", "2026-12-31:Silvester"}));
+    EXPECT_TRUE(Dialog.setProperty("MinDate", ""));
+    EXPECT_EQ(Dialog.MinDate() + "|" + Dialog.MaxDate(), "|2027-01-31");
+    EXPECT_EQ(Dialog.MarkedDays(), (std::vector<String>{"2026-12-24", "2026-12-31:Silvester"}));
 }
 
 TEST_F(ProgramTest, GetDateIsTheDialogInOneCall)

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     QApplication App(argc, argv);
     qApp->setApplicationName("qthost");
     Sorvel::TSorvelDialog Dialog(nullptr);
-    Dialog.SetDate(QDate(2000, 2, 29));
+    Dialog.SetDate(QDate(2000, 3, 15));
     if (!Dialog.setProperty("Caption", QString("Anreise")) || !Dialog.setProperty("MinDate", QDate(2000, 1, 1)))
         return 2;
     try {
