@@ -157,7 +157,8 @@ bool TSorvelDialog::Execute(QWidget* Owner)
         Box->ExtraBtn->SetTextBuf(FExtraCaption.c_str());
         Box->ExtraBtn->SetVisible(true);
     }
-    // Our own captions in a language may be longer than the English ones laid out.
+    // Our own captions in a language, and the caller's, may be longer than the English ones laid
+    // out.
     if (!FOKCaption.empty() || !FCancelCaption.empty() || !FExtraCaption.empty() || FDialogWidth > 0 ||
         FDialogHeight > 0 || !FLocale.empty())
         Box->Arrange(FDialogWidth, FDialogHeight);
@@ -173,8 +174,10 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     Box->SetHelpContext(FHelpContext);
     for (TControl* Button : Buttons) Button->SetHelpContext(FHelpContext);
 
-    Box->OnDateMove = [this, Alive, Calendar](TObject*) {
-        if (*Alive) Moved(Calendar->Year(), Calendar->Month(), Calendar->Day(), FBox && FBox->Visible());
+    // Moves while the window is up are the user's; those before it (FormShow's) set it up.
+    Box->OnDateMove = [this, Alive, Shown = Box.get()](TObject*) {
+        if (*Alive)
+            Moved(Shown->Calendar1->Year(), Shown->Calendar1->Month(), Shown->Calendar1->Day(), Shown->Visible());
     };
     Moved(Calendar->Year(), Calendar->Month(), Calendar->Day(), false);
 

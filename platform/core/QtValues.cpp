@@ -5,12 +5,14 @@ namespace Sorvel {
 TDateTime DateOfQDate(const QDate& Value, const char* What)
 {
     TDateTime Date = 0;
-    if (!Value.isValid() || !TryEncodeDate(Value.year(), Value.month(), Value.day(), Date))
-        throw EDateError(
-            String(What) + ": " +
-            (Value.isValid() ? FromQString(Value.toString(Qt::ISODate)) + " is" : String("an invalid date is")) +
-            " no date between 0001-01-01 and 9999-12-31");
-    return Date;
+    if (Value.isValid() && TryEncodeDate(Value.year(), Value.month(), Value.day(), Date)) return Date;
+    // Qt writes no ISO text for a year past 9999: the parts as they are.
+    const String Shown = Value.isValid() ? FromQString(QString("%1-%2-%3")
+                                                           .arg(Value.year(), 4, 10, QChar('0'))
+                                                           .arg(Value.month(), 2, 10, QChar('0'))
+                                                           .arg(Value.day(), 2, 10, QChar('0')))
+                                         : String("an invalid date");
+    throw EDateError(String(What) + ": " + Shown + " is no date between 0001-01-01 and 9999-12-31");
 }
 
 QDate DateAsQDate(int Year, int Month, int Day)

@@ -36,6 +36,11 @@ TEST_F(ProgramTest, QDateGoesInAndOutAndABadOneIsRefusedWhole)
         EXPECT_THROW(Dialog.SetDate(Bad), EDateError);
         EXPECT_EQ(Ymd(Dialog), (TYmd{2000, 2, 29})) << "never wrapped to 16 bits";
     }
+    try {
+        Dialog.SetDate(QDate(70000, 1, 1));
+    } catch (const EDateError& E) {
+        EXPECT_EQ(E.Message(), "Date: 70000-01-01 is no date between 0001-01-01 and 9999-12-31");
+    }
     Dialog.SetYear(2001);  // 29 February 2001 is no date
     EXPECT_TRUE(Dialog.Date().isNull());
     EXPECT_TRUE(Dialog.setProperty("Date", QDate(1999, 12, 31)));
