@@ -237,8 +237,9 @@ public:
     QDate Date() const;
     // Throws EDateError, changing nothing, for an invalid date or one outside years 1 to 9999.
     void SetDate(const QDate& Value);
-    // The limits (MinDate, MaxDate); a null date for no limit. Throws EDateError, changing
-    // nothing, for an invalid date outside years 1 to 9999 or Min after Max.
+    // The limits (MinDate, MaxDate); a null date (QDate holds an invalid one as null) for no
+    // limit. Throws EDateError, changing nothing, for a date outside years 1 to 9999 or Min
+    // after Max.
     QDate MinimumDate() const;
     void SetMinimumDate(const QDate& Value);
     QDate MaximumDate() const;
