@@ -26,7 +26,6 @@
 #include <sstream>
 #include <thread>
 
-#include "sorvel/component/Sorvel.h"
 #include "sorvel/component/SorvelDlg.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/Locale.h"
@@ -119,44 +118,24 @@ int Pick(const TRequest& Request, std::ostream& Out)
     // The enumeration counts from Monday.
     if (First) Dialog->SetFirstDayOfWeek(TCalDayOfWeek((*First + 6) % 7));
 
-    // The dialog is made inside Execute: it is fitted out as it becomes active, before its
-    // window shows, and read as it goes.
-    bool FittedOut = false;
-    TModalResult Ended = 0;
-    int Shown[3] = {};
-    Screen->OnActiveFormChange = [&] {
-        if (!SorvelBox) return;
-        if (Screen->ActiveForm() == SorvelBox && !FittedOut) {
-            FittedOut = true;
-            // The texts whole, past the 255 characters a Caption keeps (the dialog's own Caption
-            // among them).
-            SorvelBox->SetTextBuf(Title.c_str());
-            if (Request.OKLabel) SorvelBox->OKBtn->SetTextBuf(Caption(*Request.OKLabel).c_str());
-            if (Request.CancelLabel) SorvelBox->CancelBtn->SetTextBuf(Caption(*Request.CancelLabel).c_str());
-            if (!Request.ExtraButtons.empty()) {
-                SorvelBox->ExtraBtn->SetTextBuf(Caption(Request.ExtraButtons.front()).c_str());
-                SorvelBox->ExtraBtn->SetVisible(true);
-            }
-            SorvelBox->Arrange(Request.Width, Request.Height);
-        } else if (!Screen->ActiveForm()) {
-            Ended = SorvelBox->ModalResult();
-            Shown[0] = SorvelBox->Calendar1->Year();
-            Shown[1] = SorvelBox->Calendar1->Month();
-            Shown[2] = SorvelBox->Calendar1->Day();
-        }
-    };
+    // The texts whole, past the 255 characters a Caption keeps.
+    Dialog->SetTitle(Title);
+    if (Request.OKLabel) Dialog->SetOKCaption(Caption(*Request.OKLabel));
+    if (Request.CancelLabel) Dialog->SetCancelCaption(Caption(*Request.CancelLabel));
+    if (!Request.ExtraButtons.empty()) Dialog->SetExtraCaption(Caption(Request.ExtraButtons.front()));
+    Dialog->SetDialogWidth(Request.Width);
+    Dialog->SetDialogHeight(Request.Height);
     TTimeout Clock(Request.Timeout);
     const bool Accepted = Dialog->Execute();
-    Screen->OnActiveFormChange = nullptr;
     if (Accepted) {
         Out << FormatDate(Request.DateFormat, Dialog->Year(), Dialog->Month(), Dialog->Day()) << '\n';
         return Picked;
     }
-    if (Clock.Expired && Shown[0]) {
-        Out << FormatDate(Request.DateFormat, Shown[0], Shown[1], Shown[2]) << '\n';
+    if (Clock.Expired && Dialog->ShownYear()) {
+        Out << FormatDate(Request.DateFormat, Dialog->ShownYear(), Dialog->ShownMonth(), Dialog->ShownDay()) << '\n';
         return TimedOut;
     }
-    if (Ended == mrYes && !Request.ExtraButtons.empty()) Out << Request.ExtraButtons.front() << '\n';
+    if (Dialog->ModalResult() == mrYes && !Request.ExtraButtons.empty()) Out << Request.ExtraButtons.front() << '\n';
     return Cancelled;
 }
 

@@ -119,6 +119,12 @@ String TSorvelBox::Translated(const String& Text) const
 
 void TSorvelBox::Calendar1Change(TObject*)
 {
+    ShowHeading();
+    if (OnDateMove) OnDateMove(this);
+}
+
+void TSorvelBox::ShowHeading()
+{
     // A locale writes the date its own way: DateDisplayOrder is the English dialog's.
     if (!Locale().empty()) {
         Label1->SetCaption(Calendar1->DateLocale().DateText(Calendar1->CalendarDate()));

@@ -1,6 +1,8 @@
 #pragma once
 // The calendar dialog: a heading, the month grid, stepping buttons, accept and cancel.
 // The date travels in and out through the captions of four hidden labels.
+#include <functional>
+
 #include "sorvel/calendar/Calendar.h"
 #include "sorvel/forms/Buttons.h"
 #include "sorvel/forms/ExtCtrls.h"
@@ -88,6 +90,9 @@ public:
     // before UseLocale.
     void ShowWeekNumbers();
 
+    // Called after each change of the grid's day, for the component to report it.
+    std::function<void(TObject* Sender)> OnDateMove;
+
     Q_INVOKABLE void PrevDayClick(TObject* Sender);
     Q_INVOKABLE void FormCreate(TObject* Sender);
     Q_INVOKABLE void Calendar1Change(TObject* Sender);
@@ -101,6 +106,8 @@ public:
     Q_INVOKABLE void FormShow(TObject* Sender);
 
 private:
+    // The heading line for the grid's day.
+    void ShowHeading();
     // Our own text in the dialog's language.
     String Translated(const String& Text) const;
     // Left as laid out, or mirrored in a client area Client wide when the dialog reads right to

@@ -33,14 +33,6 @@ void CheckLimit(const char* Name, const String& Value)
         throw EDateError(String(Name) + " '" + Value + "' is no date YYYY-MM-DD between 0001-01-01 and 9999-12-31");
 }
 
-// The date of a marked day and its note.
-bool SplitMark(const String& Entry, TDateTime& Date, String& Note)
-{
-    if (!TryIsoDate(Entry.substr(0, 10), Date) || (Entry.size() > 10 && Entry[10] != ':')) return false;
-    Note = Entry.size() > 10 ? Entry.substr(11) : String();
-    return true;
-}
-
 // The grid counts weekdays from Sunday (bit 0); the set from Monday.
 int GridWeekdays(TWeekdays Days)
 {
@@ -84,7 +76,7 @@ void TSorvelDialog::SetMarkedDays(const std::vector<String>& Value)
     for (const String& Entry : Value) {
         TDateTime Date = 0;
         String Note;
-        if (!SplitMark(Entry, Date, Note))
+        if (!TryDateEntry(Entry, Date, Note))
             throw EDateError("MarkedDays: '" + Entry + "' is no date YYYY-MM-DD, alone or followed by ':' and a note");
     }
     FMarkedDays = Value;
@@ -100,11 +92,17 @@ TSorvelDialog::~TSorvelDialog()
 
 bool TSorvelDialog::Execute() { return Execute(nullptr); }
 
+void TSorvelDialog::CheckRange() const
+{
+    const TDateTime Min = LimitDate(FMinDate), Max = LimitDate(FMaxDate);
+    if (Min != 0 && Max != 0 && Min > Max) throw EDateError("MinDate " + FMinDate + " is after MaxDate " + FMaxDate);
+}
+
 bool TSorvelDialog::Execute(QWidget* Owner)
 {
     StartPlatform();
+    CheckRange();
     const TDateTime Min = LimitDate(FMinDate), Max = LimitDate(FMaxDate);
-    if (Min != 0 && Max != 0 && Min > Max) throw EDateError("MinDate " + FMinDate + " is after MaxDate " + FMaxDate);
     // Freed on every way out, so no dialog outlives the call. Another Execute may run inside
     // this one's loop (a timer of the host's): each works on its own dialog, and the unit's
     // SorvelBox names the innermost one shown, this one again once an inner one has ended.
@@ -121,6 +119,7 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     Box->DummyYear->SetCaption(IntToStr(FYear));
     Box->DummyOrder->SetCaption(IntToStr(int(FDateDisplayOrder)));
     Box->SetCaption(FCaption);
+    if (!FTitle.empty()) Box->SetTextBuf(FTitle.c_str());
     if (FShowWeekNumbers) Box->ShowWeekNumbers();
     Box->Calendar1->SetCalendarSystem(TCalendarSystem(FCalendarSystem));
     // Sunday = 0 for the grid; the enumeration starts on Monday.
@@ -151,9 +150,20 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     for (const String& Entry : FMarkedDays) {
         TDateTime Date = 0;
         String Note;
-        if (SplitMark(Entry, Date, Note)) Calendar->SetMark(Date, Note);
+        if (TryDateEntry(Entry, Date, Note)) Calendar->SetMark(Date, Note);
     }
     Calendar->SetMarkToday(FMarkToday);
+    if (!FOKCaption.empty()) Box->OKBtn->SetTextBuf(FOKCaption.c_str());
+    if (!FCancelCaption.empty()) Box->CancelBtn->SetTextBuf(FCancelCaption.c_str());
+    if (!FExtraCaption.empty()) {
+        Box->ExtraBtn->SetTextBuf(FExtraCaption.c_str());
+        Box->ExtraBtn->SetVisible(true);
+    }
+    // Our own captions in a language, and the caller's, may be longer than the English ones laid
+    // out.
+    if (!FOKCaption.empty() || !FCancelCaption.empty() || !FExtraCaption.empty() || FDialogWidth > 0 ||
+        FDialogHeight > 0 || !FLocale.empty())
+        Box->Arrange(FDialogWidth, FDialogHeight);
     if (FPosition == poOwnerFormCenter || FPosition == poScreenCenter) Box->SetPosition(FPosition);
     if (Owner)
         Box->SetPopupParent(Owner);
@@ -166,15 +176,31 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     Box->SetHelpContext(FHelpContext);
     for (TControl* Button : Buttons) Button->SetHelpContext(FHelpContext);
 
+    // Moves while the window is up are the user's; those before it (FormShow's) set it up.
+    Box->OnDateMove = [this, Alive, Shown = Box.get()](TObject*) {
+        if (*Alive)
+            Moved(Shown->Calendar1->Year(), Shown->Calendar1->Month(), Shown->Calendar1->Day(), Shown->Visible());
+    };
+    Moved(Calendar->Year(), Calendar->Month(), Calendar->Day(), false);
+
     const TModalResult Result = Box->ShowModal();
     SorvelBox = Outer;
     if (!*Alive) return false;
     FBox = OuterOfThis;
+    FModalResult = Result;
+    Moved(Calendar->Year(), Calendar->Month(), Calendar->Day(), false);
 
+    const Smallint Before[3] = {FYear, FMonth, FDay};
     FMonth = LowWord(StrToInt(Box->DummyMo->Caption()));
     FDay = LowWord(StrToInt(Box->DummyDay->Caption()));
     FYear = LowWord(StrToInt(Box->DummyYear->Caption()));
+    Ended(Result == mrOk, Before[0] != FYear || Before[1] != FMonth || Before[2] != FDay);
     return Result == mrOk;
+}
+
+void TSorvelDialog::Close()
+{
+    if (FBox) FBox->Close();
 }
 
 void ShowAbout()

@@ -2,9 +2,11 @@
 // The date-picker component: Execute shows the calendar dialog and returns the date picked.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "sorvel/core/Classes.h"
+#include "sorvel/core/QtValues.h"
 #include "sorvel/forms/Graphics.h"
 
 class QWidget;
@@ -93,9 +95,11 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_CLASSINFO("Default.MarkToday", "False")
     Q_CLASSINFO("Default.CalendarSystem", "csGregorian")
     Q_CLASSINFO("Default.Look", "lkDesigned")
-    Q_PROPERTY(Smallint Year MEMBER FYear)
-    Q_PROPERTY(Smallint Month MEMBER FMonth)
-    Q_PROPERTY(Smallint Day MEMBER FDay)
+    Q_CLASSINFO("Default.DialogWidth", "0")
+    Q_CLASSINFO("Default.DialogHeight", "0")
+    Q_PROPERTY(Smallint Year MEMBER FYear NOTIFY DateChanged)
+    Q_PROPERTY(Smallint Month MEMBER FMonth NOTIFY DateChanged)
+    Q_PROPERTY(Smallint Day MEMBER FDay NOTIFY DateChanged)
     Q_PROPERTY(bool ShowHint MEMBER FShowHint)
     Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(Smallint HelpContext MEMBER FHelpContext)
@@ -106,14 +110,23 @@ class SORVEL_EXPORT TSorvelDialog : public TComponent {
     Q_PROPERTY(Sorvel::SorvelDlg::TCalDayOfWeek FirstDayOfWeek READ FirstDayOfWeek WRITE SetFirstDayOfWeek)
     Q_PROPERTY(Sorvel::TPosition Position READ Position WRITE SetPosition)
     Q_PROPERTY(bool AllowTyping READ AllowTyping WRITE SetAllowTyping)
-    Q_PROPERTY(String MinDate READ MinDate WRITE SetMinDate)
-    Q_PROPERTY(String MaxDate READ MaxDate WRITE SetMaxDate)
+    Q_PROPERTY(Sorvel::TDateText MinDate READ MinDate WRITE WriteMinDate)
+    Q_PROPERTY(Sorvel::TDateText MaxDate READ MaxDate WRITE WriteMaxDate)
     Q_PROPERTY(Sorvel::SorvelDlg::TWeekdays UnavailableWeekdays READ UnavailableWeekdays WRITE SetUnavailableWeekdays)
-    Q_PROPERTY(std::vector<String> MarkedDays READ MarkedDays WRITE SetMarkedDays)
+    Q_PROPERTY(Sorvel::TDateEntries MarkedDays READ MarkedDays WRITE WriteMarkedDays)
     Q_PROPERTY(bool ShowWeekNumbers READ ShowWeekNumbers WRITE SetShowWeekNumbers)
     Q_PROPERTY(bool MarkToday READ MarkToday WRITE SetMarkToday)
     Q_PROPERTY(Sorvel::SorvelDlg::TCalSystem CalendarSystem READ CalendarSystem WRITE SetCalendarSystem)
     Q_PROPERTY(Sorvel::SorvelDlg::TLook Look READ Look WRITE SetLook)
+    Q_PROPERTY(String Title READ Title WRITE SetTitle)
+    Q_PROPERTY(String OKCaption READ OKCaption WRITE SetOKCaption)
+    Q_PROPERTY(String CancelCaption READ CancelCaption WRITE SetCancelCaption)
+    Q_PROPERTY(String ExtraCaption READ ExtraCaption WRITE SetExtraCaption)
+    Q_PROPERTY(int DialogWidth READ DialogWidth WRITE SetDialogWidth)
+    Q_PROPERTY(int DialogHeight READ DialogHeight WRITE SetDialogHeight)
+    // --- The Qt face: Year, Month and Day as one QDate, for a Qt program. ---
+    Q_PROPERTY(QDate Date READ Date WRITE SetDate NOTIFY DateChanged STORED false)
+    // --- end of the Qt face ---
 
 public:
     // With an owner in the form designer, shows the About box.
@@ -207,7 +220,94 @@ public:
     // active window; 0 for none.
     void SetOwnerWindowId(uintptr_t WindowId) { FOwnerWindowId = WindowId; }
 
+    // The window's title in full, in place of Caption (which keeps 255 characters); empty for
+    // Caption.
+    String Title() const { return FTitle; }
+    void SetTitle(const String& Value) { FTitle = Value; }
+    // The accept and cancel buttons' texts in full ('&' before the access key); empty for the
+    // dialog's own. The buttons widen to hold them.
+    String OKCaption() const { return FOKCaption; }
+    void SetOKCaption(const String& Value) { FOKCaption = Value; }
+    String CancelCaption() const { return FCancelCaption; }
+    void SetCancelCaption(const String& Value) { FCancelCaption = Value; }
+    // A third button of the caller's after accept and cancel, shown when this is not empty.
+    // It ends the dialog with mrYes (ModalResult); Execute returns false.
+    String ExtraCaption() const { return FExtraCaption; }
+    void SetExtraCaption(const String& Value) { FExtraCaption = Value; }
+    // The window's outer size at least (0: as laid out), the dialog centred in it; held to the
+    // screen's work area.
+    int DialogWidth() const { return FDialogWidth; }
+    void SetDialogWidth(int Value) { FDialogWidth = Value; }
+    int DialogHeight() const { return FDialogHeight; }
+    void SetDialogHeight(int Value) { FDialogHeight = Value; }
+    // How the last dialog ended: mrOk (accepted), mrCancel (cancelled, closed, or ended by
+    // Close or the application terminating) or mrYes (the extra button); 0 before the first.
+    TModalResult ModalResult() const { return FModalResult; }
+    // The day on the grid, while the dialog is up, and as it was when the dialog ended, however
+    // it ended (a time limit that closes it prints the day shown); 0 before the first.
+    Smallint ShownYear() const { return FShown[0]; }
+    Smallint ShownMonth() const { return FShown[1]; }
+    Smallint ShownDay() const { return FShown[2]; }
+    // Ends the dialog that is up as cancelled (Execute returns false); nothing when none is.
+    void Close();
+
+    // --- The Qt face (SorvelQt.cpp): Qt's value types and signals for a Qt program. Each
+    // takes or gives the same values as the interface above. ---
+
+    // One call: the dialog centred over Parent on Initial (today for a null date), titled Title,
+    // limited to Min and Max (a null date for no limit). The date accepted, or none when the
+    // dialog was cancelled. Throws EDateError for a date it cannot take.
+    static std::optional<QDate> GetDate(QWidget* Parent, const QDate& Initial = {}, const QString& Title = {},
+                                        const QDate& Min = {}, const QDate& Max = {});
+
+    // Year, Month and Day as a QDate; a null date when they are no date.
+    QDate Date() const;
+    // Throws EDateError, changing nothing, for an invalid date or one outside years 1 to 9999.
+    void SetDate(const QDate& Value);
+    // The limits (MinDate, MaxDate); a null date (QDate holds an invalid one as null) for no
+    // limit. Throws EDateError, changing nothing, for a date outside years 1 to 9999 or Min
+    // after Max.
+    QDate MinimumDate() const;
+    void SetMinimumDate(const QDate& Value);
+    QDate MaximumDate() const;
+    void SetMaximumDate(const QDate& Value);
+    void SetDateRange(const QDate& Min, const QDate& Max);
+    // Each date with its note; throws EDateError, changing nothing, for a date outside years 1
+    // to 9999.
+    void SetMarkedDays(const QMap<QDate, QString>& Value);
+    // The locale's dialog (see Locale); QLocale::c() for the English one.
+    void SetLocale(const QLocale& Value);
+    void SetFirstDayOfWeek(Qt::DayOfWeek Value);
+    // Returns at once (throwing as Execute would before anything shows); the dialog shows once
+    // the event loop runs, by the same rules as Execute, modal to the application, and ends
+    // with Finished (Year, Month and Day set on accept). Owner must outlive the dialog.
+    void Open(QWidget* Owner = nullptr);
+
+Q_SIGNALS:
+    // While the dialog is up, each day the grid moves to.
+    void DateShown(const QDate& Date);
+    // The date accepted, as the dialog ends.
+    void DateAccepted(const QDate& Date);
+    // The dialog ended, accepted or not (Execute's result).
+    void Finished(bool Accepted);
+    // Year, Month and Day changed by an accepted date, by SetDate or by name.
+    void DateChanged();
+
 private:
+    // Told by the dialog of each day its grid moves to (Showing once its window is up) and of
+    // its end: they emit the signals.
+    void Moved(int Year, int Month, int Day, bool Showing);
+    void Ended(bool Accepted, bool DateChanged);
+    // Throws EDateError when MinDate is after MaxDate.
+    void CheckRange() const;
+    // Written by name. setProperty has refused what does not convert to TDateText or
+    // TDateEntries; what is left is refused here too, as it was, since no exception may pass
+    // back through Qt's frames. While a layout is read it throws for the reader to name its line.
+    void WriteMinDate(const String& Value);
+    void WriteMaxDate(const String& Value);
+    void WriteMarkedDays(const std::vector<String>& Value);
+    // --- end of the Qt face ---
+
     Smallint FYear = 0;
     Smallint FMonth = 0;
     Smallint FDay = 0;
@@ -230,6 +330,10 @@ private:
     bool FShowWeekNumbers = false;
     bool FMarkToday = false;
     TLook FLook = lkDesigned;
+    String FTitle, FOKCaption, FCancelCaption, FExtraCaption;
+    int FDialogWidth = 0, FDialogHeight = 0;
+    TModalResult FModalResult = 0;
+    Smallint FShown[3] = {};
 };
 
 // Shows the About box modally and frees it.

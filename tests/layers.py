@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that every include in the product code runs down the layers, never up, that no two
 units of different folders include each other round a circle, and that Qt is included only where
-the table allows it. The build enforces the direction for the libraries (each sees only the
+the table allows it, and that above the platform Qt's names appear only in TSorvelDialog's Qt
+face. The build enforces the direction for the libraries (each sees only the
 headers of the libraries it links); this also covers the programs and names the fault.
 With --graph it prints the include graph between folders instead, with the number of includes
 on each arrow."""
@@ -25,6 +26,44 @@ LAYERS = [
 ROOTS = ("platform", "component", "app")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 QT = re.compile(r"Q[A-Za-z]|qt|xcb|fontconfig/")
+
+# Above the platform, code reads like the class library's form code: the only Qt it names is
+# moc's reflection (Q_OBJECT, Q_PROPERTY, ...), a window as an opaque QWidget* (Execute's
+# owner) and the translation marker. TSorvelDialog's Qt face is the one exception: in its marked
+# section of the header and in its own source, Qt's value types and the signals, every conversion left to the platform
+# (sorvel/core/QtValues.h) so the face only passes values through.
+QT_NAME = re.compile(r"\bQ[A-Z]\w*|\bQt::\w+|\bq[A-Z]\w*|\bQ_(?:EMIT|SIGNALS?|SLOTS?)\b|\b(?:emit|signals|slots)\b")
+# The translation marker is the runtime's own (sorvel/runtime/Translatable.h), spelled as lupdate
+# reads it.
+OPAQUE = {"QWidget", "QT_TRANSLATE_NOOP"}
+FACE_NAMES = OPAQUE | {"QDate", "QString", "QMap", "QLocale", "Qt::DayOfWeek", "Q_EMIT", "Q_SIGNALS"}
+FACE_SOURCE = "component/SorvelQt.cpp"
+FACE_HEADER = "component/SorvelDlg.h"
+FACE_START, FACE_END = "--- The Qt face", "--- end of the Qt face ---"
+COMMENT = re.compile(r"//.*|/\*.*?\*/|\"(?:\\.|[^\"\\])*\"", re.S)
+
+
+def qt_names(relative, text):
+    """The faults of Qt named above the platform in one source."""
+    if relative.parts[0] == "platform":
+        return []
+    faults, face = [], False
+    for number, line in enumerate(text.splitlines(), 1):
+        if relative.as_posix() == FACE_HEADER and FACE_START in line:
+            face = True
+        if relative.as_posix() == FACE_HEADER and FACE_END in line:
+            face = False
+        if INCLUDE.match(line):
+            continue
+        allowed = FACE_NAMES if face or relative.as_posix() == FACE_SOURCE else OPAQUE
+        for name in QT_NAME.findall(COMMENT.sub("", line)):
+            if name not in allowed:
+                where = "TSorvelDialog's Qt face" if allowed is FACE_NAMES else relative.parts[0] + "/"
+                faults.append(f"{relative}:{number}: {where} names {name}: "
+                              + ("only Qt's value types and the signals belong there; convert in the platform"
+                                 if allowed is FACE_NAMES else
+                                 "only the platform and TSorvelDialog's Qt face name Qt"))
+    return faults
 
 
 def table():
@@ -53,7 +92,9 @@ def read(top):
             continue
         own, qt = by_folder[folder]
         unit = f"{folder}/{source.stem}"
-        for number, line in enumerate(source.read_text(encoding="utf-8").splitlines(), 1):
+        text = source.read_text(encoding="utf-8")
+        faults.extend(qt_names(relative, text))
+        for number, line in enumerate(text.splitlines(), 1):
             match = INCLUDE.match(line)
             if not match:
                 continue

@@ -21,6 +21,14 @@ class LayersTest(unittest.TestCase):
     def faults(self, files):
         return layers.check(tree(files))
 
+    def each_named_once(self, cases):
+        """Each tree of files gives one fault, in those words."""
+        for files, words in cases:
+            with self.subTest(words=words):
+                found = self.faults(files)
+                self.assertEqual(len(found), 1, found)
+                self.assertIn(words, found[0])
+
     def test_includes_down_the_layers_pass(self):
         self.assertEqual(self.faults({
             "platform/forms/Forms.h": '#include <QWidget>\n#include "sorvel/core/Classes.h"\n',
@@ -35,11 +43,25 @@ class LayersTest(unittest.TestCase):
             ({"platform/other/X.cpp": ""}, "is in no layer"),
             ({"app/Main.cpp": '#include "forms/Forms.h"\n'}, "is no header of a layer"),
         ]
-        for files, words in cases:
-            with self.subTest(words=words):
-                found = self.faults(files)
-                self.assertEqual(len(found), 1, found)
-                self.assertIn(words, found[0])
+        self.each_named_once(cases)
+
+    def test_qt_names_above_the_platform_only_in_the_qt_face(self):
+        header = ("class TSorvelDialog {\n    Q_OBJECT\n    bool Execute(QWidget* Owner);\n"
+                  "    // --- The Qt face ---\n    QDate Date() const;\nQ_SIGNALS:\n    void Finished(bool);\n"
+                  "    // --- end of the Qt face ---\n    // QLocale() in a comment\n};\n")
+        self.assertEqual(self.faults({
+            "component/SorvelDlg.h": header,
+            "component/SorvelQt.cpp": "void F(const QDate& D, Qt::DayOfWeek W) { Q_EMIT Finished(true); }\n",
+            "component/Sorvel.cpp": 'void G(QWidget* Owner) { Say("QString"); }\n',
+        }), [])
+        cases = [
+            ({"component/Sorvel.cpp": "QDate D;\n"}, "component/Sorvel.cpp:1: component/ names QDate"),
+            ({"component/SorvelDlg.h": header + "QString Outside();\n"}, "SorvelDlg.h:11: component/ names QString"),
+            ({"component/SorvelQt.cpp": "QDateTime::currentDateTime();\n"}, "Qt face names QDateTime"),
+            ({"component/SorvelQt.cpp": "Qt::QueuedConnection;\n"}, "Qt face names Qt::QueuedConnection"),
+            ({"app/Main.cpp": "qApp->quit();\n"}, "app/Main.cpp:1: app/ names qApp"),
+        ]
+        self.each_named_once(cases)
 
     def test_a_circle_across_folders_is_found_once_however_it_runs(self):
         # Down from a11y to the calendar, and back up: the up include and the circle.

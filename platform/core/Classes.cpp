@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <map>
 #include <unistd.h>
+
+#include "sorvel/runtime/DateText.h"
 #include <utility>
 
 #include "sorvel/core/MetaCall.h"
@@ -163,6 +165,12 @@ void CallEvent(const TNotifyEvent& Event, TObject* Sender)
     if (Event) SafeCall([&] { Event(Sender); });
 }
 
+void PostCall(TObject* Context, std::function<void()> Call)
+{
+    QMetaObject::invokeMethod(
+        Context, [Call = std::move(Call)] { SafeCall(Call); }, Qt::QueuedConnection);
+}
+
 void CheckApplicationThread()
 {
     // Qt makes the application on the main thread; before it exists, that is the thread.
@@ -189,6 +197,78 @@ String ClassNameOf(const QMetaObject& Meta)
 }
 
 namespace {
+// What a checked text converts from: each conversion fails for a value the property refuses.
+bool CheckedDate(const String& Text, TDateText& Out)
+{
+    TDateTime Date = 0;
+    if (!Text.empty() && !TryIsoDate(Text, Date)) return false;
+    Out = TDateText(Text);
+    return true;
+}
+
+bool CheckedEntries(const std::vector<String>& Entries, TDateEntries& Out)
+{
+    TDateTime Date = 0;
+    String Note;
+    for (const String& Entry : Entries)
+        if (!TryDateEntry(Entry, Date, Note)) return false;
+    Out = TDateEntries(Entries);
+    return true;
+}
+
+void RegisterCheckedConversions()
+{
+    using Check = std::function<bool(const void*, void*)>;
+    auto Register = [](QMetaType From, QMetaType To, Check Convert) {
+        QMetaType::registerConverterFunction(Convert, From, To);
+    };
+    const QMetaType Text = QMetaType::fromType<String>(), Date = QMetaType::fromType<TDateText>(),
+                    Lines = QMetaType::fromType<std::vector<String>>(), Entries = QMetaType::fromType<TDateEntries>();
+    // Out: plain text and Qt's types, always.
+    Register(Date, Text, [](const void* F, void* T) {
+        *static_cast<String*>(T) = *static_cast<const TDateText*>(F);
+        return true;
+    });
+    Register(Date, QMetaType::fromType<QString>(), [](const void* F, void* T) {
+        *static_cast<QString*>(T) = QString::fromStdString(*static_cast<const TDateText*>(F));
+        return true;
+    });
+    Register(Date, QMetaType::fromType<QDate>(), [Text](const void* F, void* T) {
+        return QMetaType::convert(Text, static_cast<const String*>(static_cast<const TDateText*>(F)),
+                                  QMetaType::fromType<QDate>(), T);
+    });
+    Register(Entries, Lines, [](const void* F, void* T) {
+        *static_cast<std::vector<String>*>(T) = *static_cast<const TDateEntries*>(F);
+        return true;
+    });
+    Register(Entries, QMetaType::fromType<QStringList>(), [](const void* F, void* T) {
+        QStringList List;
+        for (const String& S : *static_cast<const TDateEntries*>(F)) List.append(QString::fromStdString(S));
+        *static_cast<QStringList*>(T) = List;
+        return true;
+    });
+    // In: only what the property takes.
+    Register(Text, Date, [](const void* F, void* T) {
+        return CheckedDate(*static_cast<const String*>(F), *static_cast<TDateText*>(T));
+    });
+    Register(QMetaType::fromType<QString>(), Date, [](const void* F, void* T) {
+        return CheckedDate(static_cast<const QString*>(F)->toStdString(), *static_cast<TDateText*>(T));
+    });
+    Register(QMetaType::fromType<QDate>(), Date, [Text](const void* F, void* T) {
+        String S;
+        return QMetaType::convert(QMetaType::fromType<QDate>(), F, Text, &S) &&
+               CheckedDate(S, *static_cast<TDateText*>(T));
+    });
+    Register(Lines, Entries, [](const void* F, void* T) {
+        return CheckedEntries(*static_cast<const std::vector<String>*>(F), *static_cast<TDateEntries*>(T));
+    });
+    Register(QMetaType::fromType<QStringList>(), Entries, [](const void* F, void* T) {
+        std::vector<String> V;
+        for (const QString& S : *static_cast<const QStringList*>(F)) V.push_back(S.toStdString());
+        return CheckedEntries(V, *static_cast<TDateEntries*>(T));
+    });
+}
+
 // So that QObject::setProperty and property() take and give Qt's own types for ours: text as
 // QString, lists of text as QStringList, and an ISO date text as QDate (a date property is text).
 // A date outside years 1 to 9999 has no such text: converting it fails, so setProperty refuses it.
@@ -227,6 +307,7 @@ void RegisterQtConversions()
             return true;
         },
         QMetaType::fromType<String>(), QMetaType::fromType<QDate>());
+    RegisterCheckedConversions();
 }
 }  // namespace
 

@@ -47,6 +47,22 @@ private:
     int FIndex = -1;
 };
 
+// A date as ISO text ("2026-12-22", empty for none) and a list of date-led entries
+// ("2026-12-25:note"), for properties that refuse any other text. To C++ and to stored layouts
+// they are String and a list of String; to Qt they are types of their own, whose conversions
+// from text, QString, QDate and QStringList fail for what the property would refuse, so that
+// QObject::setProperty returns false for it (it fails only for a value that does not convert).
+class TDateText : public String {
+public:
+    TDateText() = default;
+    TDateText(const String& Text) : String(Text) {}
+};
+class TDateEntries : public std::vector<String> {
+public:
+    TDateEntries() = default;
+    TDateEntries(const std::vector<String>& Entries) : std::vector<String>(Entries) {}
+};
+
 class SORVEL_EXPORT TComponent : public QObject {
     Q_OBJECT
     Q_PROPERTY(String Name READ Name WRITE SetName STORED false)
@@ -117,6 +133,8 @@ using TExceptionHandler = void (*)(const std::exception& E);
 SORVEL_EXPORT void SetExceptionHandler(TExceptionHandler Handler);
 // Calls an event inside the error boundary when it is assigned.
 SORVEL_EXPORT void CallEvent(const TNotifyEvent& Event, TObject* Sender);
+// Calls Call from the event loop, inside the error boundary, unless Context is freed first.
+SORVEL_EXPORT void PostCall(TObject* Context, std::function<void()> Call);
 
 // The thread rule: forms, their components and the tables behind the layout reader (classes,
 // names, parsed layouts) belong to the thread that runs the application; with no application

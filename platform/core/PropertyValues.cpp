@@ -121,14 +121,22 @@ template <class F> void WithValue(const QMetaProperty& Prop, const String& Name,
         // A setter takes its value as a const reference.
         return Use(const_cast<String*>(&V.Text));
     }
-    if (T == QMetaType::fromType<std::vector<String>>()) {
+    // A checked text is String to the setter, which does the checking (and names the fault).
+    if (T == QMetaType::fromType<TDateText>()) {
+        if (V.Kind != TLayoutValue::vkString) WrongKind(Name, V, "a string");
+        TDateText Text(V.Text);
+        return Use(static_cast<void*>(&Text));
+    }
+    const bool Entries = T == QMetaType::fromType<TDateEntries>();
+    if (Entries || T == QMetaType::fromType<std::vector<String>>()) {
         if (V.Kind != TLayoutValue::vkList) WrongKind(Name, V, "a list of strings ( ... )");
-        std::vector<String> Lines;
+        TDateEntries Lines;
         for (const TLayoutValue& Item : V.Items) {
             if (Item.Kind != TLayoutValue::vkString) WrongKind(Name, Item, "a string in the list");
             Lines.push_back(Item.Text);
         }
-        return Use(static_cast<void*>(&Lines));
+        return Entries ? Use(static_cast<void*>(&Lines))
+                       : Use(static_cast<void*>(static_cast<std::vector<String>*>(&Lines)));
     }
     throw EReadError(V.Line, Name + " has a type that layouts do not hold (" + T.name() + ")");
 }

@@ -121,7 +121,7 @@ private:
             const double D = Value.toDouble();
             if (Default && D == Default->toDouble()) return;
             Text = FloatText(D);
-        } else if (T == QMetaType::fromType<std::string>()) {
+        } else if (T == QMetaType::fromType<std::string>() || T == QMetaType::fromType<TDateText>()) {
             const String S = Value.value<std::string>();
             if (!Always && (Default ? S == Default->value<std::string>() : S.empty())) return;
             Text = QuotedString(S);
@@ -129,7 +129,7 @@ private:
             const auto Event = Value.value<TNotifyEvent>();
             if (!Event) return;
             Text = Event.MethodName();
-        } else if (T == QMetaType::fromType<std::vector<String>>()) {
+        } else if (T == QMetaType::fromType<std::vector<String>>() || T == QMetaType::fromType<TDateEntries>()) {
             const auto Lines = Value.value<std::vector<String>>();
             if (Lines.empty()) return;
             Text = "(";

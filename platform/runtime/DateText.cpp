@@ -196,4 +196,11 @@ bool TryIsoDate(const String& Text, TDateTime& Date)
     return TryEncodeDate(Parts[0], Parts[1], Parts[2], Date);
 }
 
+bool TryDateEntry(const String& Entry, TDateTime& Date, String& Note)
+{
+    if (!TryIsoDate(Entry.substr(0, 10), Date) || (Entry.size() > 10 && Entry[10] != ':')) return false;
+    Note = Entry.size() > 10 ? Entry.substr(11) : String();
+    return true;
+}
+
 }  // namespace Sorvel

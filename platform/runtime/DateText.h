@@ -41,5 +41,8 @@ SORVEL_EXPORT String IsoDateText(TDateTime Date);
 // Reads "YYYY-MM-DD" (nothing before or after it) into a date of years 1 to 9999; false for
 // any other text or no such day.
 SORVEL_EXPORT bool TryIsoDate(const String& Text, TDateTime& Date);
+// Reads "YYYY-MM-DD", alone or followed by ':' and a note ("2026-12-25:Christmas Day"); false
+// when Entry does not start with such a date.
+SORVEL_EXPORT bool TryDateEntry(const String& Entry, TDateTime& Date, String& Note);
 
 }  // namespace Sorvel

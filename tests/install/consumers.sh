@@ -13,7 +13,8 @@
 #   (and, offscreen, loads, uses and unloads it twice);
 # - guest/, a program with names of its own that the library once defined globally and no
 #   QApplication, built with CMake and with one g++ line from pkg-config (sorvel, sorvel-static).
-# - guest/QtHost.cpp, a Qt program that uses qApp, built with one g++ line from pkg-config;
+# - guest/QtHost.cpp, a Qt program that uses qApp, built with one g++ line from pkg-config, using
+#   the Qt face: QDate in and out, GetDate, the signals and Open;
 # - every installed header in one translation unit under -Wconversion -Wsign-conversion -Werror.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -45,7 +46,7 @@ readme_block()
 readme_block cmake >"$work/readme/CMakeLists.txt"
 readme_block cpp >"$work/readme/main.cpp"
 grep -q 'find_package(Sorvel' "$work/readme/CMakeLists.txt" || fail "no CMakeLists.txt block in the README's section"
-grep -q 'Execute()' "$work/readme/main.cpp" || fail "no main.cpp block in the README's section"
+grep -q 'GetDate(' "$work/readme/main.cpp" || fail "no main.cpp block in the README's section"
 
 # The booking form: its includes first, then its statements as the body of main, with the
 # book() it hands the date to.
@@ -57,7 +58,7 @@ awk '
     copying { body = body $0 "\n" }
     END { printf "static void book(int, int, int) {}\nint main()\n{\n%s    return 0;\n}\n", body }
 ' "$source/docs/component.md" >"$work/booking.cpp"
-grep -q 'SetMinDate' "$work/booking.cpp" || fail "no code block in docs/component.md's booking form"
+grep -q 'SetDateRange' "$work/booking.cpp" || fail "no code block in docs/component.md's booking form"
 # shellcheck disable=SC2046
 "$cxx" -std=c++17 -Wall -Wextra -o "$work/booking" "$work/booking.cpp" $(pkg-config --cflags --libs sorvel) \
     -Wl,-rpath,"$prefix/lib" || fail "docs/component.md's booking form does not build"
@@ -88,7 +89,8 @@ guests="$work/shared/guest $work/static/guest $work/guest-pc-shared $work/guest-
     $(pkg-config --cflags --libs sorvel-static) || fail "guest/QtHost.cpp does not build with pkg-config sorvel-static"
 for kind in shared static; do
     got=$(QT_QPA_PLATFORM=offscreen "$work/qthost-pc-$kind") || fail "$kind: the Qt program that uses qApp, built by pkg-config, exits $?"
-    [ "$got" = "qthost 2000-2-29 2000-01-01" ] || fail "$kind: the Qt program that uses qApp printed '$got'"
+    want="qthost 2000-03-16 2000-01-01 shown=3 accepted=1 changed=1 finished=101 2000-03-23 get=2026-12-31 cancelled"
+    [ "$got" = "$want" ] || fail "$kind: the Qt program that uses qApp printed '$got', not '$want'"
     echo "ok: $kind: a Qt program that uses qApp, built by the pkg-config line, runs"
 done
 

@@ -93,6 +93,12 @@ for module in sorvel sorvel-static; do
     "$cxx" -std=c++17 -o "$work/guest-$module" "$here/guest/main.cpp" "$here/guest/Own.cpp" \
         $(pkg-config --cflags --libs "$module") || fail "a program does not build against the unpacked $module"
     "$work/guest-$module" --errors >/dev/null || fail "the program built against the unpacked $module does not run"
+    # The Qt programmer's host (QDate, GetDate, the signals, Open), offscreen; consumers.sh reads
+    # what it prints.
+    # shellcheck disable=SC2046
+    "$cxx" -std=c++17 -o "$work/qthost-$module" "$here/guest/QtHost.cpp" $(pkg-config --cflags --libs "$module") \
+        || fail "the Qt host does not build against the unpacked $module"
+    QT_QPA_PLATFORM=offscreen "$work/qthost-$module" >/dev/null || fail "the Qt host built against the unpacked $module exits $?"
 done
 mkdir "$work/readme"
 awk '/^```cmake$/ { copying = 1; next } copying && /^```$/ { exit } copying' "$source/README.md" | sed '/add_executable/,$d' \

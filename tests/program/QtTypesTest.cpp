@@ -41,6 +41,8 @@ TQtValue ByType(const QMetaProperty& Prop)
     if (T == QMetaType::fromType<QString>()) return {QString("qt"), {}};
     if (T == QMetaType::fromType<bool>()) return {true, {}};
     if (T == QMetaType::fromType<Smallint>()) return {int(-1234), {}};
+    if (T == QMetaType::fromType<int>()) return {640, {}};
+    if (T == QMetaType::fromType<QDate>()) return {QDate(2026, 12, 24), {}};
     return {};
 }
 
