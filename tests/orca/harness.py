@@ -327,11 +327,14 @@ class Session:
         wait_until("Orca to be told of a Shift typed after the keys", lambda: self.orca.log.read().shifts > before)
 
     def keys(self, label, *keys, until=None):
-        """Types the keys, and returns what Orca says of them, once what was said satisfies until
-        (by default, once anything was said)."""
+        """Types the keys, and returns what Orca says of them, once what was said satisfies until:
+        words that only the last key brings. Without until, a Shift fences the keys, and the wait
+        is for anything said; so a key that opens or closes a window, where the Shift may reach no
+        window that tells Orca of keys, needs an until."""
         for key in keys:
             self.press(key)
-        self.fence()
+        if until is None:
+            self.fence()
         said = self.orca.hear(f"the words of {label}", until, self.timeout)
         print(f"{label}: {said}", flush=True)
         return said
