@@ -2,7 +2,7 @@
 """sorvel-pick at its limits, with marks, week numbers and in other languages, under the real
 screen reader: each case's transcript, and checks of what is heard.
 
-Run inside dbus-run-session with the path of sorvel-pick; the session is orca_test.py's."""
+Run inside dbus-run-session with the path of sorvel-pick; the desktop and waits are harness.py's."""
 import os
 import re
 import shutil
@@ -11,7 +11,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import orca_test as o  # noqa: E402
+import harness as o  # noqa: E402
 
 ARABIC_DIGITS = str.maketrans("٠١٢٣٤٥٦٧٨٩", "0123456789")
 
@@ -19,22 +19,16 @@ ARABIC_DIGITS = str.maketrans("٠١٢٣٤٥٦٧٨٩", "0123456789")
 def opened(s, env, pick, *options, title="Pick", until=None):
     program = o.start([pick, f"--title={title}", *options], env=env, stdout=subprocess.PIPE, text=True)
     o.wait_window(env, title)
-    said = s.orca.settle(quiet=s.quiet, timeout=30.0, first=True, until=until)
-    print(f"opens {' '.join(options)}: {said}", flush=True)
+    s.opened(f"opens {' '.join(options)}", until=until)
     return program
 
 
 def closed(s, program):
-    s.keys("Escape", "Escape")
-    try:
-        program.wait(10)
-    except subprocess.TimeoutExpired:
-        program.kill()
+    s.press("Escape")
+    o.ended(program, "sorvel-pick on Escape")
 
 
-def heard(said, *words):
-    text = " ".join(said)
-    return all(w in text for w in words)
+heard = o.heard
 
 
 def voice_language(s, words):
@@ -54,17 +48,14 @@ def voice_language(s, words):
 
 
 def cases(s, env, pick):
-    if env.get("ASAN_OPTIONS"):
-        # The sanitizer build speaks with longer pauses, as orca_test.py's sorvel-pick cases say.
-        s.quiet, s.timeout = 3.0, 25.0
     print("a step button clamped at the latest date", flush=True)
     p = opened(s, env, pick, "--max-date=1992-06-10", "--day=21", "--month=5", "--year=1992",
                until=o.hears("Thursday, 21 May 1992"))
-    s.keys("Tab 4 times to Next Mo", "Tab", "Tab", "Tab", "Tab")
+    s.keys("Tab 4 times to Next Mo", "Tab", "Tab", "Tab", "Tab", until=o.says("Next Mo push button"))
     said = s.keys("Space on Next Mo", "space", until=lambda x: heard(x, "Latest date"))
     o.check(o.dates(said) == ["Wednesday, 10 June 1992"] and " ".join(said).count("Latest date") == 1,
             f"Next Mo at the limit: {said}")
-    said = s.keys("Space on Next Mo again", "space")
+    said = s.keys("Space on Next Mo again", "space", until=o.says("Latest date"))
     o.check(" ".join(said).count("Latest date") == 1, f"Next Mo on the limit: {said}")
     closed(s, p)
 
@@ -83,30 +74,30 @@ def cases(s, env, pick):
         p = opened(s, env, pick, f"{side}={limit}", f"--day={d}", f"--month={m}", f"--year={y}",
                    until=o.hears(date))
         for label, key, expected in keys:
-            said = s.keys(label, key)
+            said = s.keys(label, key, until=o.says(expected))
             o.check(len(said) == 1 and expected in said[0], f"{label} at {limit}: {said}")
         if side == "--min-date":
-            s.keys("Tab 2 times to Go back 1 day", "Tab", "Tab")
-            said = s.keys("Space on Go back 1 day", "space")
+            s.keys("Tab 2 times to Go back 1 day", "Tab", "Tab", until=o.says("Go back 1 day push button"))
+            said = s.keys("Space on Go back 1 day", "space", until=o.says(words))
             o.check(heard(said, words), f"Go back 1 day at {limit}: {said}")
-            s.keys("Tab 3 times to Prev Yr", "Tab", "Tab", "Tab")
-            said = s.keys("Space on Prev Yr", "space")
+            s.keys("Tab 3 times to Prev Yr", "Tab", "Tab", "Tab", until=o.says("Prev Yr push button"))
+            said = s.keys("Space on Prev Yr", "space", until=o.says(words))
             o.check(heard(said, words), f"Prev Yr at {limit}: {said}")
         closed(s, p)
 
     print("no limits, at 1 January of year 1", flush=True)
     p = opened(s, env, pick, "--day=1", "--month=1", "--year=1", until=o.hears("Monday, 1 January 1"))
-    said = s.keys("Left", "Left")
+    said = s.keys("Left", "Left", until=o.says("start of month"))
     o.check(said == ["notification start of month."], f"Left at year 1: {said}")
-    s.keys("Tab 2 times to Go back 1 day", "Tab", "Tab")
-    said = s.keys("Space on Go back 1 day", "space")
+    s.keys("Tab 2 times to Go back 1 day", "Tab", "Tab", until=o.says("Go back 1 day push button"))
+    said = s.keys("Space on Go back 1 day", "space", until=o.says("start of calendar"))
     o.check(said == ["notification start of calendar."], f"Go back 1 day at year 1: {said}")
     closed(s, p)
 
     print("where am I, marks and weeks", flush=True)
     p = opened(s, env, pick, "--day=30", "--month=5", "--year=1992", "--show-weeks", "--mark=1992-05-26",
                "--mark=1992-05-25:Dentist at 9", until=o.hears("Saturday, 30 May 1992"))
-    said = s.keys("Where Am I", "KP_Enter")
+    said = s.keys("Where Am I", "KP_Enter", until=o.says("Saturday, 30 May 1992"))
     o.check(heard(said, "30 of 31") or heard(said, "row 5"), f"Where Am I: {said}")
     said = s.keys("Left within the week", "Left", until=o.hears("Friday, 29 May 1992"))
     o.check(not heard(said, "Week"), f"a move within the week says the week: {said}")
@@ -117,26 +108,26 @@ def cases(s, env, pick):
     o.check(heard(said, "Dentist at 9"), f"a noted day: {said}")
     said = s.keys("Up to the week before", "Up", until=o.hears("Monday, 18 May 1992"))
     o.check(heard(said, "Week 21"), f"a move to another week does not say it: {said}")
-    # The step's words first: a Where Am I pressed while Orca still reads the move can go unanswered.
     s.keys("Page Up to April", "Prior", until=o.hears("Saturday, 18 April 1992"))
     said = s.keys("Where Am I after a month's step", "KP_Enter", until=lambda x: heard(x, " of "))
     o.check(heard(said, "18 of 30"), f"Where Am I in April: {said}")
     closed(s, p)
 
     # Left goes back a day in German, on a day in the mirrored Arabic grid.
-    for locale, title, mark, marked in (("de_DE", "Datum", "1992-05-29", "markiert"),
-                                        ("ar_EG", "تاريخ", "1992-05-31", "مميز")):
+    for locale, title, today, mark, marked, limit in (
+            ("de_DE", "Datum", "Samstag, 30. Mai 1992", "1992-05-29", "markiert", "Mittwoch, 10. Juni 1992"),
+            ("ar_EG", "تاريخ", "السبت، ٣٠ مايو ١٩٩٢", "1992-05-31", "مميز", "الأربعاء، ١٠ يونيو ١٩٩٢")):
         print(f"step buttons in {locale}", flush=True)
         p = opened(s, env, pick, f"--locale={locale}", "--day=30", "--month=5", "--year=1992", f"--mark={mark}",
-                   "--max-date=1992-06-10", title=title)
-        said = s.keys("Left to a marked day", "Left")
+                   "--max-date=1992-06-10", title=title, until=o.says(today))
+        said = s.keys("Left to a marked day", "Left", until=o.says(marked))
         o.check(len(said) == 1 and said[0].endswith(f"{marked}."), f"a marked day in {locale}: {said}")
         for n in range(7):
             said = s.keys(f"Tab {n + 1}", "Tab")
             o.check(not any(c in x for x in said for c in ("\u200e", "\u200f", *o.ISOLATES, "\u200b")),
                     f"format characters in {said!r}")
         # On Next Yr, held at the latest date: the date landed on and the limit, in one.
-        said = s.keys("Space on Next Yr", "space")
+        said = s.keys("Space on Next Yr", "space", until=o.says(limit))
         o.check(len(said) == 1 and ". " in said[0], f"Next Yr at the limit in {locale}: {said}")
         closed(s, p)
 
