@@ -39,7 +39,8 @@ protected:
                 Glyph = style()->generatedIconPixmap(QIcon::Disabled, Bitmap.Glyph(Count, 0), &Option);
         }
         const int Flags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
-        const int GlyphWidth = Glyph.isNull() ? 0 : Glyph.width();
+        const QSize GlyphSize = FControl->GlyphSize(Glyph);
+        const int GlyphWidth = GlyphSize.width();
         // The button's own text is whole, for a screen reader; what does not fit is cut short.
         const int Room = width() - GlyphWidth - (GlyphWidth ? std::max(FControl->FSpacing, 0) : 0) -
                          2 * std::max(FControl->FMargin, 4);
@@ -63,7 +64,8 @@ protected:
         // On a high-dpi screen the picture is enlarged pixel for pixel, its edges kept sharp,
         // whatever hints the style left on the painter.
         P.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        if (!Glyph.isNull()) P.drawPixmap(Margin + Shift, (height() - Glyph.height()) / 2 + Shift, Glyph);
+        if (!Glyph.isNull())
+            P.drawPixmap(QRect(QPoint(Margin + Shift, (height() - GlyphSize.height()) / 2 + Shift), GlyphSize), Glyph);
         if (TextWidth > 0) {
             const QRect TextRect(Margin + GlyphWidth + Spacing + Shift, Shift, TextWidth, height());
             style()->drawItemText(&P, TextRect, Flags, palette(), isEnabled(), Caption, QPalette::ButtonText);
@@ -146,6 +148,36 @@ void TBitBtn::SetSpacing(int Value)
 {
     FSpacing = Value;
     Changed();
+}
+
+QSize TBitBtn::GlyphSize(const QPixmap& Glyph) const
+{
+    if (Glyph.isNull()) return {};
+    return {MulDiv(Glyph.width(), FScaleM, FScaleD), MulDiv(Glyph.height(), FScaleM, FScaleD)};
+}
+
+void TBitBtn::ChangeScale(int M, int D)
+{
+    TButton::ChangeScale(M, D);
+    FScaleM *= M;
+    FScaleD *= D;
+    if (FMargin > 0) FMargin = MulDiv(FMargin, M, D);
+    if (FSpacing > 0) FSpacing = MulDiv(FSpacing, M, D);
+    Changed();
+}
+
+void TBitBtn::TextFit(int& AWidth, int& AHeight)
+{
+    QWidget* W = Handle();
+    if (!W) return;
+    W->ensurePolished();
+    const QSize Glyph = GlyphSize(FGlyph.Glyph(FNumGlyphs, 0));
+    const QString Text = static_cast<QPushButton*>(W)->text();
+    const QSize Words = Text.isEmpty() ? QSize() : W->fontMetrics().size(Qt::TextShowMnemonic, Text);
+    // As the button lays itself out when it paints: margins of at least 4 pixels either side.
+    const int Between = Glyph.isEmpty() || Words.isEmpty() ? 0 : std::max(FSpacing, 0);
+    AWidth = std::max(AWidth, Glyph.width() + Between + Words.width() + 2 * std::max(FMargin, 4));
+    AHeight = std::max(AHeight, std::max(Glyph.height(), Words.height()) + 4);
 }
 
 void TBitBtn::Changed()

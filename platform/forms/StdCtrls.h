@@ -69,6 +69,8 @@ public:
     void SetTransparent(bool Value);
 
     void Loaded() override;
+    // A label's text on one line, or wrapped at its width.
+    void TextFit(int& AWidth, int& AHeight) override;
 
 protected:
     void FontChanged() override;
@@ -149,6 +151,8 @@ public:
     virtual void Click();
     // Enter clicks the focused button, else the default one; Esc the cancel button.
     bool HandleDialogKey(int Key, bool Focused) override;
+    // The caption inside the style's frame and margins.
+    void TextFit(int& AWidth, int& AHeight) override;
 
     TNotifyEvent OnClick;
 
