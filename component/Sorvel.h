@@ -99,7 +99,8 @@ private:
     int Placed(int Left, int Width, int Client) const;
     // The places as laid out, which Arrange starts from each time.
     struct TLaid {
-        int ClientWidth, ClientHeight, PanelLeft, PanelTop, ButtonsLeft, ButtonsTop, ButtonWidth, ButtonGap;
+        int ClientWidth, ClientHeight, PanelLeft, PanelTop, ButtonsLeft, ButtonsTop, ButtonWidth, ButtonGap,
+            Margin;  // the dialog's edge to its controls
     } FLaid{};
 };
 

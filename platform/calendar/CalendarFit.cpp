@@ -41,8 +41,8 @@ TCalendarView::TDayNames TCalendarView::HeadingNames(int Room, const std::functi
     if (Fit) return Short;
     // The grid's own English names have no narrow form of their own: their first letters.
     for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col)
-        Narrow[size_t(Col)] = FLocale.Empty() ? FromQ(ToQ(Short[size_t(Col)]).left(1))
-                                              : CellText(Col, 0, TDayNameForm::Narrow);
+        Narrow[size_t(Col)] =
+            FLocale.Empty() ? FromQ(ToQ(Short[size_t(Col)]).left(1)) : CellText(Col, 0, TDayNameForm::Narrow);
     TDayNames Sorted = Narrow;
     std::sort(Sorted.begin(), Sorted.end());
     if (std::adjacent_find(Sorted.begin(), Sorted.end()) == Sorted.end()) return Narrow;
@@ -69,8 +69,7 @@ void TCalendar::TextFit(int& AWidth, int& AHeight)
     View->ensurePolished();
     const QSize Cell = View->CellFit();
     const int Lines = TCalendarView::GridLineWidth;
-    if (View->ColWidth() < Cell.width())
-        AWidth = std::max(AWidth, View->Columns() * (Cell.width() + Lines) - Lines);
+    if (View->ColWidth() < Cell.width()) AWidth = std::max(AWidth, View->Columns() * (Cell.width() + Lines) - Lines);
     if (View->RowHeight() < Cell.height())
         AHeight = std::max(AHeight, TCalendarGrid::RowCount * (Cell.height() + Lines) - Lines);
 }

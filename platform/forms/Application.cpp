@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "sorvel/forms/FormScale.h"
 #include "sorvel/forms/Fonts.h"
+#include "sorvel/forms/FormScale.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/ScreenReader.h"
 #include "sorvel/forms/SessionBus.h"

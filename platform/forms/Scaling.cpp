@@ -166,8 +166,10 @@ void TForm::ScaleBy(int M, int D)
     for (TControl* Child : Children) Child->ChangeScale(M, D);
     if (QWidget* Bar = d->Bar()) {
         QFont Scaled = Bar->font();
-        if (Scaled.pixelSize() > 0) Scaled.setPixelSize(MulDiv(Scaled.pixelSize(), M, D));
-        else Scaled.setPointSizeF(Scaled.pointSizeF() * M / D);
+        if (Scaled.pixelSize() > 0)
+            Scaled.setPixelSize(MulDiv(Scaled.pixelSize(), M, D));
+        else
+            Scaled.setPointSizeF(Scaled.pointSizeF() * M / D);
         Bar->setFont(Scaled);
     }
     SetClientWidth(MulDiv(W, M, D));
