@@ -35,8 +35,9 @@ private:
     QFont FFont;
 };
 
-// Act run inside the executed dialog, which is then cancelled.
-void InDialog(const String& Locale, const std::function<void(TSorvelBox&)>& Act)
+// Act run inside the executed dialog, which is then cancelled; Fitted shows the week numbers and
+// a prompt too.
+void InDialog(const String& Locale, const std::function<void(TSorvelBox&)>& Act, bool Fitted = false)
 {
     TestSupport::TFixedClock Clock{EncodeDate(1992, 5, 23) + 0.5};
     TSorvelDialog Dialog(nullptr);
@@ -44,6 +45,8 @@ void InDialog(const String& Locale, const std::function<void(TSorvelBox&)>& Act)
     Dialog.SetYear(1992);
     Dialog.SetMonth(5);
     Dialog.SetDay(23);
+    Dialog.SetShowWeekNumbers(Fitted);
+    if (Fitted) Dialog.SetPrompt("When is the report due?");
     const auto Ran = WhenDialogUp([&Act](TSorvelBox& Box) {
         Act(Box);
         Box.SetModalResult(mrCancel);
@@ -178,18 +181,21 @@ void ExpectWhole(TSorvelBox& Box, const std::string& Where)
 TEST(WholeWords, UnderAHostsStyleSheetInFourLanguages)
 {
     const char* const Sheets[] = {"", "* { font: 13pt 'DejaVu Serif' }", "QPushButton { padding: 4px 10px }"};
-    const char* const Locales[] = {"", "de_DE", "ru_RU", "ar_EG", "pl_PL"};
+    // The last once more with the week numbers and a prompt.
+    const char* const Locales[] = {"", "de_DE", "ru_RU", "ar_EG", "pl_PL", "ar_EG"};
     for (int S = 0; S < 3; ++S)
-        for (const char* Locale : Locales) {
+        for (size_t L = 0; L < std::size(Locales); ++L) {
             const THostLook Look(0, QString::fromLatin1(Sheets[S]));
-            const std::string Where = std::string(Sheets[S]) + " in " + Locale;
-            InDialog(Locale, [&](TSorvelBox& Box) {
-                ExpectWhole(Box, Where);
-                Box.Handle()->grab().save(QDir(QCoreApplication::applicationDirPath())
-                                              .filePath(QStringLiteral("Whole-%1-%2.png")
-                                                            .arg(S)
-                                                            .arg(*Locale ? QString::fromLatin1(Locale) : "en")));
-            });
+            const bool Fitted = L + 1 == std::size(Locales);
+            const std::string Where = std::string(Sheets[S]) + " in " + Locales[L] + (Fitted ? " with weeks" : "");
+            InDialog(
+                Locales[L],
+                [&](TSorvelBox& Box) {
+                    ExpectWhole(Box, Where);
+                    Box.Handle()->grab().save(QDir(QCoreApplication::applicationDirPath())
+                                                  .filePath(QStringLiteral("Whole-%1-%2.png").arg(S).arg(L)));
+                },
+                Fitted);
         }
 }
 
