@@ -6,6 +6,7 @@
 
 #include "sorvel/calendar/Calendar.h"
 #include "sorvel/calendar/CalendarView.h"
+#include "sorvel/forms/FontCache.h"
 #include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
@@ -49,9 +50,26 @@ TCalendarView::TDayNames TCalendarView::HeadingNames(int Room, const std::functi
     return DistinctPrefixes(Short);
 }
 
+namespace {
+struct TCellFitKey {
+    QFont Font;
+    int Dpi;
+    String Locale;
+    bool operator==(const TCellFitKey&) const = default;
+};
+size_t qHash(const TCellFitKey& K, size_t Seed)
+{
+    return qHashMulti(Seed, K.Font, K.Dpi, QByteArrayView(K.Locale.data(), qsizetype(K.Locale.size())));
+}
+// Every dialog measures the same names and numbers in the same font as it shows.
+using TCellFits = TFontCache<TCellFitKey, QSize, 16>;
+}  // namespace
+
 QSize TCalendarView::CellFit() const
 {
-    const QFontMetrics Metrics(QFont(font(), this));
+    TCellFitKey Key{QFont(font(), this), logicalDpiY(), FLocale.Name()};
+    if (const QSize* Found = TCellFits::Find(Key)) return *Found;
+    const QFontMetrics Metrics(Key.Font);
     auto Advance = [&](const String& Text) { return Metrics.horizontalAdvance(ToQ(Text)); };
     int Widest = 0;
     // The names that the narrowest cells fall back on.
@@ -59,7 +77,7 @@ QSize TCalendarView::CellFit() const
     for (int Day = 1; Day <= 31; ++Day)
         Widest = std::max(Widest, Advance(FLocale.Empty() ? IntToStr(Day) : FLocale.NumberText(Day)));
     // A cell's text keeps a pixel clear of either side, as the names are chosen.
-    return {Widest + 2, Metrics.height()};
+    return TCellFits::Insert(std::move(Key), QSize(Widest + 2, Metrics.height()));
 }
 
 void TCalendar::TextFit(int& AWidth, int& AHeight)
