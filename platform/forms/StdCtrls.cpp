@@ -309,7 +309,8 @@ void TButton::TextFit(int& AWidth, int& AHeight)
     const QStyle* Style = Button->style();
     const QRect Contents = Style->subElementRect(QStyle::SE_PushButtonContents, &Option, Button);
     const int Margins = 2 * Style->pixelMetric(QStyle::PM_ButtonMargin, &Option, Button);
-    const QSize Text = Button->fontMetrics().size(Qt::TextShowMnemonic, Option.text);
+    // Measured once per font and text: the marker of the access key takes no room.
+    const QSize Text = TextSize(Button->font(), WithoutAccessKey(FText));
     AWidth = std::max(AWidth, Text.width() + Margins + AWidth - Contents.width());
     AHeight = std::max(AHeight, Text.height() + AHeight - Contents.height());
 }
