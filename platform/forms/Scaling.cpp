@@ -69,8 +69,8 @@ struct TPlace {
     int Left, Top, Width, Height;
 };
 
-// Control I of Places grew by Grow along one axis (By picks it): what starts at or beyond its far
-// edge moves on, what reaches that edge or across it grows with it.
+// Control I of Places grew by Grow along one axis (S and Z pick its start and size): what starts at
+// or beyond its far edge moves on, what reaches that edge or across it grows with it.
 template <class Start, class Size> void Spread(std::vector<TPlace>& Places, size_t I, int Grow, Start S, Size Z)
 {
     const int Edge = S(Places[I]) + Z(Places[I]);
