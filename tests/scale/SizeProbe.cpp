@@ -17,6 +17,7 @@ void Print(const QWidget* Window)
 {
     const QSize Size = Window->frameGeometry().size();
     std::printf("%d %d\n", Size.width(), Size.height());
+    std::fflush(stdout);  // before a leak check that ends the process
 }
 }  // namespace
 

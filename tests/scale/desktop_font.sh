@@ -22,6 +22,8 @@ for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 mkdir -p "$work/default" "$work/large/gtk-3.0" "$work/runtime"
 chmod 700 "$work/runtime"
 printf '[Settings]\ngtk-font-name=Sans 15\n' >"$work/large/gtk-3.0/settings.ini"
+# The size is read from the probe's output, not its status: under the sanitizers the gtk3 theme's
+# glib leaves 56 bytes at exit, in Qt's dialog as in ours.
 size() { # KIND CONFIG
     XDG_CONFIG_HOME=$work/$2 XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=disabled: \
         QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME=gtk3 "$probe" "$1" 2>/dev/null
