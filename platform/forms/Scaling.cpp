@@ -136,7 +136,11 @@ void TWinControl::GrowToFit(int MaxWidth, int MaxHeight)
     }
     int NewRight = 0, NewBottom = 0;
     Extent(NewRight, NewBottom);
-    const int NewRoom = Room + std::max(0, NewRight - Right), NewDepth = Depth + std::max(0, NewBottom - Bottom);
+    const int NewRoom = Room + std::max(0, NewRight - Right);
+    int NewDepth = Depth + std::max(0, NewBottom - Bottom);
+    // A form's menu bar may have grown into its client area (a style sheet's font): the form
+    // still holds its controls.
+    if (Form) NewDepth = std::max(NewDepth, std::min(NewBottom, MaxHeight));
     for (size_t I = 0; I < Places.size(); ++I) {
         const TPlace& P = Places[I];
         const TPlace& Was = Before[I];

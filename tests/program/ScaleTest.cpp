@@ -211,3 +211,21 @@ TEST(WholeWords, WeekdayNamesNeverTwoAlike)
     };
     for (const auto& [Short, Expected] : Cases) EXPECT_EQ(TCalendarView::DistinctPrefixes(Short), Expected);
 }
+
+// The test bed's menu bar takes a style sheet's taller font out of the window's height; the
+// window still holds every control, each caption whole.
+TEST(WholeWords, TheTestBedHoldsItsControlsUnderASerifSheet)
+{
+    const THostLook Look(0, QStringLiteral("* { font: 13pt 'DejaVu Serif' }"));
+    TForm1 Main(Application);
+    Main.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.Handle()));
+    for (int i = 0; i < Main.ControlCount(); ++i) {
+        const TControl* C = Main.Controls(i);
+        if (!C->Visible()) continue;
+        EXPECT_LE(C->Top() + C->Height(), Main.ClientHeight()) << C->Name();
+        EXPECT_LE(C->Left() + C->Width(), Main.ClientWidth()) << C->Name();
+    }
+    const QPushButton* PopUp = static_cast<QPushButton*>(Main.Button1->Handle());
+    EXPECT_LE(PopUp->fontMetrics().horizontalAdvance(QStringLiteral("Pop Up")) + 14, PopUp->width());
+}
