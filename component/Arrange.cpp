@@ -23,12 +23,27 @@ int TSorvelBox::Placed(int Left, int Width, int Client) const
 
 void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
 {
-    const int Margin = 8;
+    if (OuterWidth == 0 && OuterHeight == 0) {
+        OuterWidth = FAskedWidth;
+        OuterHeight = FAskedHeight;
+    }
+    FAskedWidth = OuterWidth;
+    FAskedHeight = OuterHeight;
+    const int Margin = FLaid.Margin;
+    // The panel's controls grown to their texts in the font in effect (the step rows keeping
+    // their columns): the dialog is laid out about it as about a larger layout.
+    const int PanelWidth = Panel1->Width(), PanelHeight = Panel1->Height();
+    Panel1->GrowToFit();
+    FLaid.ClientWidth += Panel1->Width() - PanelWidth;
+    FLaid.ClientHeight += Panel1->Height() - PanelHeight;
+    FLaid.ButtonsTop += Panel1->Height() - PanelHeight;
     auto Wide = [&](TButton* Button, int Bare, int Beside) {
         const String Text = WholeText(Button);
         if (Text.empty()) return Bare;
         ButtonGauge->SetTextBuf(Text.c_str());
-        return std::max(Bare, Beside + ButtonGauge->Width());
+        int Fit = Bare, Height = Button->Height();
+        Button->TextFit(Fit, Height);
+        return std::max({Bare, Beside + ButtonGauge->Width(), Fit});
     };
     // A caption sits beside the picture, 4 pixels from it; a button without one has text alone.
     std::vector<TButton*> Row = {OKBtn, CancelBtn};

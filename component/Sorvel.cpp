@@ -20,7 +20,8 @@ TSorvelBox::TSorvelBox(TComponent* AOwner, const char* Layout) : TForm(AOwner)
     RegisterSorvelComponents();  // its layout and pictures
     LoadLayout(Layout);
     FLaid = {ClientWidth(), ClientHeight(), Panel1->Left(), Panel1->Top(),
-             OKBtn->Left(), OKBtn->Top(),   OKBtn->Width(), CancelBtn->Left() - OKBtn->Left() - OKBtn->Width()};
+             OKBtn->Left(), OKBtn->Top(),   OKBtn->Width(), CancelBtn->Left() - OKBtn->Left() - OKBtn->Width(),
+             Label1->Left()};
 }
 
 TSorvelBox::~TSorvelBox()
@@ -54,6 +55,7 @@ void TSorvelBox::FormShow(TObject*)
     // A date beyond a limit opens on that limit.
     SelectedDate = Calendar1->Limited(SelectedDate);
     Calendar1->SetCalendarDate(SelectedDate);
+    Arrange();  // each text whole, in the font in effect
 }
 
 void TSorvelBox::OKBtnClick(TObject* Sender)

@@ -75,7 +75,8 @@ public:
     // caption beside its picture) as laid out, the dialog grown to hold them and, centred, to
     // at least OuterWidth by OuterHeight, each held to the screen's work area.
     // A size asked for beyond the laid-out one stretches the calendar's panel: the grid's cells
-    // grow, the heading widens and the buttons keep their rows, centred below it.
+    // grow, the heading widens and the buttons keep their rows, centred below it. Without a size,
+    // the one asked before: the dialog is arranged again when it shows, in the font in effect.
     void Arrange(int OuterWidth = 0, int OuterHeight = 0);
     // The widest a prompt makes the client area before it wraps.
     static constexpr int PromptWidthLimit = 480;
@@ -115,10 +116,12 @@ private:
     int Placed(int Left, int Width, int Client) const;
     // The places as laid out, which Arrange starts from each time.
     struct TLaid {
-        int ClientWidth, ClientHeight, PanelLeft, PanelTop, ButtonsLeft, ButtonsTop, ButtonWidth, ButtonGap;
+        int ClientWidth, ClientHeight, PanelLeft, PanelTop, ButtonsLeft, ButtonsTop, ButtonWidth, ButtonGap,
+            Margin;  // the dialog's edge to its controls
     } FLaid{};
-    // What Arrange has stretched the panel by, beyond its laid-out size.
+    // What Arrange has stretched the panel by, beyond its laid-out size, and the size asked of it.
     int FStretchWidth = 0, FStretchHeight = 0;
+    int FAskedWidth = 0, FAskedHeight = 0;
     void Stretch(int Width, int Height);
     // Of a control in the panel: whether its middle is right of the panel's.
     bool RightOfMiddle(const TControl* Control) const

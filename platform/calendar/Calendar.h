@@ -30,6 +30,8 @@ public:
     // Opens on today's date.
     Q_INVOKABLE explicit TCalendar(TComponent* AOwner);
     ~TCalendar() override;
+    // Day numbers and weekday names whole: the names shorten first (TCalendarView::HeadingNames).
+    void TextFit(int& AWidth, int& AHeight) override;
 
     TDateTime CalendarDate() const { return FGrid.Date(); }
     // Fires OnChange even when the value is the same.

@@ -222,7 +222,7 @@ size_t qHash(const THeadingKey& K, size_t Seed)
 using THeadings = TFontCache<THeadingKey, QPixmap, 16>;
 }  // namespace
 
-void TCalendarView::PaintKeptHeading(QPainter& P, QSize Size, const QPalette& Pal, TDayNameForm Names)
+void TCalendarView::PaintKeptHeading(QPainter& P, QSize Size, const QPalette& Pal, const TDayNames& Names)
 {
     THeadingKey Key{{QFont(font(), this), logicalDpiY(), layoutDirection()},
                     Size,
@@ -232,8 +232,7 @@ void TCalendarView::PaintKeptHeading(QPainter& P, QSize Size, const QPalette& Pa
                     {Pal.color(QPalette::Base).rgba(), Pal.color(QPalette::Button).rgba(),
                      Pal.color(QPalette::Light).rgba(), Pal.color(QPalette::Dark).rgba(),
                      Pal.color(QPalette::ButtonText).rgba(), Pal.color(QPalette::Text).rgba()},
-                    {}};
-    for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col) Key.Names[size_t(Col)] = CellText(Col, 0, Names);
+                    Names};
     const QPixmap* Heading = THeadings::Find(Key);
     if (!Heading) {
         QPixmap Drawn(Key.Size * Key.Ratio);
@@ -272,12 +271,9 @@ void TCalendarView::Paint(QPainter& P, const QRegion& Region, bool KeptHeading)
     }
     if (FShowWeekNumbers) PaintWeekNumbers(P);
 
-    // A locale's short weekday names, or its narrow ones where a short one does not fit a cell.
     TCellWriter Plain(this, false);
     std::optional<TCellWriter> Bold;
-    TDayNameForm Names = TDayNameForm::Short;
-    for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col)
-        if (Plain(CellText(Col, 0, Names)).Advance > W - 2) Names = TDayNameForm::Narrow;
+    const TDayNames Names = HeadingNames(W - 2, [&](const String& Text) { return Plain(Text).Advance; });
     const QRect Heading(0, 0, width(), H);
     const bool HeadingDone = KeptHeading && Region.rectCount() == 1 && Region.boundingRect().contains(Heading);
     if (HeadingDone) PaintKeptHeading(P, Heading.size(), Pal, Names);
@@ -312,7 +308,7 @@ void TCalendarView::Paint(QPainter& P, const QRegion& Region, bool KeptHeading)
                 if (ContrastRatio(Ink, Back) < ReadableContrast)
                     Ink = ContrastRatio(Qt::black, Back) >= ContrastRatio(Qt::white, Back) ? Qt::black : Qt::white;
             }
-            const String Text = CellText(Col, Row, Names);
+            const String Text = Row == 0 ? Names[size_t(Col)] : CellText(Col, Row, TDayNameForm::Short);
             if (Text.empty()) continue;
             // An unavailable day: fainter (still above 4.5 : 1 on the default field) with a corner
             // cut off, so that it does not rest on its colour alone. Nothing crosses the digit: a

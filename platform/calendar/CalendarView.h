@@ -3,6 +3,7 @@
 // accessibility read its geometry.
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "sorvel/calendar/CalendarGrid.h"
@@ -26,6 +27,16 @@ public:
     // The text of a cell: the grid's, or with a locale its names (of the length Form gives) and
     // digits.
     String CellText(int Col, int Row, TDayNameForm Form) const;
+    using TDayNames = std::array<String, TCalendarGrid::ColCount>;
+    // The weekday row's names, for cells Room pixels wide (Advance measures a text): the short
+    // names where all fit, else the narrow ones where no two are alike, else the shortest
+    // beginnings of the short names that tell them apart.
+    TDayNames HeadingNames(int Room, const std::function<int(const String&)>& Advance) const;
+    // For each name, its shortest beginning that begins no other (the whole name when none does).
+    static TDayNames DistinctPrefixes(const TDayNames& Names);
+    // The cell size at which every day number and the shortest heading names show whole in the
+    // view's font (a style sheet's among them).
+    QSize CellFit() const;
     // After a double-click, once its press has made the clicked day current.
     std::function<void()> OnDoubleClick;
     // After an arrow key the grid refused, with the step it asked for.
@@ -97,7 +108,7 @@ private:
     void PaintWeekNumbers(QPainter& P) const;
     // Paints what lies in Region; KeptHeading takes a heading row in it whole from the cache.
     void Paint(QPainter& P, const QRegion& Region, bool KeptHeading);
-    void PaintKeptHeading(QPainter& P, QSize Size, const QPalette& Pal, TDayNameForm Names);
+    void PaintKeptHeading(QPainter& P, QSize Size, const QPalette& Pal, const TDayNames& Names);
 
     TCalendarGrid& FGrid;
     TLocale FLocale;

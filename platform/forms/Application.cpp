@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sorvel/forms/Fonts.h"
+#include "sorvel/forms/FormScale.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/ScreenReader.h"
 #include "sorvel/forms/SessionBus.h"
@@ -115,6 +116,7 @@ void TApplication::Initialize(int& argc, char** argv)
         argc = AppArgc;
         QApplication::setStyle(CreateApplicationStyle());
         QApplication::setQuitOnLastWindowClosed(false);
+        RememberDesktopFont(QApplication::font());
         QApplication::setFont(ToQFont(TFont()));
         std::atexit(ReportLostDisplay);
     }

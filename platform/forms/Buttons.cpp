@@ -65,7 +65,8 @@ protected:
         if (!Bitmap.Vector().isEmpty()) {
             QPalette Pal = palette();
             Pal.setColor(QPalette::Button, FaceColor(Option, this));
-            Glyph = VectorGlyph(Bitmap, Count, isEnabled(), Ratio, Pal);
+            // Drawn at the density it covers: the screen's, times the form's scale.
+            Glyph = VectorGlyph(Bitmap, Count, isEnabled(), Ratio * FControl->FScaleM / FControl->FScaleD, Pal);
         } else if (!Bitmap.Empty()) {
             if (isEnabled())
                 Glyph = Bitmap.Glyph(Count, 0);
@@ -75,7 +76,9 @@ protected:
                 Glyph = style()->generatedIconPixmap(QIcon::Disabled, Bitmap.Glyph(Count, 0), &Option);
         }
         const int Flags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
-        const int GlyphWidth = Glyph.isNull() ? 0 : Bitmap.Width() / std::max(Count, 1);
+        const QSize GlyphSize =
+            FControl->GlyphSize(Glyph.isNull() ? QSize() : QSize(Bitmap.Width() / std::max(Count, 1), Bitmap.Height()));
+        const int GlyphWidth = GlyphSize.width();
         // The button's own text is whole, for a screen reader; what does not fit is cut short.
         const int Room = width() - GlyphWidth - (GlyphWidth ? std::max(FControl->FSpacing, 0) : 0) -
                          2 * std::max(FControl->FMargin, 4);
@@ -102,7 +105,8 @@ protected:
         P.setRenderHint(QPainter::SmoothPixmapTransform, false);
         if (!Glyph.isNull()) {
             auto Snapped = [Ratio](int Logical) { return std::round(Logical * Ratio) / Ratio; };
-            P.drawPixmap(QPointF(Snapped(Margin + Shift), Snapped((height() - Bitmap.Height()) / 2 + Shift)), Glyph);
+            const QPointF At(Snapped(Margin + Shift), Snapped((height() - GlyphSize.height()) / 2 + Shift));
+            P.drawPixmap(QRectF(At, QSizeF(GlyphSize)), Glyph, QRectF(Glyph.rect()));
         }
         if (TextWidth > 0) {
             const QRect TextRect(Margin + GlyphWidth + Spacing + Shift, Shift, TextWidth, height());
@@ -186,6 +190,37 @@ void TBitBtn::SetSpacing(int Value)
 {
     FSpacing = Value;
     Changed();
+}
+
+QSize TBitBtn::GlyphSize(QSize Designed) const
+{
+    if (Designed.isEmpty()) return {};
+    return {MulDiv(Designed.width(), FScaleM, FScaleD), MulDiv(Designed.height(), FScaleM, FScaleD)};
+}
+
+void TBitBtn::ChangeScale(int M, int D)
+{
+    TButton::ChangeScale(M, D);
+    FScaleM *= M;
+    FScaleD *= D;
+    if (FMargin > 0) FMargin = MulDiv(FMargin, M, D);
+    if (FSpacing > 0) FSpacing = MulDiv(FSpacing, M, D);
+    Changed();
+}
+
+void TBitBtn::TextFit(int& AWidth, int& AHeight)
+{
+    QWidget* W = Handle();
+    if (!W) return;
+    W->ensurePolished();
+    const QSize Glyph =
+        GlyphSize(FGlyph.Empty() ? QSize() : QSize(FGlyph.Width() / std::max(FNumGlyphs, 1), FGlyph.Height()));
+    const QString Text = static_cast<QPushButton*>(W)->text();
+    const QSize Words = Text.isEmpty() ? QSize() : W->fontMetrics().size(Qt::TextShowMnemonic, Text);
+    // As the button lays itself out when it paints: margins of at least 4 pixels either side.
+    const int Between = Glyph.isEmpty() || Words.isEmpty() ? 0 : std::max(FSpacing, 0);
+    AWidth = std::max(AWidth, Glyph.width() + Between + Words.width() + 2 * std::max(FMargin, 4));
+    AHeight = std::max(AHeight, std::max(Glyph.height(), Words.height()) + 4);
 }
 
 void TBitBtn::Changed()

@@ -48,14 +48,21 @@ public:
 
     const TBitmap& GlyphBitmap() const { return FGlyph; }
 
+    // The picture, margin and spacing scale with the button.
+    void ChangeScale(int M, int D) override;
+    void TextFit(int& AWidth, int& AHeight) override;
+
 private:
     void Changed();
+    // The size a glyph of the picture is drawn at.
+    QSize GlyphSize(QSize Designed) const;
     String FGlyphName;
     TBitmap FGlyph;
     int FNumGlyphs = 1;
     TBitBtnKind FKind = bkCustom;
     int FMargin = -1;
     int FSpacing = 4;
+    int FScaleM = 1, FScaleD = 1;  // of the picture
     friend class TBitBtnWidget;
 };
 

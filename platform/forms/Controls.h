@@ -3,6 +3,7 @@
 #include <QFlags>
 #include <QObject>
 #include <QPointer>
+#include <climits>
 #include <memory>
 
 #include "sorvel/forms/Graphics.h"
@@ -12,6 +13,9 @@ class QWidget;
 namespace Sorvel {
 
 class TWinControl;
+
+// Number * Numerator / Denominator, rounded half away from zero (0 for a zero Denominator).
+SORVEL_EXPORT int MulDiv(int Number, int Numerator, int Denominator);
 
 class SORVEL_EXPORT TControl : public TComponent {
     Q_OBJECT
@@ -84,6 +88,15 @@ public:
     // A key no control took (Enter, Esc), offered by the form first to the focused control,
     // then to every control the user could click: true when this one acted on it.
     virtual bool HandleDialogKey(int Key, bool Focused);
+
+    // Scales the control's place and size by M/D (its edges rounded, so that controls that meet
+    // still meet and equal gaps stay equal), and its font when it has one of its own, as a
+    // scaled form does when the font in effect is larger than the one it was designed at.
+    virtual void ChangeScale(int M, int D);
+    // The size at which the control shows its text whole in the font and padding its style gives
+    // it (a style sheet's among them): never less than AWidth by AHeight, which it starts from.
+    // A control that shows no text leaves them as they are.
+    virtual void TextFit(int& AWidth, int& AHeight);
 
 protected:
     // What a change of a property leaves to be done to the widget.
@@ -189,6 +202,14 @@ public:
     // A label this one parents has its place and size: the controls labels name are named again,
     // once for all the labels of a layout when it has been read.
     void LabelsMoved();
+
+    void ChangeScale(int M, int D) override;
+    // Grows each visible control this one parents whose text does not fit it (TextFit), this
+    // one's own first: the controls beyond it move on by as much, those lined up with its far
+    // edge or reaching across it grow with it, and this control grows to hold them all, to at
+    // most MaxWidth by MaxHeight (what does not fit then is cut short). Right to left, "beyond"
+    // is to the left.
+    void GrowToFit(int MaxWidth = INT_MAX, int MaxHeight = INT_MAX);
 
 protected:
     void FontChanged() override;

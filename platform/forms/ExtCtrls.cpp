@@ -109,7 +109,9 @@ protected:
         if (FControl->Stretch())
             P.drawPixmap(rect(), Picture);
         else
-            P.drawPixmap(0, 0, Picture);
+            P.drawPixmap(QRect(0, 0, MulDiv(Picture.width(), FControl->FScaleM, FControl->FScaleD),
+                               MulDiv(Picture.height(), FControl->FScaleM, FControl->FScaleD)),
+                         Picture);
     }
 
 private:
@@ -153,8 +155,17 @@ void TImage::Changed()
         Widget->Picture = QPixmap();
     else
         Widget->Picture = FTransparent ? FBitmap.Transparent() : QPixmap::fromImage(FBitmap.Image());
-    if (FAutoSize && !FBitmap.Empty() && !UpdatesHeld()) SetBounds(Left(), Top(), FBitmap.Width(), FBitmap.Height());
+    if (FAutoSize && !FBitmap.Empty() && !UpdatesHeld())
+        SetBounds(Left(), Top(), MulDiv(FBitmap.Width(), FScaleM, FScaleD), MulDiv(FBitmap.Height(), FScaleM, FScaleD));
     Widget->update();
+}
+
+void TImage::ChangeScale(int M, int D)
+{
+    TControl::ChangeScale(M, D);
+    FScaleM *= M;
+    FScaleD *= D;
+    Changed();
 }
 
 void TImage::Loaded()

@@ -65,6 +65,9 @@ public:
 
     const TBitmap& Bitmap() const { return FBitmap; }
 
+    // AutoSize then gives the picture's size scaled.
+    void ChangeScale(int M, int D) override;
+
 protected:
     // An AutoSize image takes its picture's size once all of its layout is read, whatever the
     // order of Picture, AutoSize, Width and Height in it.
@@ -77,6 +80,8 @@ private:
     bool FAutoSize = false;
     bool FStretch = false;
     bool FTransparent = false;
+    int FScaleM = 1, FScaleD = 1;
+    friend class TImageWidget;
 };
 
 }  // namespace Sorvel

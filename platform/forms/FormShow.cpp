@@ -37,7 +37,12 @@ void TForm::Show()
         if (!Self || !d->Window) return;
         Screen->SetActiveForm(this);
         if (!Self || !d->Window) return;
-        // Placed once OnShow and the activation have sized it.
+        // Placed once OnShow and the activation have sized it, and grown where a text would not
+        // fit in the font and padding its style gives it.
+        if (Screen->WorkAreaWidth() > 0)
+            GrowToFit(Screen->WorkAreaWidth() - FrameWidth(), Screen->WorkAreaHeight() - FrameHeight());
+        else
+            GrowToFit();
         PlaceOnScreen();
         d->Window->show();
         ShowEmptyTitle(d->Window);

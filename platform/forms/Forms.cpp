@@ -261,6 +261,7 @@ void TForm::SetAccessibleDescription(const String& Value)
 void TForm::LoadLayout(const String& ResourceName)
 {
     ReadComponentResource(this, ResourceName);
+    ScaleToFontInEffect();
     CallEvent(OnCreate, this);
     if (FVisible) {
         FVisible = false;

@@ -18,6 +18,7 @@ class SORVEL_EXPORT TForm : public TWinControl {
     Q_CLASSINFO("Default.BorderStyle", "bsSizeable")
     Q_CLASSINFO("Default.BorderIcons", "[biSystemMenu, biMinimize, biMaximize]")
     Q_CLASSINFO("Default.Position", "poDesigned")
+    Q_CLASSINFO("Default.Scaled", "True")
     Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(Sorvel::TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(Sorvel::TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
@@ -26,6 +27,7 @@ class SORVEL_EXPORT TForm : public TWinControl {
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth STORED false)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight STORED false)
     Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
+    Q_PROPERTY(bool Scaled READ Scaled WRITE SetScaled)
     Q_PROPERTY(TWinControl* ActiveControl READ ActiveControl WRITE SetActiveControl)
     Q_PROPERTY(TMainMenu* Menu READ Menu WRITE SetMenu)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult STORED false)
@@ -53,6 +55,15 @@ public:
     void SetClientHeight(int Value);
     int TextHeight() const { return FTextHeight; }
     void SetTextHeight(int Value) { FTextHeight = Value; }
+    // A form read from its layout is drawn larger where the font in effect (the desktop's, the
+    // application's, a style sheet's) is taller than its TextHeight, the height of the text it
+    // was designed at: by the ratio of the two, in eighths, never smaller. False keeps the
+    // designed pixels whatever the font.
+    bool Scaled() const { return FScaled; }
+    void SetScaled(bool Value) { FScaled = Value; }
+    // Scales the client area, the form's font and every control (TControl::ChangeScale) by M/D;
+    // TextHeight follows.
+    void ScaleBy(int M, int D);
     TWinControl* ActiveControl() const;
     void SetActiveControl(TWinControl* Value);
     TMainMenu* Menu() const;
@@ -101,7 +112,8 @@ public:
     TNotifyEvent OnShow;
 
 protected:
-    // Reads the stored layout (a resource path), then calls OnCreate.
+    // Reads the stored layout (a resource path), scales the form to the font in effect (see
+    // Scaled), then calls OnCreate.
     void LoadLayout(const String& ResourceName);
     void ApplyUpdates(TUpdates What) override;
     String GetWholeText() const override;
@@ -112,6 +124,7 @@ private:
     int FrameHeight() const;  // the part of the outer height outside the client area
     void ApplyWindowFlags();
     void ApplyGeometry();
+    void ScaleToFontInEffect();
     void PlaceOnScreen();
     // The window was sized by the user or the window system.
     void WindowResized(int ClientWidth, int ClientHeight);
@@ -121,6 +134,7 @@ private:
     TBorderIcons FBorderIcons = TBorderIcons(biSystemMenu | biMinimize | biMaximize);
     TPosition FPosition = poDesigned;
     int FTextHeight = 0;
+    bool FScaled = true;
     TModalResult FModalResult = 0;
     bool FModal = false;
     TLocale FLocale;

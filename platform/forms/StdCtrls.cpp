@@ -246,6 +246,31 @@ void TLabel::FitHeldSize()
     SetBounds(FAlignment == taRightJustify ? Right - Size.width() : Left(), Top(), Size.width(), Size.height());
 }
 
+void TLabel::TextFit(int& AWidth, int& AHeight)
+{
+    QLabel* Label = LabelOf(this);
+    if (!Label || Label->text().isEmpty()) return;
+    Label->ensurePolished();  // a style sheet's font
+    // Rich text is measured as Qt lays it out, not as the markup's characters.
+    if (Label->textFormat() == Qt::RichText) {
+        if (FWordWrap) {
+            AHeight = std::max(AHeight, Label->heightForWidth(std::max(1, AWidth)));
+        } else {
+            const QSize Size = Label->sizeHint();
+            AWidth = std::max(AWidth, Size.width());
+            AHeight = std::max(AHeight, Size.height());
+        }
+        return;
+    }
+    if (FWordWrap) {
+        AHeight = std::max(AHeight, TextSize(Label->font(), Label->text(), std::max(1, AWidth)).height());
+        return;
+    }
+    const QSize Size = TextSize(Label->font(), Label->text());
+    AWidth = std::max(AWidth, Size.width());
+    AHeight = std::max(AHeight, Size.height());
+}
+
 // TEdit
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
@@ -319,6 +344,26 @@ void TButton::Init(QWidget* Widget)
 }
 
 void TButton::SetCaption(const String& Value) { SetWholeText(ShortText(Value)); }
+
+void TButton::TextFit(int& AWidth, int& AHeight)
+{
+    QPushButton* Button = ButtonOf(this);
+    if (!Button || Button->text().isEmpty()) return;
+    Button->ensurePolished();
+    QStyleOptionButton Option;
+    Option.initFrom(Button);
+    Option.rect = QRect(0, 0, AWidth, AHeight);
+    Option.text = Button->text();
+    if (Button->isDefault()) Option.features |= QStyleOptionButton::DefaultButton;
+    // What the frame, a style sheet's padding and the margins take, as the button paints itself.
+    const QStyle* Style = Button->style();
+    const QRect Contents = Style->subElementRect(QStyle::SE_PushButtonContents, &Option, Button);
+    const int Margins = 2 * Style->pixelMetric(QStyle::PM_ButtonMargin, &Option, Button);
+    // Measured once per font and text: the marker of the access key takes no room.
+    const QSize Text = TextSize(Button->font(), WithoutAccessKey(FText));
+    AWidth = std::max(AWidth, Text.width() + Margins + AWidth - Contents.width());
+    AHeight = std::max(AHeight, Text.height() + AHeight - Contents.height());
+}
 
 void TButton::SetWholeText(const String& Value)
 {

@@ -75,6 +75,8 @@ public:
     int NaturalWidth() const;
 
     void Loaded() override;
+    // A label's text on one line, or wrapped at its width.
+    void TextFit(int& AWidth, int& AHeight) override;
 
 protected:
     void FontChanged() override;
@@ -156,6 +158,8 @@ public:
     virtual void Click();
     // Enter clicks the focused button, else the default one; Esc the cancel button.
     bool HandleDialogKey(int Key, bool Focused) override;
+    // The caption inside the style's frame and margins.
+    void TextFit(int& AWidth, int& AHeight) override;
 
     TNotifyEvent OnClick;
 

@@ -17,7 +17,10 @@ ARABIC_DIGITS = str.maketrans("٠١٢٣٤٥٦٧٨٩", "0123456789")
 
 
 def opened(s, env, pick, *options, title="Pick", until=None):
-    program = o.start([pick, f"--title={title}", *options], env=env, stdout=subprocess.PIPE, text=True)
+    # The cases walk the designed dialog's tab order and hear its captions; the desktop look is
+    # named and spoken alike, which the bus tests check on both looks.
+    program = o.start([pick, "--look=designed", f"--title={title}", *options], env=env, stdout=subprocess.PIPE,
+                      text=True)
     o.wait_window(env, title)
     s.opened(f"opens {' '.join(options)}", until=until)
     return program

@@ -6,10 +6,10 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <clocale>
-#include <cstdlib>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <clocale>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <unistd.h>
@@ -329,8 +329,15 @@ TEST_F(PickDialog, AWindowSizeStretchesTheCalendar)
         int ClientWidth, ClientHeight, GridWidth, GridHeight, HeadingWidth, OKLeft, OKTop;
     };
     for (const TLaid L : {TLaid{"--look=designed", 207, 217, 190, 100, 193, 60, 186},
-                          TLaid{"--look=desktop", 344, 342, 328, 188, 260, 88, 304}}) {
+                          TLaid{"--look=desktop", 344, 342, 328, 188, 260, 58, 304}}) {
         SCOPED_TRACE(L.Look);
+        TSeen Laid{};
+        Run({L.Look}, [&](TSorvelBox& Box) {
+            Laid = See(Box);
+            Press(Box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(std::tuple(Laid.ClientWidth, Laid.ClientHeight, Laid.OKLeft, Laid.OKTop),
+                  std::tuple(L.ClientWidth, L.ClientHeight, L.OKLeft, L.OKTop));
         TSeen Big{};
         QRect Grid, Heading, PrevMo, NextMo, Today;
         const TRun Ran = Run({L.Look, "--width=700", "--height", "560"}, [&](TSorvelBox& Box) {
