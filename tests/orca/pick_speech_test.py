@@ -38,7 +38,7 @@ def voice_language(s, words):
     """The language speech-dispatcher was set to for the last utterance holding words, as Orca's
     log records it after each one ("SD rate 2, pitch 10, volume 100, language en-us")."""
     language = None
-    with open(s.orca.log, errors="replace") as log:
+    with open(s.orca.log.path, errors="replace") as log:
         lines = log.read().splitlines()
     for i, line in enumerate(lines):
         if "SPEECH OUTPUT: '" in line and words in line:
