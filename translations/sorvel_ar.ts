@@ -58,6 +58,10 @@
         <source>end of week</source>
         <translation>نهاية الأسبوع</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>

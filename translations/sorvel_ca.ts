@@ -58,6 +58,10 @@
         <source>Earliest date that can be picked</source>
         <translation>La data més primerenca que es pot triar</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>

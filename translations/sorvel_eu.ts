@@ -58,6 +58,10 @@
         <source>Earliest date that can be picked</source>
         <translation>Hauta daitekeen data goiztiarrena</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>

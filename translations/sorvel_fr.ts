@@ -58,6 +58,10 @@
         <source>end of week</source>
         <translation>fin de la semaine</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>

@@ -58,6 +58,10 @@
         <source>Earliest date that can be picked</source>
         <translation>सबसे पहली तिथि जिसे चुना जा सकता है</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>

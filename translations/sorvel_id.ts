@@ -58,6 +58,10 @@
         <source>Earliest date that can be picked</source>
         <translation>Tanggal paling awal yang dapat dipilih</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>

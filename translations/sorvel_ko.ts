@@ -58,6 +58,10 @@
         <source>Earliest date that can be picked</source>
         <translation>선택할 수 있는 가장 이른 날짜</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>

@@ -58,6 +58,10 @@
         <source>Earliest date that can be picked</source>
         <translation>A data mais antiga que pode ser escolhida</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>

@@ -58,6 +58,10 @@
         <source>Earliest date that can be picked</source>
         <translation>可選取的最早日期</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
 </context>
 <context>
     <name>TDateEntry</name>

@@ -31,7 +31,9 @@ QString SpokenDay(const TCalendarGrid& Grid, TDateTime Date, const TLocale& Loca
 {
     QString Name = QString::fromStdString(Locale.SpokenDate(Date));
     if (Name.isEmpty()) return Name;
-    const auto Add = [&](const String& Part) { Name += QStringLiteral(", ") + QString::fromStdString(Part); };
+    // The parts are joined with the language's own comma ("، " in Arabic).
+    const QString Comma = QString::fromStdString(Locale.Translate("TCalendar", QT_TRANSLATE_NOOP("TCalendar", ", ")));
+    const auto Add = [&](const String& Part) { Name += Comma + QString::fromStdString(Part); };
     if (std::floor(Date) == Grid.Today()) Add(Locale.Translate("TCalendar", QT_TRANSLATE_NOOP("TCalendar", "today")));
     if (!Grid.Available(Date)) Add(Locale.Translate("TCalendar", QT_TRANSLATE_NOOP("TCalendar", "unavailable")));
     // A mark alone is seen as a dot: heard as a word.

@@ -195,6 +195,15 @@ TEST_F(CalendarAccessibility, DaysSayTodayUnavailableNoteAndWeek)
     // In the grid's language: the mark's word too.
     Calendar->SetLocale("de_DE");
     EXPECT_EQ(Name(Day(31)), "Donnerstag, 31. Dezember 2026, markiert");
+    // And its comma: an Arabic mark joined with a Latin one reads as two scripts.
+    Calendar->SetLocale("ar_EG");
+    std::string Marked;
+    for (int Row = 0; Row < Table->rowCount(); ++Row)
+        for (int Col = 0; Col < Table->columnCount(); ++Col)
+            if (QAccessibleInterface* Cell = Table->cellAt(Row, Col);
+                Cell && Name(Cell).find("مميز") != std::string::npos)
+                Marked = Name(Cell);
+    EXPECT_EQ(Marked, "الخميس، ٣١ ديسمبر ٢٠٢٦، مميز");
     Calendar->SetLocale("");
 
     // Without week numbers no day has a header.
