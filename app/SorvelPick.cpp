@@ -26,6 +26,7 @@
 #include <sstream>
 #include <thread>
 
+#include "sorvel/app/ShellModes.h"
 #include "sorvel/component/Sorvel.h"
 #include "sorvel/component/SorvelDlg.h"
 #include "sorvel/forms/Forms.h"
@@ -52,6 +53,8 @@ String Caption(const String& Label)
     return Out;
 }
 }  // namespace
+
+String ButtonCaption(const String& Label) { return Caption(Label); }
 
 namespace {
 // Ends the dialog from the clock's thread once the time is up, unless stopped first.
@@ -116,6 +119,8 @@ int Pick(const TRequest& Request, std::ostream& Out)
 
     // The dialog is made inside Execute: it is fitted out as it becomes active, before its
     // window shows, and read as it goes.
+    const TShellRun Shell(Request);
+    if (Shell.Active()) Shell.Setup(*Dialog);
     bool FittedOut = false;
     TModalResult Ended = 0;
     int Shown[3] = {};
@@ -126,6 +131,10 @@ int Pick(const TRequest& Request, std::ostream& Out)
             // The texts whole, past the 255 characters a Caption keeps (the dialog's own Caption
             // among them).
             SorvelBox->SetTextBuf(Title.c_str());
+            if (Shell.Active()) {
+                Shell.FitOut(*SorvelBox);
+                return;
+            }
             if (Request.OKLabel) SorvelBox->OKBtn->SetTextBuf(Caption(*Request.OKLabel).c_str());
             if (Request.CancelLabel) SorvelBox->CancelBtn->SetTextBuf(Caption(*Request.CancelLabel).c_str());
             if (!Request.ExtraButtons.empty()) {
@@ -143,6 +152,10 @@ int Pick(const TRequest& Request, std::ostream& Out)
     TTimeout Clock(Request.Timeout);
     const bool Accepted = Dialog->Execute();
     Screen->OnActiveFormChange = nullptr;
+    if (Shell.Active()) {
+        const int Picked[3] = {Dialog->Year(), Dialog->Month(), Dialog->Day()};
+        return Shell.Status(Accepted, Ended, Clock.Expired, Accepted ? Picked : Shown, Out);
+    }
     if (Accepted) {
         Out << FormatDate(Request.DateFormat, Dialog->Year(), Dialog->Month(), Dialog->Day()) << '\n';
         return Picked;
@@ -225,8 +238,11 @@ int Main(int argc, char** argv, std::ostream& Out, std::ostream& Err)
 {
     std::setlocale(LC_ALL, "");
     TRequest Request;
+    TShell Shell = TShell::Zenity;
     try {
-        Request = ParseArgs(std::vector<String>(argv + std::min(argc, 1), argv + argc));
+        const std::vector<String> Args(argv + std::min(argc, 1), argv + argc);
+        Shell = ShellOf(argc > 0 ? argv[0] : "", Args);
+        Request = ParseShellArgs(Shell, Args);
         if (Request.Action == TAction::Pick) {
             // A format too long to print is told before any window opens.
             int Year = 0, Month = 0, Day = 0;
@@ -234,6 +250,11 @@ int Main(int argc, char** argv, std::ostream& Out, std::ostream& Err)
             FormatDate(Request.DateFormat, Year, Month, Day);
         }
     } catch (const Exception& E) {
+        // yad's own words and status, for a script that reads them.
+        if (Shell == TShell::Yad) {
+            Err << "Unable to parse command line: " << E.Message() << '\n';
+            return YadUsageStatus;
+        }
         Err << "sorvel-pick: " << E.Message() << '\n';
         return Failed;
     }

@@ -14,6 +14,31 @@ namespace SorvelPick {
 
 enum class TAction { Pick, Help, Version };
 
+// The program whose command line sorvel-pick reads.
+enum class TShell { Zenity, Yad, Kdialog };
+
+// yad's --button.
+struct TShellButton {
+    String Label;
+    int Code = 0;
+};
+
+// What yad and kdialog ask beyond zenity's options (ShellModes.h).
+struct TShellRequest {
+    TShell Mode = TShell::Zenity;
+    // yad: where the window opens (negative: from the right or bottom edge), at the pointer or
+    // centred; its buttons, or none.
+    std::optional<int> PosX, PosY;
+    bool Mouse = false, Center = false;
+    bool Undecorated = false, OnTop = false, SkipTaskbar = false, Sticky = false;
+    bool CloseOnUnfocus = false, NoButtons = false;
+    std::vector<TShellButton> Buttons;
+    String DetailsFile;
+    // kdialog: Qt's date format, and the date the calendar opens on in it.
+    String QtDateFormat = "ddd MMM d yyyy";
+    String Default;
+};
+
 // Exit statuses. A timeout prints the date shown, as zenity does.
 enum TStatus { Picked = 0, Cancelled = 1, Failed = 2, TimedOut = 5 };
 
@@ -52,6 +77,7 @@ struct TRequest {
     uintptr_t Attach = 0;
     // For the window system: given to it as its own options.
     String Display, Name;
+    TShellRequest Shell;
 };
 
 // Bad usage; the message names the option.
@@ -74,6 +100,9 @@ String UsageText(const String& Locale = "");
 // The first day of the week by the C library's LC_TIME, 0 = Sunday, read as zenity's calendar
 // reads it. It can differ from Qt's data for the same locale (C: Sunday here, Monday in Qt).
 int CLibraryFirstWeekday();
+
+// A button's label with its mnemonic ('_' before the access key, as GTK's) in our captions' terms.
+String ButtonCaption(const String& Label);
 
 // Runs the dialog for Request, the window system started: the status, with the date printed on
 // Out when one was accepted or the time ran out, or the extra button's label.

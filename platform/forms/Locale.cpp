@@ -130,6 +130,17 @@ String TLocale::DateText(TDateTime Date) const
     return FromQ(L.toString(ToQDate(Date), WithoutWeekday(L.dateFormat(QLocale::LongFormat))));
 }
 
+String TLocale::FormatDate(TDateTime Date, const String& QtFormat) const
+{
+    return FromQ(Of(FData).toString(ToQDate(Date), ToQ(QtFormat)));
+}
+
+bool TLocale::ReadDate(const String& Text, const String& QtFormat, TDateTime& Date) const
+{
+    const QDate Read = Of(FData).toDate(ToQ(Text), ToQ(QtFormat));
+    return Read.isValid() && TryEncodeDate(Read.year(), Read.month(), Read.day(), Date);
+}
+
 String TLocale::LongDateText(TDateTime Date) const
 {
     return FromQ(Of(FData).toString(ToQDate(Date), QLocale::LongFormat));

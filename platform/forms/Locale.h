@@ -39,6 +39,11 @@ public:
     String DateText(TDateTime Date) const;
     // The long date with its weekday, as a screen reader speaks it ("Samstag, 23. Mai 1992").
     String LongDateText(TDateTime Date) const;
+    // A date by Qt's format ("ddd MMM d yyyy") in the locale's words; with no locale, in Qt's
+    // C locale's English.
+    String FormatDate(TDateTime Date, const String& QtFormat) const;
+    // Text read by that format: false when it gives no date.
+    bool ReadDate(const String& Text, const String& QtFormat, TDateTime& Date) const;
     // 0 = Sunday.
     String DayName(int DayOfWeek0, TDayNameForm Form) const;
     // A date as a screen reader speaks it: LongDateText, or with no locale the fixed English of

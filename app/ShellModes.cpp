@@ -1,0 +1,149 @@
+// The modes of sorvel-pick beside zenity's: which one runs, and what each does to the dialog.
+#include <algorithm>
+#include <ostream>
+
+#include "sorvel/app/ShellModes.h"
+#include "sorvel/component/Sorvel.h"
+#include "sorvel/component/SorvelDlg.h"
+#include "sorvel/forms/Forms.h"
+#include "sorvel/forms/Locale.h"
+
+namespace Sorvel {
+
+namespace SorvelPick {
+
+namespace {
+// The modal results of yad's buttons, one a slot of the button row; above every mr* constant.
+constexpr int FirstButtonResult = 100;
+
+TDateTime ShownDate(const int Shown[3])
+{
+    TDateTime Date = 0;
+    return TryEncodeDate(Shown[0], Shown[1], Shown[2], Date) ? Date : 0;
+}
+}  // namespace
+
+TShell ShellOf(const String& ProgramName, const std::vector<String>& Args)
+{
+    for (const String& Arg : Args) {
+        if (Arg == "--") break;
+        if (Arg == "--yad") return TShell::Yad;
+        if (Arg == "--kdialog") return TShell::Kdialog;
+    }
+    const String Base = ProgramName.substr(ProgramName.rfind('/') + 1);
+    if (Base == "yad") return TShell::Yad;
+    if (Base == "kdialog") return TShell::Kdialog;
+    return TShell::Zenity;
+}
+
+TRequest ParseShellArgs(TShell Shell, const std::vector<String>& Args)
+{
+    TRequest Request;
+    Request.Shell.Mode = Shell;
+    if (Shell == TShell::Zenity) return ParseArgs(Args);
+    // yad skips what it does not know, as its option parser is told to; kdialog refuses it.
+    if (Shell == TShell::Yad) return ParseTable(YadOptions(), Args, Request, true);
+    return ParseTable(KdialogOptions(), Args, Request, false);
+}
+
+void TShellRun::Setup(TSorvelDialog& Dialog) const
+{
+    const TShellRequest& S = FRequest.Shell;
+    if (S.Mode == TShell::Yad) {
+        // A date typed would open an entry, which takes the focus from a popup.
+        Dialog.SetAllowTyping(false);
+        if (!S.DetailsFile.empty()) Dialog.SetMarkedDays(ReadDetails(S.DetailsFile, FRequest.DateFormat));
+        if (!S.Center && (S.PosX || S.PosY || S.Mouse)) Dialog.SetPosition(poDesigned);
+    } else {
+        Dialog.SetAllowTyping(false);
+        TDateTime Date = 0;
+        if (!S.Default.empty() && TLocale(FRequest.Locale).ReadDate(S.Default, S.QtDateFormat, Date)) {
+            int Year = 0, Month = 0, Day = 0;
+            DecodeDate(Date, Year, Month, Day);
+            Dialog.SetYear(Smallint(Year));
+            Dialog.SetMonth(Smallint(Month));
+            Dialog.SetDay(Smallint(Day));
+        }
+        if (S.PosX || S.PosY) Dialog.SetPosition(poDesigned);
+    }
+}
+
+void TShellRun::FitOut(TSorvelBox& Box) const
+{
+    const TShellRequest& S = FRequest.Shell;
+    if (S.Mode == TShell::Yad) {
+        TBitBtn* const Slots[] = {Box.OKBtn, Box.CancelBtn};
+        std::vector<TShellButton> Buttons = S.Buttons;
+        if (Buttons.empty() && !S.NoButtons) Buttons = {{"_OK", 0}, {"_Cancel", 1}};
+        for (size_t i = 0; i < 3; ++i) {
+            TButton* Slot = i < 2 ? static_cast<TButton*>(Slots[i]) : Box.ExtraBtn;
+            const bool Used = i < Buttons.size() && !S.NoButtons;
+            Slot->SetVisible(Used);
+            // Esc and the window's close are yad's 252, never a button's status.
+            Slot->SetCancel(false);
+            if (!Used) continue;
+            Slot->SetTextBuf(ButtonCaption(Buttons[i].Label).c_str());
+            // The status is the button's own, not the accept button's check of the day.
+            Slot->OnClick = TNotifyEvent();
+            Slot->SetModalResult(FirstButtonResult + int(i));
+        }
+        // Enter that no focused button took picks the day as a double-click does: yad's default
+        // response.
+        Box.OnDialogKey = [&Box](TDialogKey Key) {
+            Box.SetModalResult(Key == TDialogKey::Escape ? mrCancel : mrOk);
+            return true;
+        };
+        if (S.CloseOnUnfocus)
+            Box.OnDeactivate = [&Box] {
+                if (Box.ModalResult() == 0) Box.SetModalResult(mrCancel);
+            };
+        Box.SetPopupHints({S.Undecorated, S.OnTop, S.SkipTaskbar, S.Sticky});
+    }
+    Box.Arrange(FRequest.Width, FRequest.Height);
+    // The place, once the size is known.
+    const int W = Box.Width(), H = Box.Height();
+    const int ScreenW = Screen->WorkAreaWidth(), ScreenH = Screen->WorkAreaHeight();
+    if (S.Mouse && !S.Center) {
+        int X = 0, Y = 0;
+        Screen->CursorPos(X, Y);
+        Box.SetBounds(X - W / 2, Y - H / 2, W, H);
+    } else if ((S.PosX || S.PosY) && !S.Center) {
+        auto Edge = [](std::optional<int> Pos, int Size, int Room) {
+            return Pos && *Pos < 0 ? Room - Size + *Pos : Pos.value_or(0);
+        };
+        Box.SetBounds(Edge(S.PosX, W, ScreenW), Edge(S.PosY, H, ScreenH), W, H);
+    }
+}
+
+String TShellRun::Date(const int Shown[3]) const
+{
+    if (FRequest.Shell.Mode == TShell::Kdialog)
+        return TLocale(FRequest.Locale).FormatDate(ShownDate(Shown), FRequest.Shell.QtDateFormat);
+    return FormatDate(FRequest.DateFormat, Shown[0], Shown[1], Shown[2]);
+}
+
+int TShellRun::Status(bool Accepted, int Ended, bool TimedOut, const int Shown[3], std::ostream& Out) const
+{
+    const TShellRequest& S = FRequest.Shell;
+    if (S.Mode == TShell::Kdialog) {
+        // kdialog's documented statuses: 0 with the date, 1 cancelled.
+        if (!Accepted) return Cancelled;
+        Out << Date(Shown) << '\n';
+        return Picked;
+    }
+    if (TimedOut) return YadTimedOut;
+    std::vector<TShellButton> Buttons = S.Buttons;
+    if (Buttons.empty()) Buttons = {{"_OK", 0}, {"_Cancel", 1}};
+    int Code = YadClosed;
+    if (Accepted)
+        Code = 0;  // a double-click, or Enter with no buttons: yad's default response
+    else if (Ended >= FirstButtonResult && Ended < FirstButtonResult + int(Buttons.size()))
+        Code = Buttons[size_t(Ended - FirstButtonResult)].Code;
+    // yad prints the date for an even status, and never for its own 252.
+    if (Code != YadClosed && Code % 2 == 0) Out << Date(Shown) << '\n';
+    return Code;
+}
+
+}  // namespace SorvelPick
+
+}  // namespace Sorvel
