@@ -153,8 +153,9 @@ int Pick(const TRequest& Request, std::ostream& Out)
     const bool Accepted = Dialog->Execute();
     Screen->OnActiveFormChange = nullptr;
     if (Shell.Active()) {
+        // The grid's own date: yad's Enter ends the dialog as accepted without its accept button.
         const int Picked[3] = {Dialog->Year(), Dialog->Month(), Dialog->Day()};
-        return Shell.Status(Accepted, Ended, Clock.Expired, Accepted ? Picked : Shown, Out);
+        return Shell.Status(Accepted, Ended, Clock.Expired, Shown[0] ? Shown : Picked, Out);
     }
     if (Accepted) {
         Out << FormatDate(Request.DateFormat, Dialog->Year(), Dialog->Month(), Dialog->Day()) << '\n';
