@@ -9,6 +9,7 @@
 
 #include "sorvel/app/ShellModes.h"
 #include "sorvel/component/Sorvel.h"
+#include "tests/pick/PickInProcess.h"
 #include "tests/pick/PickRun.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/TestSupport.h"
@@ -85,17 +86,7 @@ protected:
     TRun Run(TShell Shell, const std::vector<String>& Args, std::function<void(TSorvelBox&)> Action)
     {
         const TRequest Request = ParseShellArgs(Shell, Args);
-        TestSupport::WhenModalBoxUp(nullptr, [Action](QWidget*) {
-            ASSERT_TRUE(SorvelBox);
-            EXPECT_TRUE(TestSupport::WaitActive(SorvelBox));
-            Action(*SorvelBox);
-        });
-        const TestSupport::TModalWatchdog Watchdog([] {
-            if (QWidget* Top = QApplication::activeModalWidget()) Top->close();
-        });
-        std::ostringstream Out;
-        const int Status = Pick(Request, Out);
-        return {Status, Out.str(), ""};
+        return RunPick(Request, Action);
     }
 };
 
