@@ -74,7 +74,8 @@ void TShellRun::FitOut(TSorvelBox& Box) const
     if (S.Mode == TShell::Yad) {
         TBitBtn* const Slots[] = {Box.OKBtn, Box.CancelBtn};
         std::vector<TShellButton> Buttons = S.Buttons;
-        if (Buttons.empty() && !S.NoButtons) Buttons = {{"_OK", 0}, {"_Cancel", 1}};
+        // yad's own OK and Cancel are the dialog's, in its language.
+        if (Buttons.empty() && !S.NoButtons) Buttons = {{"", 0}, {"", 1}};
         for (size_t i = 0; i < 3; ++i) {
             TButton* Slot = i < 2 ? static_cast<TButton*>(Slots[i]) : Box.ExtraBtn;
             const bool Used = i < Buttons.size() && !S.NoButtons;
@@ -82,7 +83,11 @@ void TShellRun::FitOut(TSorvelBox& Box) const
             // Esc and the window's close are yad's 252, never a button's status.
             Slot->SetCancel(false);
             if (!Used) continue;
-            Slot->SetTextBuf(ButtonCaption(Buttons[i].Label).c_str());
+            const TShellButton& B = Buttons[i];
+            if (!B.Label.empty())
+                Slot->SetTextBuf(
+                    ButtonCaption(B.Stock ? TLocale(FRequest.Locale).Translate("sorvel-pick", B.Label) : B.Label)
+                        .c_str());
             // The status is the button's own, not the accept button's check of the day.
             Slot->OnClick = TNotifyEvent();
             Slot->SetModalResult(FirstButtonResult + int(i));
@@ -133,7 +138,7 @@ int TShellRun::Status(bool Accepted, int Ended, bool TimedOut, const int Shown[3
     }
     if (TimedOut) return YadTimedOut;
     std::vector<TShellButton> Buttons = S.Buttons;
-    if (Buttons.empty()) Buttons = {{"_OK", 0}, {"_Cancel", 1}};
+    if (Buttons.empty()) Buttons = {{"", 0}, {"", 1}};
     int Code = YadClosed;
     if (Accepted)
         Code = 0;  // a double-click, or Enter with no buttons: yad's default response

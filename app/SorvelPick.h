@@ -19,8 +19,11 @@ enum class TShell { Zenity, Yad, Kdialog };
 
 // yad's --button.
 struct TShellButton {
+    // Empty: the dialog's own caption for its place in the row.
     String Label;
     int Code = 0;
+    // One of yad's stock labels, in English: shown in the dialog's language.
+    bool Stock = false;
 };
 
 // What yad and kdialog ask beyond zenity's options (ShellModes.h).

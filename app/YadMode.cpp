@@ -51,7 +51,7 @@ TShellButton Button(const String& Option, const String& Value)
     if (Colon != String::npos) Code = YadNumber(Option, Value.substr(Colon + 1));
     for (const TStock& S : Stock)
         if (Label == String("gtk-") + S.Name || Label == String("yad-") + S.Name)
-            return {S.Label, Code.value_or(S.Code)};
+            return {S.Label, Code.value_or(S.Code), true};
     return {Label, Code.value_or(0)};
 }
 

@@ -24,6 +24,8 @@ if [ "${PEERS:-}" = popup ]; then
   popup="--calendar${t}--undecorated${t}--close-on-unfocus${t}--no-buttons${t}--posx=100${t}--posy=100"
   table="sorvel-pick --yad${t}Pick Popup${t}$build/app/sorvel-pick${t}--yad${t}$popup${t}--title=Pick Popup"
   table+=$'\n'"yad${t}Yad Popup${t}yad${t}$popup${t}--title=Yad Popup"
+  # Ours as the ordinary dialog, for what the popup's hints cost.
+  table+=$'\n'"sorvel-pick${t}Pick Calendar${t}$build/app/sorvel-pick${t}--title=Pick Calendar"
 fi
 . "$top/bench/xvfb.sh"
 "$build/bench/xstart" -n "${ROUNDS:-20}" <<<"$table"

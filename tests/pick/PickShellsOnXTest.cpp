@@ -70,9 +70,10 @@ TEST_F(ShellsOnX, YadsCommandLinesBehaveAsUnderYad)
     const QStringList Popup = Placed + QStringList{"--close-on-unfocus"};
     // In these runs yad, with no window manager, took no key and (after the first) no
     // double-click once --close-on-unfocus was on: those endings are compared without it.
+    // OK: ours takes Enter as yad's default response, yad takes only its button.
     const TEnding Pick{"pick", {"Return"}, {"pick"}}, Esc{"Esc", {"Escape"}, {"Escape"}},
         PopupEsc{"Esc", {"Escape"}, {}}, PopupPick{"pick", {"Return"}, {}},
-        Unfocus{"unfocus", {"unfocus"}, {"unfocus"}}, Ok{"OK", {"alt+o"}, {"alt+o"}},
+        Unfocus{"unfocus", {"unfocus"}, {"unfocus"}}, Ok{"OK", {"Return"}, {"alt+o"}},
         Book{"Book", {"alt+b"}, {"alt+b"}}, Later{"Later", {"alt+l"}, {"alt+l"}};
     struct TCase {
         QStringList Args;
