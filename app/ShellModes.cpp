@@ -102,7 +102,9 @@ void TShellRun::FitOut(TSorvelBox& Box) const
             Box.OnDeactivate = [&Box] {
                 if (Box.ModalResult() == 0) Box.SetModalResult(mrCancel);
             };
-        Box.SetPopupHints({S.Undecorated, S.OnTop, S.SkipTaskbar, S.Sticky});
+        // No frame: its size and place are the window's own.
+        if (S.Undecorated) Box.SetBorderStyle(bsNone);
+        Box.SetPopupHints({S.OnTop, S.SkipTaskbar, S.Sticky});
     }
     Box.Arrange(FRequest.Width, FRequest.Height);
     // The place, once the size is known.

@@ -10,10 +10,10 @@ namespace Sorvel {
 
 class TMainMenu;
 
-// What a popup asks of the window manager, before it is shown: no frame, above other windows,
-// left out of the taskbar and pager, on every desktop.
+// What a popup asks of the window manager, before it is shown: above other windows, left out of
+// the taskbar and pager, on every desktop. (No frame is BorderStyle bsNone.)
 struct TPopupHints {
-    bool Undecorated = false, OnTop = false, SkipTaskbar = false, Sticky = false;
+    bool OnTop = false, SkipTaskbar = false, Sticky = false;
 };
 
 // Enter and Esc, as a form hands them on when no control took them.

@@ -10,7 +10,6 @@ void TForm::SetPopupHints(const TPopupHints& Hints)
 {
     if (!d->Window) return;
     Qt::WindowFlags Flags = d->Window->windowFlags();
-    Flags.setFlag(Qt::FramelessWindowHint, Hints.Undecorated);
     Flags.setFlag(Qt::WindowStaysOnTopHint, Hints.OnTop);
     d->Window->setWindowFlags(Flags);
     // Made now, so that Qt keeps the states when it maps the window.

@@ -224,3 +224,60 @@ TEST_F(ShellsOnX, KdialogsCommandLinesBehaveAsUnderKdialog)
 }
 
 }  // namespace
+
+namespace {
+
+// The panel popup as the window manager sees it: centred on the pointer (kept on the 800x600
+// screen), no decorations asked for, out of the taskbar and pager, on every desktop, on top.
+TEST_F(ShellsOnX, APopupAtThePointerUndecorated)
+{
+    struct TSeen {
+        QString Geometry, Motif, States, Desktop;
+    };
+    auto Open = [&](const QString& Program, const QStringList& Pointer) {
+        Tool(QStringList{"mousemove"} + Pointer);
+        TSeen Seen;
+        const TRun Ran = Run({"--calendar", "--mouse", "--undecorated", "--skip-taskbar", "--sticky", "--on-top"},
+                             {"Escape"}, {}, Program, [&](const QString& W) {
+                                 Seen.Geometry = XTool({"getwindowgeometry", "--shell", W});
+                                 auto Prop = [&](const char* Name) {
+                                     QProcess P;
+                                     QProcessEnvironment E = QProcessEnvironment::systemEnvironment();
+                                     E.insert("DISPLAY", Display);
+                                     P.setProcessEnvironment(E);
+                                     P.start("xprop", {"-id", W, Name});
+                                     P.waitForFinished(10000);
+                                     return QString::fromUtf8(P.readAllStandardOutput()).trimmed();
+                                 };
+                                 Seen.Motif = Prop("_MOTIF_WM_HINTS");
+                                 Seen.States = Prop("_NET_WM_STATE");
+                                 Seen.Desktop = Prop("_NET_WM_DESKTOP");
+                             });
+        EXPECT_EQ(Ran.Status, 252) << Program.toStdString();
+        return Seen;
+    };
+    auto Field = [](const QString& Shell, const QString& Name) {
+        for (const QString& Line : Shell.split('\n'))
+            if (Line.startsWith(Name + "=")) return Line.section('=', 1).toInt();
+        return -1;
+    };
+    const TSeen Ours = Open(Folder.filePath("yad"), {"400", "300"});
+    EXPECT_NEAR(Field(Ours.Geometry, "X") + Field(Ours.Geometry, "WIDTH") / 2, 400, 1);
+    EXPECT_NEAR(Field(Ours.Geometry, "Y") + Field(Ours.Geometry, "HEIGHT") / 2, 300, 1);
+    // Motif's hints: the decorations field (the third) empty.
+    EXPECT_EQ(Ours.Motif.section('=', 1).split(',').value(2).trimmed(), "0x0") << Ours.Motif.toStdString();
+    for (const char* State :
+         {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_ABOVE"})
+        EXPECT_TRUE(Ours.States.contains(State)) << Ours.States.toStdString();
+    EXPECT_TRUE(Ours.Desktop.endsWith("4294967295")) << Ours.Desktop.toStdString();
+    // At the screen's corner the whole window stays on it.
+    const TSeen Corner = Open(Folder.filePath("yad"), {"795", "595"});
+    EXPECT_EQ(Field(Corner.Geometry, "X") + Field(Corner.Geometry, "WIDTH"), 800);
+    EXPECT_EQ(Field(Corner.Geometry, "Y") + Field(Corner.Geometry, "HEIGHT"), 600);
+    if (QStandardPaths::findExecutable("yad").isEmpty()) return;
+    const TSeen Theirs = Open("yad", {"400", "300"});
+    EXPECT_NEAR(Field(Theirs.Geometry, "X") + Field(Theirs.Geometry, "WIDTH") / 2, 400, 1);
+    EXPECT_EQ(Theirs.Motif.section('=', 1).split(',').value(2).trimmed(), "0x0") << Theirs.Motif.toStdString();
+}
+
+}  // namespace
