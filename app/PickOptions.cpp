@@ -188,10 +188,10 @@ std::vector<TOptionName> TOption::Names() const
 
 namespace {
 // The row of Option and whether it takes a value; none for an unknown option.
-const TOption* Find(const String& Option, bool& TakesValue)
+const TOption* Find(std::span<const TOption> Table, const String& Option, bool& TakesValue)
 {
     const String Name = Option.starts_with("--help-") ? "--help" : Option;
-    for (const TOption& Row : OptionTable)
+    for (const TOption& Row : Table)
         for (const TOptionName& Own : Row.Names())
             if (Own.Name == Name) {
                 TakesValue = Own.TakesValue;
@@ -201,9 +201,11 @@ const TOption* Find(const String& Option, bool& TakesValue)
 }
 }  // namespace
 
-TRequest ParseArgs(const std::vector<String>& Args)
+TRequest ParseArgs(const std::vector<String>& Args) { return ParseTable(Options(), Args, {}, false); }
+
+TRequest ParseTable(std::span<const TOption> Table, const std::vector<String>& Args, TRequest Request,
+                    bool IgnoreUnknown)
 {
-    TRequest Request;
     for (size_t i = 0; i < Args.size(); ++i) {
         const String& Arg = Args[i];
         // zenity leaves words that are no option alone, and stops reading at "--".
@@ -214,7 +216,8 @@ TRequest ParseArgs(const std::vector<String>& Args)
         const size_t Equals = Long ? Arg.find('=') : String::npos;
         const String Option = Arg.substr(0, Equals);
         bool TakesValue = false;
-        const TOption* Row = Find(Option, TakesValue);
+        const TOption* Row = Find(Table, Option, TakesValue);
+        if (!Row && IgnoreUnknown) continue;
         if (!Row) throw EUsage("unknown option '" + Option + "'");
         String Value;
         if (Equals != String::npos) {

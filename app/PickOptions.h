@@ -27,4 +27,9 @@ struct TOption {
 
 std::span<const TOption> Options();
 
+// Args read by the rows of Table into Request, as ParseArgs reads zenity's; an option not in
+// Table is skipped when IgnoreUnknown, else refused. Throws EUsage.
+TRequest ParseTable(std::span<const TOption> Table, const std::vector<String>& Args, TRequest Request,
+                    bool IgnoreUnknown);
+
 }  // namespace Sorvel::SorvelPick

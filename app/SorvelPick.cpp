@@ -26,6 +26,7 @@
 #include <sstream>
 #include <thread>
 
+#include "sorvel/app/ShellModes.h"
 #include "sorvel/component/SorvelDlg.h"
 #include "sorvel/forms/Forms.h"
 #include "sorvel/forms/Locale.h"
@@ -51,6 +52,8 @@ String Caption(const String& Label)
     return Out;
 }
 }  // namespace
+
+String ButtonCaption(const String& Label) { return Caption(Label); }
 
 namespace {
 // Ends the dialog from the clock's thread once the time is up, unless stopped first.
@@ -125,8 +128,14 @@ int Pick(const TRequest& Request, std::ostream& Out)
     if (!Request.ExtraButtons.empty()) Dialog->SetExtraCaption(Caption(Request.ExtraButtons.front()));
     Dialog->SetDialogWidth(Request.Width);
     Dialog->SetDialogHeight(Request.Height);
+    const TShellRun Shell(Request);
+    if (Shell.Active()) Shell.Setup(*Dialog);
     TTimeout Clock(Request.Timeout);
     const bool Accepted = Dialog->Execute();
+    if (Shell.Active()) {
+        const int Shown[3] = {Dialog->ShownYear(), Dialog->ShownMonth(), Dialog->ShownDay()};
+        return Shell.Status(Accepted, Dialog->ModalResult(), Clock.Expired, Shown, Out);
+    }
     if (Accepted) {
         Out << FormatDate(Request.DateFormat, Dialog->Year(), Dialog->Month(), Dialog->Day()) << '\n';
         return Picked;
@@ -209,8 +218,11 @@ int Main(int argc, char** argv, std::ostream& Out, std::ostream& Err)
 {
     std::setlocale(LC_ALL, "");
     TRequest Request;
+    TShell Shell = TShell::Zenity;
     try {
-        Request = ParseArgs(std::vector<String>(argv + std::min(argc, 1), argv + argc));
+        const std::vector<String> Args(argv + std::min(argc, 1), argv + argc);
+        Shell = ShellOf(argc > 0 ? argv[0] : "", Args);
+        Request = ParseShellArgs(Shell, Args);
         if (Request.Action == TAction::Pick) {
             // A format too long to print is told before any window opens.
             int Year = 0, Month = 0, Day = 0;
@@ -218,6 +230,11 @@ int Main(int argc, char** argv, std::ostream& Out, std::ostream& Err)
             FormatDate(Request.DateFormat, Year, Month, Day);
         }
     } catch (const Exception& E) {
+        // yad's own words and status, for a script that reads them.
+        if (Shell == TShell::Yad) {
+            Err << "Unable to parse command line: " << E.Message() << '\n';
+            return YadUsageStatus;
+        }
         Err << "sorvel-pick: " << E.Message() << '\n';
         return Failed;
     }

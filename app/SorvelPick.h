@@ -15,6 +15,34 @@ namespace SorvelPick {
 
 enum class TAction { Pick, Help, Version };
 
+// The program whose command line sorvel-pick reads.
+enum class TShell { Zenity, Yad, Kdialog };
+
+// yad's --button.
+struct TShellButton {
+    // Empty: the dialog's own caption for its place in the row.
+    String Label;
+    int Code = 0;
+    // One of yad's stock labels, in English: shown in the dialog's language.
+    bool Stock = false;
+};
+
+// What yad and kdialog ask beyond zenity's options (ShellModes.h).
+struct TShellRequest {
+    TShell Mode = TShell::Zenity;
+    // yad: where the window opens (negative: from the right or bottom edge), at the pointer or
+    // centred; its buttons, or none.
+    std::optional<int> PosX, PosY;
+    bool Mouse = false, Center = false;
+    bool Undecorated = false, OnTop = false, SkipTaskbar = false, Sticky = false;
+    bool CloseOnUnfocus = false, NoButtons = false;
+    std::vector<TShellButton> Buttons;
+    String DetailsFile;
+    // kdialog: Qt's date format, and the date the calendar opens on in it.
+    String QtDateFormat = "ddd MMM d yyyy";
+    String Default;
+};
+
 // Exit statuses. A timeout prints the date shown, as zenity does.
 enum TStatus { Picked = 0, Cancelled = 1, Failed = 2, TimedOut = 5 };
 
@@ -57,6 +85,7 @@ struct TRequest {
     uintptr_t Attach = 0;
     // For the window system: given to it as its own options.
     String Display, Name;
+    TShellRequest Shell;
 };
 
 // Bad usage; the message names the option.
@@ -82,6 +111,9 @@ int CLibraryFirstWeekday();
 // The calendar whose years Format prints in the C library's locale: "thai" where they are the
 // Buddhist era's (%x in th_TH), else "gregorian".
 String PrintedCalendar(const String& Format);
+
+// A button's label with its mnemonic ('_' before the access key, as GTK's) in our captions' terms.
+String ButtonCaption(const String& Label);
 
 // Runs the dialog for Request, the window system started: the status, with the date printed on
 // Out when one was accepted or the time ran out, or the extra button's label.

@@ -3,7 +3,8 @@
 # never resets (bench/xvfb.sh): each program of the table below started in turn, ROUNDS rounds
 # (20), timed by one long-lived X client (xstart) from its start until the server sees the first
 # drawing of its calendar window, then ended. Prints median, quartiles and range (and when the
-# window was mapped), and the first row's ratios to the rest.
+# window was mapped), and the first row's ratios to the rest. PEERS=popup times yad's panel
+# popup line through yad and through ours in yad's mode.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
@@ -18,6 +19,14 @@ t=$'\t'
 table="sorvel-pick${t}Pick Calendar${t}$build/app/sorvel-pick${t}--title=Pick Calendar"
 table+=$'\n'"yad${t}Yad Calendar${t}yad${t}--calendar${t}--title=Yad Calendar"
 table+=$'\n'"zenity${t}Zenity Calendar${t}zenity${t}--calendar${t}--title=Zenity Calendar"
+# PEERS=popup: a panel clock's popup instead, ours in yad's mode against yad on the same line.
+if [ "${PEERS:-}" = popup ]; then
+  popup="--calendar${t}--undecorated${t}--close-on-unfocus${t}--no-buttons${t}--posx=100${t}--posy=100"
+  table="sorvel-pick --yad${t}Pick Popup${t}$build/app/sorvel-pick${t}--yad${t}$popup${t}--title=Pick Popup"
+  table+=$'\n'"yad${t}Yad Popup${t}yad${t}$popup${t}--title=Yad Popup"
+  # Ours as the ordinary dialog, for what the popup's hints cost.
+  table+=$'\n'"sorvel-pick${t}Pick Calendar${t}$build/app/sorvel-pick${t}--title=Pick Calendar"
+fi
 . "$top/bench/xvfb.sh"
 "$build/bench/xstart" -n "${ROUNDS:-20}" <<<"$table"
 echo "(Xvfb -noreset on $DISPLAY, xcb)"

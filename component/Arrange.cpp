@@ -124,4 +124,21 @@ void TSorvelBox::Stretch(int Width, int Height)
     FStretchHeight = Height;
 }
 
+void TSorvelBox::Place()
+{
+    const int W = Width(), H = Height();
+    if (PlaceAtPointer) {
+        int X = 0, Y = 0;
+        Screen->CursorPos(X, Y);
+        SetBounds(X - W / 2, Y - H / 2, W, H);
+    } else if (PlaceLeft || PlaceTop) {
+        auto Edge = [](std::optional<int> Pos, int Size, int Room, int Now) {
+            if (!Pos) return Now;
+            return *Pos < 0 ? Room - Size + *Pos : *Pos;
+        };
+        SetBounds(Edge(PlaceLeft, W, Screen->WorkAreaWidth(), Left()),
+                  Edge(PlaceTop, H, Screen->WorkAreaHeight(), Top()), W, H);
+    }
+}
+
 }  // namespace Sorvel

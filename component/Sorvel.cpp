@@ -56,6 +56,7 @@ void TSorvelBox::FormShow(TObject*)
     SelectedDate = Calendar1->Limited(SelectedDate);
     Calendar1->SetCalendarDate(SelectedDate);
     Arrange();  // each text whole, in the font in effect
+    Place();
 }
 
 void TSorvelBox::OKBtnClick(TObject* Sender)

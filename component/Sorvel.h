@@ -2,6 +2,7 @@
 // The calendar dialog: a heading, the month grid, stepping buttons, accept and cancel.
 // The date travels in and out through the captions of four hidden labels.
 #include <functional>
+#include <optional>
 
 #include "sorvel/calendar/Calendar.h"
 #include "sorvel/forms/Buttons.h"
@@ -78,6 +79,11 @@ public:
     // grow, the heading widens and the buttons keep their rows, centred below it. Without a size,
     // the one asked before: the dialog is arranged again when it shows, in the font in effect.
     void Arrange(int OuterWidth = 0, int OuterHeight = 0);
+    // Where FormShow puts the window once arranged: its left and top edges (a negative one counts
+    // from the screen's right or bottom edge; unset, the edge stays), or centred on the pointer.
+    std::optional<int> PlaceLeft, PlaceTop;
+    bool PlaceAtPointer = false;
+    void Place();
     // The widest a prompt makes the client area before it wraps.
     static constexpr int PromptWidthLimit = 480;
     // Shows the dialog in the locale (see TSorvelDialog::Locale), the week starting on

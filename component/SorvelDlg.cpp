@@ -159,10 +159,43 @@ bool TSorvelDialog::Execute(QWidget* Owner)
         Box->ExtraBtn->SetTextBuf(FExtraCaption.c_str());
         Box->ExtraBtn->SetVisible(true);
     }
+    if (FButtonsSet) {
+        TButton* const Slots[] = {Box->OKBtn, Box->CancelBtn, Box->ExtraBtn};
+        for (size_t i = 0; i < 3; ++i) {
+            TButton* Slot = Slots[i];
+            const bool Used = i < FButtons.size();
+            Slot->SetVisible(Used);
+            // Esc and the window's close are the dialog's own cancel, never a button's Result.
+            Slot->SetCancel(false);
+            if (!Used) continue;
+            if (!FButtons[i].Caption.empty()) Slot->SetTextBuf(FButtons[i].Caption.c_str());
+            Slot->OnClick = TNotifyEvent();
+            Slot->SetModalResult(FButtons[i].Result);
+        }
+    }
+    TSorvelBox* const Shown = Box.get();
+    if (FEnterPicks)
+        Box->OnDialogKey = [Shown](TDialogKey Key) {
+            if (Key == TDialogKey::Escape)
+                Shown->SetModalResult(mrCancel);
+            else
+                Shown->OKBtnClick(Shown->Calendar1);  // as a double-click on the day
+            return true;
+        };
+    if (FCloseOnDeactivate)
+        Box->OnDeactivate = [Shown] {
+            if (Shown->ModalResult() == 0) Shown->SetModalResult(mrCancel);
+        };
+    if (FWindowHints.Frameless) Box->SetBorderStyle(bsNone);
+    if (FWindowHints.StayOnTop || FWindowHints.SkipTaskbar || FWindowHints.Sticky)
+        Box->SetPopupHints({FWindowHints.StayOnTop, FWindowHints.SkipTaskbar, FWindowHints.Sticky});
+    Box->PlaceLeft = FPlaceLeft;
+    Box->PlaceTop = FPlaceTop;
+    Box->PlaceAtPointer = FPlaceAtPointer;
     // Our own captions in a language, and the caller's, may be longer than the English ones laid
     // out.
     if (!FOKCaption.empty() || !FCancelCaption.empty() || !FExtraCaption.empty() || FDialogWidth > 0 ||
-        FDialogHeight > 0 || !FLocale.empty())
+        FDialogHeight > 0 || !FLocale.empty() || FButtonsSet)
         Box->Arrange(FDialogWidth, FDialogHeight);
     if (FPosition == poOwnerFormCenter || FPosition == poScreenCenter) Box->SetPosition(FPosition);
     if (Owner)

@@ -220,6 +220,43 @@ public:
     // active window; 0 for none.
     void SetOwnerWindowId(uintptr_t WindowId) { FOwnerWindowId = WindowId; }
 
+    // A button of the row, ending the dialog with its own Result (see ModalResult) and no check
+    // of the day; an empty Caption keeps the dialog's own words of the button in its place.
+    struct TDialogButton {
+        String Caption;
+        TModalResult Result = 0;
+    };
+    // Up to three buttons in place of accept and cancel (a fourth is left out); none hides the
+    // row. Esc and the window's close then end the dialog with mrCancel, never a button's
+    // Result. Not called: accept and cancel as laid out.
+    void SetButtons(const std::vector<TDialogButton>& Buttons)
+    {
+        FButtons = Buttons;
+        FButtonsSet = true;
+    }
+    // Enter that no focused button takes picks the day shown, as a double-click does; Esc ends
+    // the dialog with mrCancel.
+    bool EnterPicks() const { return FEnterPicks; }
+    void SetEnterPicks(bool Value) { FEnterPicks = Value; }
+    // The dialog ends with mrCancel when another window takes the focus: a panel's popup.
+    bool CloseOnDeactivate() const { return FCloseOnDeactivate; }
+    void SetCloseOnDeactivate(bool Value) { FCloseOnDeactivate = Value; }
+    // The window drawn without a frame, kept above others, off the task bar, on every desktop,
+    // as far as the window system offers each.
+    struct TWindowHints {
+        bool Frameless = false, StayOnTop = false, SkipTaskbar = false, Sticky = false;
+    };
+    void SetWindowHints(const TWindowHints& Hints) { FWindowHints = Hints; }
+    // Where the window opens, in place of Position: its left and top edges on the screen (a
+    // negative one counts from the right or bottom edge, unset keeps the edge it has), or, with
+    // AtPointer, centred on the pointer.
+    void SetPlace(std::optional<int> Left, std::optional<int> Top, bool AtPointer = false)
+    {
+        FPlaceLeft = Left;
+        FPlaceTop = Top;
+        FPlaceAtPointer = AtPointer;
+    }
+
     // The window's title in full, in place of Caption (which keeps 255 characters); empty for
     // Caption.
     String Title() const { return FTitle; }
@@ -333,6 +370,11 @@ private:
     String FTitle, FOKCaption, FCancelCaption, FExtraCaption;
     int FDialogWidth = 0, FDialogHeight = 0;
     TModalResult FModalResult = 0;
+    std::vector<TDialogButton> FButtons;
+    bool FButtonsSet = false, FEnterPicks = false, FCloseOnDeactivate = false;
+    TWindowHints FWindowHints;
+    std::optional<int> FPlaceLeft, FPlaceTop;
+    bool FPlaceAtPointer = false;
     Smallint FShown[3] = {};
 };
 

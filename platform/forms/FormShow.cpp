@@ -126,6 +126,12 @@ bool TForm::DialogKey(int Key)
 {
     TControl* Focused = TControl::FindControl(QApplication::focusWidget());
     if (Focused && GetParentForm(Focused) == this && Focused->HandleDialogKey(Key, true)) return true;
+    const bool Enter = Key == Qt::Key_Return || Key == Qt::Key_Enter;
+    if (OnDialogKey && (Enter || Key == Qt::Key_Escape)) {
+        bool Taken = false;
+        SafeCall([&] { Taken = OnDialogKey(Enter ? TDialogKey::Enter : TDialogKey::Escape); });
+        if (Taken) return true;
+    }
     return OfferDialogKey(this, d->Window, Key);
 }
 

@@ -187,6 +187,7 @@ void TFormWindow::changeEvent(QEvent* Event)
     // Sent before Qt gives the focus to the first widget of the chain of a window activated.
     if (Event->type() == QEvent::ActivationChange && OnFocusChain) OnFocusChain();
     QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && !isActiveWindow() && OnDeactivated) OnDeactivated();
 }
 
 bool TFormWindow::focusNextPrevChild(bool Next)

@@ -48,6 +48,8 @@ public:
     std::function<void(int ClientWidth, int ClientHeight)> OnResized;
     // Before Qt may move the focus along the window's focus chain: shown, activated, Tab.
     std::function<void()> OnFocusChain;
+    // The window stopped being the active one.
+    std::function<void()> OnDeactivated;
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;

@@ -36,6 +36,9 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<Priva
     d->Window->OnClose = [this] { Close(); };
     d->Window->OnResized = [this](int ClientWidth, int ClientHeight) { WindowResized(ClientWidth, ClientHeight); };
     d->Window->OnFocusChain = [this] { SettleTabChain(); };
+    d->Window->OnDeactivated = [this] {
+        if (OnDeactivate) SafeCall(OnDeactivate);
+    };
     SetHandle(d->Window);
     ApplyWindowFlags();
     SetBounds(0, 0, 320, 240);
@@ -54,6 +57,7 @@ TForm::~TForm()
         d->Window->OnClose = nullptr;
         d->Window->OnResized = nullptr;
         d->Window->OnFocusChain = nullptr;
+        d->Window->OnDeactivated = nullptr;
         delete d->Window.data();
     }
     // Then the controls, while this is still a form they can unregister from: those it owns,

@@ -10,6 +10,15 @@ namespace Sorvel {
 
 class TMainMenu;
 
+// What a popup asks of the window manager, before it is shown: above other windows, left out of
+// the taskbar and pager, on every desktop. (No frame is BorderStyle bsNone.)
+struct TPopupHints {
+    bool OnTop = false, SkipTaskbar = false, Sticky = false;
+};
+
+// Enter and Esc, as a form hands them on when no control took them.
+enum class TDialogKey { Enter, Escape };
+
 class SORVEL_EXPORT TForm : public TWinControl {
     Q_OBJECT
     Q_MOC_INCLUDE("sorvel/forms/Menus.h")
@@ -107,6 +116,14 @@ public:
     // A modal form gets mrCancel; the main form ends the application.
     void Close();
     bool Modal() const { return FModal; }
+
+    // Before the form is shown; X11 only for the taskbar and the desktops.
+    void SetPopupHints(const TPopupHints& Hints);
+    // Enter or Esc that no focused control took, before the default and cancel buttons see it:
+    // true when taken.
+    std::function<bool(TDialogKey Key)> OnDialogKey;
+    // The window lost the focus, to a window of this program or another.
+    std::function<void()> OnDeactivate;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -224,6 +241,8 @@ public:
     // The primary screen less the panels of the desktop; 0 before the window system starts.
     int WorkAreaWidth() const;
     int WorkAreaHeight() const;
+    // The mouse pointer, in the screen's pixels.
+    void CursorPos(int& X, int& Y) const;
 
 private:
     void SetActiveForm(TForm* Value);

@@ -293,6 +293,17 @@ String TLocale::DateText(TDateTime Date) const
     return FromQ(IcuDate(L, FCalendar, TIcuForm::Day, Date));
 }
 
+String TLocale::FormatDate(TDateTime Date, const String& QtFormat) const
+{
+    return FromQ(Of(FData).toString(ToQDate(Date), ToQ(QtFormat)));
+}
+
+bool TLocale::ReadDate(const String& Text, const String& QtFormat, TDateTime& Date) const
+{
+    const QDate Read = Of(FData).toDate(ToQ(Text), ToQ(QtFormat));
+    return Read.isValid() && TryEncodeDate(Read.year(), Read.month(), Read.day(), Date);
+}
+
 String TLocale::LongDateText(TDateTime Date) const
 {
     if (FCalendar != TCalendarSystem::Gregorian) return FromQ(IcuDate(Of(FData), FCalendar, TIcuForm::Full, Date));

@@ -57,6 +57,11 @@ public:
     // The name of a month (1 = the first) of the calendar as a date writes it ("stycznia");
     // English with no locale.
     String MonthName(int Month) const;
+    // A date by Qt's format ("ddd MMM d yyyy") in the locale's words; with no locale, in Qt's
+    // C locale's English.
+    String FormatDate(TDateTime Date, const String& QtFormat) const;
+    // Text read by that format: false when it gives no date.
+    bool ReadDate(const String& Text, const String& QtFormat, TDateTime& Date) const;
     // 0 = Sunday. The narrow names of a week are never two alike (DistinctDayNames).
     String DayName(int DayOfWeek0, TDayNameForm Form) const;
     // A date as a screen reader speaks it: LongDateText, or with no locale the fixed English of

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 #include <xcb/xcb.h>
 
 #include "sorvel/forms/Forms.h"
@@ -99,6 +100,45 @@ void ReportLostDisplay()
     _exit(DisplayLostStatus);
 }
 
+namespace {
+xcb_atom_t InternAtom(xcb_connection_t* Connection, const char* Name)
+{
+    xcb_intern_atom_reply_t* Reply =
+        xcb_intern_atom_reply(Connection, xcb_intern_atom(Connection, 0, uint16_t(strlen(Name)), Name), nullptr);
+    const xcb_atom_t Result = Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(Reply);
+    return Result;
+}
+
+xcb_connection_t* XConnection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return X11 ? X11->connection() : nullptr;
+}
+}  // namespace
+
+void SetWindowStates(QWidget* Window, bool SkipTaskbar, bool Sticky)
+{
+    xcb_connection_t* Connection = XConnection();
+    if (!Connection || !Window || !(SkipTaskbar || Sticky)) return;
+    const xcb_window_t Id = xcb_window_t(Window->winId());
+    std::vector<xcb_atom_t> States;
+    if (SkipTaskbar) {
+        States.push_back(InternAtom(Connection, "_NET_WM_STATE_SKIP_TASKBAR"));
+        States.push_back(InternAtom(Connection, "_NET_WM_STATE_SKIP_PAGER"));
+    }
+    if (Sticky) {
+        States.push_back(InternAtom(Connection, "_NET_WM_STATE_STICKY"));
+        const uint32_t AllDesktops = 0xFFFFFFFF;
+        xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, Id, InternAtom(Connection, "_NET_WM_DESKTOP"),
+                            XCB_ATOM_CARDINAL, 32, 1, &AllDesktops);
+    }
+    xcb_change_property(Connection, XCB_PROP_MODE_APPEND, Id, InternAtom(Connection, "_NET_WM_STATE"), XCB_ATOM_ATOM,
+                        32, uint32_t(States.size()), States.data());
+    xcb_flush(Connection);
+}
+
 void ShowEmptyTitle(QWidget* Window)
 {
     if (!Window || !Window->windowTitle().isEmpty() || !Window->testAttribute(Qt::WA_WState_Created)) return;
@@ -106,13 +146,7 @@ void ShowEmptyTitle(QWidget* Window)
     auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* Connection = X11 ? X11->connection() : nullptr;
     if (!Connection) return;
-    auto Atom = [Connection](const char* Name) {
-        xcb_intern_atom_reply_t* Reply =
-            xcb_intern_atom_reply(Connection, xcb_intern_atom(Connection, 0, uint16_t(strlen(Name)), Name), nullptr);
-        const xcb_atom_t Result = Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(Reply);
-        return Result;
-    };
+    auto Atom = [Connection](const char* Name) { return InternAtom(Connection, Name); };
     static const xcb_atom_t NetWmName = Atom("_NET_WM_NAME");
     static const xcb_atom_t Utf8String = Atom("UTF8_STRING");
     xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, xcb_window_t(Window->winId()), NetWmName, Utf8String, 8, 0,

@@ -23,4 +23,8 @@ void ReportLostDisplay();
 // which a window manager then shows; an empty caption is cleared there again.
 void ShowEmptyTitle(QWidget* Window);
 
+// The EWMH states of a window not yet mapped: out of the taskbar and pager, on every desktop.
+// Qt keeps the states it finds when it maps the window.
+void SetWindowStates(QWidget* Window, bool SkipTaskbar, bool Sticky);
+
 }  // namespace Sorvel

@@ -16,6 +16,7 @@
 
 #include "sorvel/app/SorvelPick.h"
 #include "sorvel/component/Sorvel.h"
+#include "tests/pick/PickInProcess.h"
 #include "tests/pick/PickRun.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/TestSupport.h"
@@ -35,17 +36,7 @@ protected:
     {
         Args.insert(Args.begin(), "--date-format=%F");
         const TRequest Request = ParseArgs(Args);
-        TestSupport::WhenModalBoxUp(nullptr, [Action](QWidget*) {
-            ASSERT_TRUE(SorvelBox);
-            EXPECT_TRUE(TestSupport::WaitActive(SorvelBox));
-            Action(*SorvelBox);
-        });
-        const TestSupport::TModalWatchdog Watchdog([] {
-            if (QWidget* Top = QApplication::activeModalWidget()) Top->close();
-        });
-        std::ostringstream Out;
-        const int Status = Pick(Request, Out);
-        return {Status, Out.str(), ""};
+        return RunPick(Request, Action);
     }
 };
 

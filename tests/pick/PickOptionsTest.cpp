@@ -6,6 +6,7 @@
 #include <set>
 
 #include "sorvel/app/PickOptions.h"
+#include "sorvel/app/ShellModes.h"
 #include "sorvel/forms/Locale.h"
 #include "tests/support/TestSupport.h"
 
@@ -14,17 +15,17 @@ using namespace Sorvel::SorvelPick;
 
 namespace {
 
-std::set<String> TableNames()
+std::set<String> TableNames(std::span<const TOption> Table = Options())
 {
     std::set<String> Names;
-    for (const TOption& Row : Options())
+    for (const TOption& Row : Table)
         for (const TOptionName& Own : Row.Names()) Names.insert(Own.Name);
     return Names;
 }
 
 // The names in the headings of the manual page's OPTIONS section (the line after each .TP);
 // zenity's --help-* spellings are --help's.
-std::set<String> ManualNames()
+std::set<String> ManualNames(const char* Section = ".SH OPTIONS")
 {
     QFile File(QStringLiteral(SORVEL_MANUAL));
     EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << SORVEL_MANUAL;
@@ -33,7 +34,7 @@ std::set<String> ManualNames()
     bool InOptions = false;
     static const QRegularExpression Name(QStringLiteral("(?<![a-z-])--?[a-z][a-z-]*"));
     for (qsizetype i = 1; i < Lines.size(); ++i) {
-        if (Lines[i].startsWith(QLatin1String(".SH"))) InOptions = Lines[i] == QLatin1String(".SH OPTIONS");
+        if (Lines[i].startsWith(QLatin1String(".SH"))) InOptions = Lines[i] == QLatin1String(Section);
         if (!InOptions || Lines[i - 1] != QLatin1String(".TP")) continue;
         QString Heading = Lines[i];
         Heading.replace(QLatin1String("\\-"), QLatin1String("-"));
@@ -45,7 +46,12 @@ std::set<String> ManualNames()
     return Names;
 }
 
-TEST(PickOptions, TheManualPageListsEveryOptionOfTheTable) { EXPECT_EQ(ManualNames(), TableNames()); }
+TEST(PickOptions, TheManualPageListsEveryOptionOfTheTable)
+{
+    EXPECT_EQ(ManualNames(), TableNames());
+    EXPECT_EQ(ManualNames(".SH \"YAD MODE\""), TableNames(YadOptions()));
+    EXPECT_EQ(ManualNames(".SH \"KDIALOG MODE\""), TableNames(KdialogOptions()));
+}
 
 TEST(PickOptions, EveryOptionsHelpIsTranslatedInEachLanguage)
 {
