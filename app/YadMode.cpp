@@ -36,8 +36,15 @@ struct TStock {
     int Code;
 };
 const TStock Stock[] = {
-    {"ok", "_OK", 0},       {"cancel", "_Cancel", 1}, {"close", "_Close", 1}, {"yes", "_Yes", 0},     {"no", "_No", 1},
-    {"apply", "_Apply", 0}, {"quit", "_Quit", 1},     {"save", "_Save", 0},   {"print", "_Print", 0},
+    {"ok", QT_TRANSLATE_NOOP("sorvel-pick", "_OK"), 0},
+    {"cancel", QT_TRANSLATE_NOOP("sorvel-pick", "_Cancel"), 1},
+    {"close", QT_TRANSLATE_NOOP("sorvel-pick", "_Close"), 1},
+    {"yes", QT_TRANSLATE_NOOP("sorvel-pick", "_Yes"), 0},
+    {"no", QT_TRANSLATE_NOOP("sorvel-pick", "_No"), 1},
+    {"apply", QT_TRANSLATE_NOOP("sorvel-pick", "_Apply"), 0},
+    {"quit", QT_TRANSLATE_NOOP("sorvel-pick", "_Quit"), 1},
+    {"save", QT_TRANSLATE_NOOP("sorvel-pick", "_Save"), 0},
+    {"print", QT_TRANSLATE_NOOP("sorvel-pick", "_Print"), 0},
 };
 
 // LABEL[!ICON[!TOOLTIP]]:CODE, or a stock name (gtk-ok, yad-ok) with or without a code.

@@ -352,5 +352,41 @@ font and style, or designed, as it was designed</source>
         <translation>المظهر: desktop (الافتراضي) بخط سطح المكتب ونمطه،
 أو designed كما صُمّم</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_موافق</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>إل_غاء</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>إ_غلاق</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_نعم</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_لا</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>ت_طبيق</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_خروج</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_حفظ</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_طباعة</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,41 @@ font and style, or designed, as it was designed</source>
         <translation>видът на прозореца: desktop (по подразбиране), в шрифта
 и стила на работния плот, или designed, както е проектиран</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Отказ</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Затваряне</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Да</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Не</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Прилагане</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Спиране</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Запазване</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Печат</translation>
+    </message>
 </context>
 </TS>

@@ -364,5 +364,41 @@ font and style, or designed, as it was designed</source>
         <translation>l’aspecte del diàleg: desktop (per defecte), amb el tipus de lletra
 i l’estil de l’escriptori, o designed, tal com es va dissenyar</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_D’acord</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Cancel·la</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Tanca</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Sí</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_No</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Aplica</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Surt</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Desa</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Imprimeix</translation>
+    </message>
 </context>
 </TS>

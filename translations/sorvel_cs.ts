@@ -355,5 +355,41 @@ font and style, or designed, as it was designed</source>
         <translation>vzhled dialogu: desktop (výchozí), v písmu a stylu
 pracovního prostředí, nebo designed, jak byl navržen</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Zrušit</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Zavřít</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Ano</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Ne</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Použít</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>U_končit</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Uložit</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Tisk</translation>
+    </message>
 </context>
 </TS>

@@ -356,5 +356,41 @@ font and style, or designed, as it was designed</source>
         <translation>dialogens udseende: desktop (standard), i skrivebordets
 skrifttype og stil, eller designed, som den blev designet</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Annullér</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Luk</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Ja</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Nej</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Anvend</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Afslut</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Gem</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Udskriv</translation>
+    </message>
 </context>
 </TS>

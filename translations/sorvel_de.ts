@@ -357,5 +357,41 @@ font and style, or designed, as it was designed</source>
         <translation>das Aussehen: desktop (Vorgabe) in Schrift und Stil des
 Desktops, oder designed, wie entworfen</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Abbrechen</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Schließen</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Ja</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Nein</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Anwenden</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Beenden</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Speichern</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Drucken</translation>
+    </message>
 </context>
 </TS>

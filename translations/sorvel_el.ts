@@ -368,5 +368,41 @@ font and style, or designed, as it was designed</source>
         <translation>η εμφάνιση του διαλόγου: desktop (προεπιλογή), με τη γραμματοσειρά
 και το στιλ της επιφάνειας εργασίας, ή designed, όπως σχεδιάστηκε</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_Εντάξει</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Ακύρωση</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Ναι</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Όχι</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>Ε_φαρμογή</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>Έ_ξοδος</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>Ε_κτύπωση</translation>
+    </message>
 </context>
 </TS>

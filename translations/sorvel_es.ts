@@ -360,5 +360,41 @@ font and style, or designed, as it was designed</source>
         <translation>el aspecto: desktop (predeterminado), con la fuente y el
 estilo del escritorio, o designed, tal como se diseñó</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_Aceptar</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Cancelar</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Cerrar</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Sí</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_No</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Aplicar</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Salir</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Guardar</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Imprimir</translation>
+    </message>
 </context>
 </TS>

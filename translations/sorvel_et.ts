@@ -354,5 +354,41 @@ font and style, or designed, as it was designed</source>
         <translation>dialoogi välimus: desktop (vaikimisi), töölaua fondi
 ja stiiliga, või designed, nagu see kujundati</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_Sobib</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Loobu</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Sulge</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Jah</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Ei</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Rakenda</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Välju</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Salvesta</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Prindi</translation>
+    </message>
 </context>
 </TS>

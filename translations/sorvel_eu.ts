@@ -363,5 +363,41 @@ font and style, or designed, as it was designed</source>
         <translation>elkarrizketa-koadroaren itxura: desktop (lehenetsia), mahaigaineko
 letra-tipo eta estiloarekin, edo designed, diseinatu zen bezala</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_Ados</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Utzi</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Itxi</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Bai</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Ez</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Aplikatu</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>I_rten</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Gorde</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>I_nprimatu</translation>
+    </message>
 </context>
 </TS>

@@ -353,5 +353,41 @@ font and style, or designed, as it was designed</source>
         <translation>ظاهر پنجره: desktop (پیش‌فرض)، با قلم و سبک
 میزکار، یا designed، همان‌گونه که طراحی شده است</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_تأیید</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_لغو</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_بستن</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_بله</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_خیر</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_اعمال</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_خروج</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_ذخیره</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_چاپ</translation>
+    </message>
 </context>
 </TS>

@@ -360,5 +360,41 @@ font and style, or designed, as it was designed</source>
         <translation>ikkunan ulkoasu: desktop (oletus), työpöydän fontilla
 ja tyylillä, tai designed, kuten se on suunniteltu</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Peru</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Sulje</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Kyllä</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Ei</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Toteuta</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Lopeta</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Tallenna</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Tulosta</translation>
+    </message>
 </context>
 </TS>

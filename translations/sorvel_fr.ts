@@ -362,5 +362,41 @@ font and style, or designed, as it was designed</source>
         <translation>l&apos;apparence : desktop (par défaut), police et style du
 bureau, ou designed, telle que dessinée</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_Valider</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Annuler</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Fermer</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Oui</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Non</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Appliquer</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Quitter</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Enregistrer</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Imprimer</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,41 @@ font and style, or designed, as it was designed</source>
         <translation>o aspecto do diálogo: desktop (por omisión), co tipo de letra
 e o estilo do escritorio, ou designed, tal como se deseñou</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_Aceptar</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Cancelar</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Pechar</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Si</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Non</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Aplicar</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Saír</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Gardar</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Imprimir</translation>
+    </message>
 </context>
 </TS>

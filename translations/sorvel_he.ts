@@ -350,5 +350,41 @@ font and style, or designed, as it was designed</source>
         <translation>המראה: desktop (ברירת המחדל) בגופן ובסגנון של שולחן
 העבודה, או designed כפי שעוצב</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_אישור</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_ביטול</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_סגירה</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_כן</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_לא</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_החלה</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_יציאה</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_שמירה</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_הדפסה</translation>
+    </message>
 </context>
 </TS>

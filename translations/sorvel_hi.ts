@@ -351,5 +351,41 @@ font and style, or designed, as it was designed</source>
         <translation>संवाद का रूप: desktop (डिफ़ॉल्ट), डेस्कटॉप के फ़ॉन्ट
 और शैली में, या designed, जैसा इसे डिज़ाइन किया गया था</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_ठीक है</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_रद्द करें</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_बंद करें</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_हाँ</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_नहीं</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_लागू करें</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_सहेजें</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_छापें</translation>
+    </message>
 </context>
 </TS>

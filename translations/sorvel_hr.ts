@@ -357,5 +357,41 @@ font and style, or designed, as it was designed</source>
         <translation>izgled dijaloga: desktop (zadano), u fontu i stilu
 radne površine, ili designed, kako je dizajniran</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_U redu</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Odustani</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Zatvori</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Da</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Ne</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Primijeni</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Završi</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Spremi</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Ispiši</translation>
+    </message>
 </context>
 </TS>

@@ -360,5 +360,41 @@ font and style, or designed, as it was designed</source>
         <translation>a párbeszédablak megjelenése: desktop (alapértelmezés), az asztal
 betűkészletével és stílusával, vagy designed, ahogy tervezték</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Mégse</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Bezárás</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Igen</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Nem</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Alkalmaz</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Kilépés</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Mentés</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Nyomtatás</translation>
+    </message>
 </context>
 </TS>

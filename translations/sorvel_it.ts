@@ -361,5 +361,41 @@ font and style, or designed, as it was designed</source>
         <translation>l&apos;aspetto: desktop (predefinito), con carattere e stile del
 desktop, o designed, come progettato</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Annulla</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Chiudi</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Sì</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_No</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Applica</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Esci</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Salva</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Stampa</translation>
+    </message>
 </context>
 </TS>

@@ -352,5 +352,41 @@ font and style, or designed, as it was designed</source>
         <translation>外観: desktop (既定) はデスクトップのフォントとスタイル、
 designed は設計どおり</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>OK(_O)</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>キャンセル(_C)</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>閉じる(_C)</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>はい(_Y)</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>いいえ(_N)</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>適用(_A)</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>終了(_Q)</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>保存(_S)</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>印刷(_P)</translation>
+    </message>
 </context>
 </TS>

@@ -350,5 +350,41 @@ font and style, or designed, as it was designed</source>
         <translation>대화 상자 모양: desktop(기본값)은 데스크톱의 글꼴과
 스타일, designed는 설계된 그대로</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>확인(_O)</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>취소(_C)</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>닫기(_C)</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>예(_Y)</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>아니요(_N)</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>적용(_A)</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>끝내기(_Q)</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>저장(_S)</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>인쇄(_P)</translation>
+    </message>
 </context>
 </TS>

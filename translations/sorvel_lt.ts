@@ -357,5 +357,41 @@ font and style, or designed, as it was designed</source>
         <translation>dialogo išvaizda: desktop (numatytoji), darbalaukio šriftu
 ir stiliumi, arba designed, kaip suprojektuota</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_Gerai</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Atsisakyti</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Užverti</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Taip</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Ne</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Pritaikyti</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Baigti</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Įrašyti</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Spausdinti</translation>
+    </message>
 </context>
 </TS>

@@ -356,5 +356,41 @@ font and style, or designed, as it was designed</source>
         <translation>dialoga izskats: desktop (noklusējums), darbvirsmas fontā
 un stilā, vai designed, kā tas tika izstrādāts</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_Labi</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Atcelt</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Aizvērt</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Jā</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Nē</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Pielietot</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Iziet</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Saglabāt</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Drukāt</translation>
+    </message>
 </context>
 </TS>

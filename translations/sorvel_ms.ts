@@ -358,5 +358,41 @@ font and style, or designed, as it was designed</source>
         <translation>rupa dialog: desktop (lalai), dalam fon dan gaya
 desktop, atau designed, seperti yang direka</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Batal</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Tutup</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Ya</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Tidak</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Terap</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Keluar</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Simpan</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Cetak</translation>
+    </message>
 </context>
 </TS>

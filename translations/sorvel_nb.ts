@@ -358,5 +358,41 @@ font and style, or designed, as it was designed</source>
         <translation>dialogens utseende: desktop (standard), i skrivebordets
 skrift og stil, eller designed, slik den ble utformet</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Avbryt</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Lukk</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Ja</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Nei</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Bruk</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Avslutt</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Lagre</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Skriv ut</translation>
+    </message>
 </context>
 </TS>

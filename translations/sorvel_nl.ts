@@ -357,5 +357,41 @@ font and style, or designed, as it was designed</source>
         <translation>het uiterlijk: desktop (standaard), in lettertype en stijl
 van het bureaublad, of designed, zoals ontworpen</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Annuleren</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Sluiten</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Ja</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Nee</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Toepassen</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Afsluiten</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>Op_slaan</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>Af_drukken</translation>
+    </message>
 </context>
 </TS>

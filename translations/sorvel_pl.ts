@@ -357,5 +357,41 @@ font and style, or designed, as it was designed</source>
         <translation>wygląd: desktop (domyślnie), czcionka i styl pulpitu,
 lub designed, jak zaprojektowano</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Anuluj</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>Za_mknij</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Tak</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Nie</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>Za_stosuj</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>Za_kończ</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Zapisz</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>Wy_drukuj</translation>
+    </message>
 </context>
 </TS>

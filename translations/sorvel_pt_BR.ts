@@ -354,5 +354,41 @@ font and style, or designed, as it was designed</source>
         <translation>a aparência: desktop (padrão), com a fonte e o estilo da
 área de trabalho, ou designed, como foi projetada</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Cancelar</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Fechar</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Sim</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Não</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Aplicar</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Sair</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Salvar</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Imprimir</translation>
+    </message>
 </context>
 </TS>

@@ -359,5 +359,41 @@ font and style, or designed, as it was designed</source>
         <translation>aspectul dialogului: desktop (implicit), cu fontul și stilul
 biroului, sau designed, așa cum a fost proiectat</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Anulează</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Închide</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Da</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Nu</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Aplică</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Ieșire</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Salvează</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Tipărește</translation>
+    </message>
 </context>
 </TS>

@@ -356,5 +356,41 @@ font and style, or designed, as it was designed</source>
         <translation>вид: desktop (по умолчанию), шрифт и стиль рабочего
 стола, или designed, как задумано</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_ОК</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Отменить</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Закрыть</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Да</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Нет</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Применить</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Выйти</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Сохранить</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Печать</translation>
+    </message>
 </context>
 </TS>

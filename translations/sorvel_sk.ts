@@ -358,5 +358,41 @@ font and style, or designed, as it was designed</source>
         <translation>vzhľad dialógu: desktop (predvolený), v písme a štýle
 pracovného prostredia, alebo designed, ako bol navrhnutý</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Zrušiť</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Zavrieť</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>Án_o</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Nie</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Použiť</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Skončiť</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Uložiť</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Tlačiť</translation>
+    </message>
 </context>
 </TS>

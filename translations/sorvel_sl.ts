@@ -359,5 +359,41 @@ font and style, or designed, as it was designed</source>
         <translation>videz pogovornega okna: desktop (privzeto), v pisavi in slogu
 namizja, ali designed, kot je bilo oblikovano</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_V redu</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Prekliči</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Zapri</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Da</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Ne</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Uveljavi</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Končaj</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Shrani</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Natisni</translation>
+    </message>
 </context>
 </TS>

@@ -356,5 +356,41 @@ font and style, or designed, as it was designed</source>
         <translation>изглед прозорчета: desktop (подразумевано), у фонту и стилу
 радне површи, или designed, како је дизајниран</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_У реду</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Откажи</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Затвори</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Да</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Не</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Примени</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Изађи</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Сачувај</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Штампај</translation>
+    </message>
 </context>
 </TS>

@@ -358,5 +358,41 @@ font and style, or designed, as it was designed</source>
         <translation>dialogens utseende: desktop (standard), i skrivbordets
 typsnitt och stil, eller designed, så som den formgavs</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Avbryt</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Stäng</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Ja</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Nej</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Verkställ</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>A_vsluta</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Spara</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>Skriv _ut</translation>
+    </message>
 </context>
 </TS>

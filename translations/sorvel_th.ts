@@ -349,5 +349,41 @@ font and style, or designed, as it was designed</source>
         <translation>ลักษณะของกล่องโต้ตอบ: desktop (ค่าเริ่มต้น) ใช้แบบอักษรและ
 รูปแบบของเดสก์ท็อป หรือ designed ตามที่ออกแบบไว้</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_ตกลง</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_ยกเลิก</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_ปิด</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_ใช่</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_ไม่</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>ใ_ช้</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_ออก</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_บันทึก</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_พิมพ์</translation>
+    </message>
 </context>
 </TS>

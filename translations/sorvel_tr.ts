@@ -352,5 +352,41 @@ font and style, or designed, as it was designed</source>
         <translation>iletişim kutusunun görünümü: desktop (varsayılan), masaüstünün
 yazı tipi ve biçemiyle, ya da designed, tasarlandığı gibi</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_Tamam</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_İptal</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Kapat</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Evet</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Hayır</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Uygula</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>Çı_k</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Kaydet</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Yazdır</translation>
+    </message>
 </context>
 </TS>

@@ -358,5 +358,41 @@ font and style, or designed, as it was designed</source>
         <translation>вигляд діалогу: desktop (типово), у шрифті та стилі
 стільниці, або designed, як його спроєктовано</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_Гаразд</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Скасувати</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>_Закрити</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Так</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Ні</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>_Застосувати</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Вийти</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Зберегти</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_Друкувати</translation>
+    </message>
 </context>
 </TS>

@@ -352,5 +352,41 @@ font and style, or designed, as it was designed</source>
         <translation>giao diện hộp thoại: desktop (mặc định), theo phông chữ và
 kiểu của màn hình nền, hoặc designed, như đã thiết kế</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>_OK</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>_Hủy</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>Đó_ng</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>_Có</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>_Không</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>Á_p dụng</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>_Thoát</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>_Lưu</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>_In</translation>
+    </message>
 </context>
 </TS>

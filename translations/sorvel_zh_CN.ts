@@ -349,5 +349,41 @@ font and style, or designed, as it was designed</source>
         <translation>外观：desktop（默认）使用桌面的字体和样式，
 designed 按原设计</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>确定(_O)</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>取消(_C)</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>关闭(_C)</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>是(_Y)</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>否(_N)</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>应用(_A)</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>退出(_Q)</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>保存(_S)</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>打印(_P)</translation>
+    </message>
 </context>
 </TS>

@@ -348,5 +348,41 @@ font and style, or designed, as it was designed</source>
         <translation>對話框的外觀：desktop（預設），使用桌面的字型
 和樣式；或 designed，依原設計</translation>
     </message>
+    <message>
+        <source>_OK</source>
+        <translation>確定(_O)</translation>
+    </message>
+    <message>
+        <source>_Cancel</source>
+        <translation>取消(_C)</translation>
+    </message>
+    <message>
+        <source>_Close</source>
+        <translation>關閉(_C)</translation>
+    </message>
+    <message>
+        <source>_Yes</source>
+        <translation>是(_Y)</translation>
+    </message>
+    <message>
+        <source>_No</source>
+        <translation>否(_N)</translation>
+    </message>
+    <message>
+        <source>_Apply</source>
+        <translation>套用(_A)</translation>
+    </message>
+    <message>
+        <source>_Quit</source>
+        <translation>結束(_Q)</translation>
+    </message>
+    <message>
+        <source>_Save</source>
+        <translation>儲存(_S)</translation>
+    </message>
+    <message>
+        <source>_Print</source>
+        <translation>列印(_P)</translation>
+    </message>
 </context>
 </TS>
