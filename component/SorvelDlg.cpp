@@ -156,8 +156,8 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     if (!FOKCaption.empty()) Box->OKBtn->SetTextBuf(FOKCaption.c_str());
     if (!FCancelCaption.empty()) Box->CancelBtn->SetTextBuf(FCancelCaption.c_str());
     if (!FExtraCaption.empty()) {
-        Box->ExtraBtn->SetTextBuf(FExtraCaption.c_str());
-        Box->ExtraBtn->SetVisible(true);
+        Box->ExtraBtn()->SetTextBuf(FExtraCaption.c_str());
+        Box->ExtraBtn()->SetVisible(true);
     }
     // Our own captions in a language, and the caller's, may be longer than the English ones laid
     // out.
