@@ -1,9 +1,9 @@
 #pragma once
 // Our calendar dialog as a Qt programmer would write it by hand, widget for widget: the same
 // 17 widgets at the same places (the extra button, the prompt and the label that measures a
-// button's caption are made only when used, so not here), the same fonts, glyphs and hints (shown as tooltips and
-// spoken as the buttons' names, as ours are), and a 7 x 7 grid painted the way ours is. The fair
-// comparison for the cost of building a dialog from its stored layout.
+// button's caption are made only when used, so not here), the same fonts, glyphs and hints
+// (shown as tooltips and spoken as the buttons' names, as ours are), and a 7 x 7 grid painted
+// the way ours is. The fair comparison for the cost of building a dialog from its stored layout.
 //
 // What is kept across dialogs is what a careful programmer keeps, and what ours keeps too: the
 // two fonts and the four glyph icons, made once per process (ours keeps its decoded pictures,
