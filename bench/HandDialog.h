@@ -1,9 +1,9 @@
 #pragma once
 // Our calendar dialog as a Qt programmer would write it by hand, widget for widget: the same
-// 20 widgets at the same places (the hidden ones too: the extra button, the prompt and the label
-// that measures a button's caption), the same fonts, glyphs and hints (shown as tooltips and
-// spoken as the buttons' names, as ours are), and a 7 x 7 grid painted the way ours is. The fair
-// comparison for the cost of building a dialog from its stored layout.
+// 17 widgets at the same places (the extra button, the prompt and the label that measures a
+// button's caption are made only when used, so not here), the same fonts, glyphs and hints
+// (shown as tooltips and spoken as the buttons' names, as ours are), and a 7 x 7 grid painted
+// the way ours is. The fair comparison for the cost of building a dialog from its stored layout.
 //
 // What is kept across dialogs is what a careful programmer keeps, and what ours keeps too: the
 // two fonts and the four glyph icons, made once per process (ours keeps its decoded pictures,
@@ -23,8 +23,7 @@
 // The fonts and glyph icons of every hand-written dialog of the process; freed with the
 // application, before Qt's font and pixmap caches go.
 struct HandResources {
-    QFont Bold{QStringLiteral("Liberation Sans")}, Small{QStringLiteral("Liberation Sans")},
-        Prompt{QStringLiteral("Liberation Sans")};
+    QFont Bold{QStringLiteral("Liberation Sans")}, Small{QStringLiteral("Liberation Sans")};
     struct Glyph {
         QIcon Icon;
         QSize Size;
@@ -36,7 +35,6 @@ struct HandResources {
         Bold.setPixelSize(13);
         Bold.setBold(true);
         Small.setPixelSize(11);
-        Prompt.setPixelSize(13);
     }
     static HandResources& Get()
     {
@@ -157,18 +155,6 @@ public:
         QPushButton* Cancel = Button(this, "", QStringLiteral(":/pictures/cancelx.bmp"), "Cancel date assignment",
                                      {108, 186, 37, 25}, Bold, 2);
         connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
-        // Shown only when asked for: a third button, a prompt above the calendar, and the label
-        // that measures a caption's width when the buttons are labelled anew.
-        QPushButton* Extra = Button(this, "Extra", QString(), "", {8, 186, 37, 25}, Bold);
-        Extra->hide();
-        auto* Prompt = new QLabel(this);
-        Prompt->setGeometry(8, 8, 191, 16);
-        Prompt->setFont(Kept.Prompt);
-        Prompt->setWordWrap(true);
-        Prompt->hide();
-        auto* Gauge = new QLabel(this);
-        Gauge->setGeometry(8, 192, 8, 16);
-        Gauge->hide();
         Grid->setFocus();
     }
 

@@ -40,19 +40,19 @@ void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
     auto Wide = [&](TButton* Button, int Bare, int Beside) {
         const String Text = WholeText(Button);
         if (Text.empty()) return Bare;
-        ButtonGauge->SetTextBuf(Text.c_str());
+        ButtonGauge()->SetTextBuf(Text.c_str());
         int Fit = Bare, Height = Button->Height();
         Button->TextFit(Fit, Height);
-        return std::max({Bare, Beside + ButtonGauge->Width(), Fit});
+        return std::max({Bare, Beside + ButtonGauge()->Width(), Fit});
     };
     // A caption sits beside the picture, 4 pixels from it; a button without one has text alone.
     std::vector<TButton*> Row = {OKBtn, CancelBtn};
     auto Beside = [&](const TBitBtn* Button) { return Button->Glyph().empty() ? 2 * Margin : FLaid.ButtonWidth + 4; };
     std::vector<int> Widths = {Wide(OKBtn, FLaid.ButtonWidth, Beside(OKBtn)),
                                Wide(CancelBtn, FLaid.ButtonWidth, Beside(CancelBtn))};
-    if (ExtraBtn->Visible()) {
-        Row.push_back(ExtraBtn);
-        Widths.push_back(Wide(ExtraBtn, FLaid.ButtonWidth, 2 * Margin));
+    if (FExtraBtn && FExtraBtn->Visible()) {
+        Row.push_back(FExtraBtn);
+        Widths.push_back(Wide(FExtraBtn, FLaid.ButtonWidth, 2 * Margin));
     }
     const int FrameWidth = Width() - ClientWidth(), FrameHeight = Height() - ClientHeight();
     const int Gaps = FLaid.ButtonGap * int(Row.size() - 1);
@@ -69,18 +69,18 @@ void TSorvelBox::Arrange(int OuterWidth, int OuterHeight)
     OuterHeight = std::clamp(OuterHeight, 0, std::max(0, Screen->WorkAreaHeight()));
     int Natural = std::max(FLaid.ClientWidth, RowWidth + 2 * Margin);
     // A long prompt widens the dialog up to a limit (and the screen) before it wraps.
-    if (PromptLabel->Visible()) {
+    if (FPromptLabel && FPromptLabel->Visible()) {
         int Limit = std::max(Natural, PromptWidthLimit);
         if (const int Screenful = Screen->WorkAreaWidth(); Screenful > 0)
             Limit = std::max(Natural, std::min(Limit, Screenful - FrameWidth));
-        Natural = std::max(Natural, std::min(Limit, PromptLabel->NaturalWidth() + 2 * Margin));
+        Natural = std::max(Natural, std::min(Limit, FPromptLabel->NaturalWidth() + 2 * Margin));
     }
     const int Client = std::max(Natural, OuterWidth - FrameWidth);
     int Shift = 0;
-    if (PromptLabel->Visible()) {
-        PromptLabel->SetBounds(Margin, Margin, Client - 2 * Margin, PromptLabel->Height());
-        PromptLabel->SetTextBuf(WholeText(PromptLabel).c_str());  // wrapped again at its new width
-        Shift = PromptLabel->Height() + Margin;
+    if (FPromptLabel && FPromptLabel->Visible()) {
+        FPromptLabel->SetBounds(Margin, Margin, Client - 2 * Margin, FPromptLabel->Height());
+        FPromptLabel->SetTextBuf(WholeText(FPromptLabel).c_str());  // wrapped again at its new width
+        Shift = FPromptLabel->Height() + Margin;
     }
     const int NaturalHeight = FLaid.ClientHeight + Shift;
     const int ClientH = std::max(NaturalHeight, OuterHeight - FrameHeight);

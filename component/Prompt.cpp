@@ -397,8 +397,10 @@ void TSorvelBox::ShowPrompt(const String& Markup)
         if (!R.Text.empty()) Html += RunHtml(R);
     }
     Html += "</div>";
-    PromptLabel->SetHtml(Html, Plain);
-    PromptLabel->SetVisible(!Plain.empty());
+    if (!Plain.empty() || FPromptLabel) {
+        PromptLabel()->SetHtml(Html, Plain);
+        FPromptLabel->SetVisible(!Plain.empty());
+    }
     // A screen reader reads the prompt as the dialog's text; as the window's description too, it
     // would be heard twice.
     Arrange();

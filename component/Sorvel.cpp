@@ -2,6 +2,7 @@
 #include "sorvel/component/SorvelDlg.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "sorvel/calendar/DateEntry.h"
 #include "sorvel/runtime/Translatable.h"
@@ -18,6 +19,7 @@ TSorvelBox::TSorvelBox(TComponent* AOwner) : TSorvelBox(AOwner, DesignedLayout) 
 TSorvelBox::TSorvelBox(TComponent* AOwner, const char* Layout) : TForm(AOwner)
 {
     RegisterSorvelComponents();  // its layout and pictures
+    FDesignedLook = std::strcmp(Layout, DesignedLayout) == 0;
     LoadLayout(Layout);
     FLaid = {ClientWidth(), ClientHeight(), Panel1->Left(), Panel1->Top(),
              OKBtn->Left(), OKBtn->Top(),   OKBtn->Width(), CancelBtn->Left() - OKBtn->Left() - OKBtn->Width(),

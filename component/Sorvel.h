@@ -30,9 +30,6 @@ class SORVEL_EXPORT TSorvelBox : public TForm {
     Q_PROPERTY(TLabel* DummyDay MEMBER DummyDay STORED false)
     Q_PROPERTY(TLabel* DummyYear MEMBER DummyYear STORED false)
     Q_PROPERTY(TLabel* DummyOrder MEMBER DummyOrder STORED false)
-    Q_PROPERTY(TButton* ExtraBtn MEMBER ExtraBtn STORED false)
-    Q_PROPERTY(TLabel* PromptLabel MEMBER PromptLabel STORED false)
-    Q_PROPERTY(TLabel* ButtonGauge MEMBER ButtonGauge STORED false)
 
 public:
     Q_INVOKABLE explicit TSorvelBox(TComponent* AOwner);
@@ -59,12 +56,11 @@ public:
     TLabel* DummyDay = nullptr;
     TLabel* DummyYear = nullptr;
     TLabel* DummyOrder = nullptr;
+    // Most dialogs show neither, so each is made when first asked for.
     // Hidden until given a caption: a button of the caller's beside accept and cancel.
-    TButton* ExtraBtn = nullptr;
+    TButton* ExtraBtn();
     // Hidden until given a prompt (ShowPrompt).
-    TLabel* PromptLabel = nullptr;
-    // Never shown: a button caption's width is measured on it, in the buttons' font.
-    TLabel* ButtonGauge = nullptr;
+    TLabel* PromptLabel();
 
     // Shows Markup above the calendar, the dialog widened for it up to PromptWidthLimit and
     // the rest wrapped. Markup is text with the tags b, i, u, s, tt, big, small and span (font,
@@ -113,6 +109,13 @@ public:
     Q_INVOKABLE void FormShow(TObject* Sender);
 
 private:
+    TButton* FExtraBtn = nullptr;
+    TLabel* FPromptLabel = nullptr;
+    TLabel* FButtonGauge = nullptr;
+    // Never shown: a button caption's width is measured on it, in the buttons' font.
+    TLabel* ButtonGauge();
+    // Read from DesignedLayout: the controls made later take its look.
+    bool FDesignedLook = false;
     // The heading line for the grid's day.
     void ShowHeading();
     // Our own text in the dialog's language.

@@ -156,8 +156,8 @@ bool TSorvelDialog::Execute(QWidget* Owner)
     if (!FOKCaption.empty()) Box->OKBtn->SetTextBuf(FOKCaption.c_str());
     if (!FCancelCaption.empty()) Box->CancelBtn->SetTextBuf(FCancelCaption.c_str());
     if (!FExtraCaption.empty()) {
-        Box->ExtraBtn->SetTextBuf(FExtraCaption.c_str());
-        Box->ExtraBtn->SetVisible(true);
+        Box->ExtraBtn()->SetTextBuf(FExtraCaption.c_str());
+        Box->ExtraBtn()->SetVisible(true);
     }
     if (FButtonsSet) {
         TButton* const Slots[] = {Box->OKBtn, Box->CancelBtn, Box->ExtraBtn};

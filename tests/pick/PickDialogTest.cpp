@@ -86,8 +86,8 @@ TEST_F(PickDialog, TitleHeadingAndThePromptAScreenReaderReads)
 {
     auto Seen = [](TSorvelBox& Box) {
         QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(Box.Handle());
-        QAccessibleInterface* Prompt = QAccessible::queryAccessibleInterface(Box.PromptLabel->Handle());
-        const bool Showing = Box.PromptLabel->Handle()->isVisible();
+        QAccessibleInterface* Prompt = QAccessible::queryAccessibleInterface(Box.PromptLabel()->Handle());
+        const bool Showing = Box.PromptLabel()->Handle()->isVisible();
         return std::vector<String>{Box.Caption(), Box.Label1->Caption(),
                                    Showing && Prompt ? Prompt->text(QAccessible::Name).toStdString() : "",
                                    Window ? Window->text(QAccessible::Description).toStdString() : "<none>"};
@@ -164,11 +164,11 @@ struct TSeen {
 TSeen See(TSorvelBox& Box)
 {
     // The prompt as a screen reader reads it: the label's text.
-    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(Box.PromptLabel->Handle());
+    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(Box.PromptLabel()->Handle());
     return {Box.ClientWidth(),
             Box.ClientHeight(),
-            Box.PromptLabel->Handle()->isVisible(),
-            Box.PromptLabel->Caption(),
+            Box.PromptLabel()->Handle()->isVisible(),
+            Box.PromptLabel()->Caption(),
             Box.Panel1->Left(),
             Box.Panel1->Top(),
             Box.OKBtn->Left(),
@@ -176,7 +176,7 @@ TSeen See(TSorvelBox& Box)
             Box.OKBtn->Width(),
             Box.CancelBtn->Left(),
             Box.CancelBtn->Width(),
-            Box.ExtraBtn->Handle()->isVisible(),
+            Box.ExtraBtn()->Handle()->isVisible(),
             I ? I->text(QAccessible::Name).toStdString() : "<none>"};
 }
 
@@ -207,7 +207,7 @@ void PrintTo(const TStretch& S, std::ostream* Out) { *Out << '"' << S.Text << "\
 
 std::vector<TStretch> Drawn(TSorvelBox& Box, bool& OnlyText)
 {
-    auto* Label = qobject_cast<QLabel*>(Box.PromptLabel->Handle());
+    auto* Label = qobject_cast<QLabel*>(Box.PromptLabel()->Handle());
     QTextDocument Document;
     Document.setHtml(Label->textFormat() == Qt::RichText ? Label->text() : Label->text().toHtmlEscaped());
     std::vector<TStretch> Out;
@@ -368,8 +368,8 @@ TEST_F(PickDialog, SizeAndButtonLabels)
     TRun Ran = Run({"--look=designed", "--ok-label=_Select", "--cancel-label=Not now", "--extra-button=Later"},
                    [&](TSorvelBox& Box) {
                        Labels = See(Box);
-                       Captions = {Box.OKBtn->Caption(), Box.CancelBtn->Caption(), Box.ExtraBtn->Caption()};
-                       TestSupport::Click(Box.ExtraBtn);
+                       Captions = {Box.OKBtn->Caption(), Box.CancelBtn->Caption(), Box.ExtraBtn()->Caption()};
+                       TestSupport::Click(Box.ExtraBtn());
                    });
     // zenity prints the extra button's label as given, and ends with 1.
     EXPECT_EQ(Ran, (TRun{1, "Later\n", ""}));
@@ -455,13 +455,13 @@ TEST_F(PickDialog, LongTextsAreShownWholeOrCutShortAndReadWhole)
     int Outer = 0, RowRight = 0, PromptBottom = 0;
     const TRun Ran = Run({"--text=" + Words, "--title=" + Words, "--ok-label=" + Label, "--extra-button=" + Label},
                          [&](TSorvelBox& Box) {
-                             Read = {Name(Box.PromptLabel), Box.Handle()->windowTitle().toStdString(), Name(Box.OKBtn),
-                                     Name(Box.ExtraBtn)};
+                             Read = {Name(Box.PromptLabel()), Box.Handle()->windowTitle().toStdString(),
+                                     Name(Box.OKBtn), Name(Box.ExtraBtn())};
                              CaptionLength = Box.Caption().size();
                              Outer = Box.Width();
-                             RowRight = Box.ExtraBtn->Left() + Box.ExtraBtn->Width();
-                             PromptBottom = Box.PromptLabel->Top() + Box.PromptLabel->Height();
-                             TestSupport::Click(Box.ExtraBtn);
+                             RowRight = Box.ExtraBtn()->Left() + Box.ExtraBtn()->Width();
+                             PromptBottom = Box.PromptLabel()->Top() + Box.PromptLabel()->Height();
+                             TestSupport::Click(Box.ExtraBtn());
                          });
     EXPECT_EQ(Ran, (TRun{1, Label + "\n", ""}));
     EXPECT_EQ(Read, (std::vector<String>{Words, Words, Label, Label}));

@@ -226,12 +226,12 @@ TEST_F(ProgramTest, ButtonsTitleSizeAndTheDayShownThroughTheComponent)
         Seen = {Text(Box.Handle()->windowTitle()),
                 Box.OKBtn->Caption(),
                 Box.CancelBtn->Caption(),
-                Box.ExtraBtn->Caption(),
-                Box.ExtraBtn->Handle()->isVisible(),
+                Box.ExtraBtn()->Caption(),
+                Box.ExtraBtn()->Handle()->isVisible(),
                 Box.Width(),
                 Box.Height()};
         PressOnGrid(Box, {Qt::Key_Right});
-        Click(Box.ExtraBtn);
+        Click(Box.ExtraBtn());
     });
     EXPECT_FALSE(Dialog.Execute());
     EXPECT_TRUE(*Ran);
