@@ -160,10 +160,11 @@ bool TSorvelDialog::Execute(QWidget* Owner)
         Box->ExtraBtn()->SetVisible(true);
     }
     if (FButtonsSet) {
-        TButton* const Slots[] = {Box->OKBtn, Box->CancelBtn, Box->ExtraBtn};
         for (size_t i = 0; i < 3; ++i) {
-            TButton* Slot = Slots[i];
             const bool Used = i < FButtons.size();
+            // The third place is the extra button, made only when a third button is asked for.
+            if (i == 2 && !Used && FExtraCaption.empty()) break;
+            TButton* Slot = i == 0 ? Box->OKBtn : i == 1 ? static_cast<TButton*>(Box->CancelBtn) : Box->ExtraBtn();
             Slot->SetVisible(Used);
             // Esc and the window's close are the dialog's own cancel, never a button's Result.
             Slot->SetCancel(false);

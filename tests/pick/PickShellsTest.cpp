@@ -136,7 +136,7 @@ TEST_F(PickShellDialog, YadsEndingsGiveItsStatusesAndBytes)
          {0, "2020-04-09\n", ""}},
         {Booking, [](TSorvelBox& Box) { TestSupport::Click(Box.OKBtn); }, {2, "2020-04-03\n", ""}},
         {Booking, [](TSorvelBox& Box) { TestSupport::Click(Box.CancelBtn); }, {3, "", ""}},
-        {Booking, [](TSorvelBox& Box) { TestSupport::Click(Box.ExtraBtn); }, {4, "2020-04-03\n", ""}},
+        {Booking, [](TSorvelBox& Box) { TestSupport::Click(Box.ExtraBtn()); }, {4, "2020-04-03\n", ""}},
         {Booking, Keys({Qt::Key_Escape}), {252, "", ""}},
         {{"--calendar", "--no-buttons", "--date-format=%F"},
          Keys({Qt::Key_Left, Qt::Key_Enter}),
@@ -166,7 +166,7 @@ TEST_F(PickShellDialog, KdialogsEndingsAndBytes)
     // The prompt is shown.
     String Prompt;
     Run(TShell::Kdialog, {"--calendar", "Start date:"}, [&](TSorvelBox& Box) {
-        Prompt = Box.PromptLabel->Caption();
+        Prompt = Box.PromptLabel()->Caption();
         Press(Box, Qt::Key_Escape);
     });
     EXPECT_EQ(Prompt, "Start date:");
