@@ -159,7 +159,8 @@ std::vector<String> ReadDetails(const String& FileName, const String& DateFormat
         const char* Rest = strptime(Line.c_str(), DateFormat.c_str(), &T);
         if (!Rest || (*Rest && *Rest != ' ' && *Rest != '\t')) continue;
         while (*Rest == ' ' || *Rest == '\t') ++Rest;
-        char Iso[16];
+        // Wide enough for any int the C library leaves in the fields.
+        char Iso[40];
         std::snprintf(Iso, sizeof Iso, "%04d-%02d-%02d", T.tm_year + 1900, T.tm_mon + 1, T.tm_mday);
         Marks.push_back(String(Iso) + ":" + Rest);
     }

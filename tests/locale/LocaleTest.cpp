@@ -163,13 +163,16 @@ TEST(Locale, EveryLanguageShowsTheDialogInIt)
             {Box.NextYr, English.NextYr}, {Box.OKBtn, English.OKBtn},     {Box.CancelBtn, English.CancelBtn}};
         for (auto [Shown, Source] : Buttons) {
             EXPECT_NE(Shown->Hint(), Source->Hint()) << Name;
-            if (!Source->Caption().empty()) EXPECT_NE(Shown->Caption(), Source->Caption()) << Name;
+            if (!Source->Caption().empty()) {
+                EXPECT_NE(Shown->Caption(), Source->Caption()) << Name;
+            }
         }
         const TLocale Locale(Name);
         for (const std::vector<String>& Context : Messages)
             for (size_t i = 1; i < Context.size(); ++i)
-                if (!Same.contains({Name, Context[i]}))
+                if (!Same.contains({Name, Context[i]})) {
                     EXPECT_NE(Locale.Translate(Context[0].c_str(), Context[i]), Context[i]) << Name;
+                }
     }
 }
 
@@ -210,9 +213,10 @@ TEST(Locale, TranslatedCaptionsFitTheirButtons)
             for (const char* English : {"Prev Mo", "Next Mo", "Prev Yr", "Next Yr", "Today"})
                 EXPECT_NE(Button->Caption(), English) << Name;
             const QFont Font = Button->Handle()->font();
-            if (Drawable(Text))
+            if (Drawable(Text)) {
                 EXPECT_LE(QFontMetrics(Font).horizontalAdvance(Text), Button->Width() - 4)
                     << Name << ": " << Button->Caption();
+            }
         }
     }
 }

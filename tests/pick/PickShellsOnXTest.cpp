@@ -138,11 +138,13 @@ TEST_F(ShellsOnX, YadsCommandLinesBehaveAsUnderYad)
                     Run(QStringList{"--yad"} + C.Args, {}, Locales[l], SORVEL_PICK_BIN, Ending(End.Ours, false));
                 EXPECT_EQ(Ours, (l == 0 ? C.English : C.Deutsch)[e]) << Line;
                 // Started as yad, through the link.
-                if (e == 0)
+                if (e == 0) {
                     EXPECT_EQ(Run(C.Args, {}, Locales[l], Folder.filePath("yad"), Ending(End.Ours, false)), Ours)
                         << Line;
-                if (Yad && !End.Yads.isEmpty())
+                }
+                if (Yad && !End.Yads.isEmpty()) {
                     EXPECT_EQ(Run(C.Args, {}, Locales[l], "yad", Ending(End.Yads, true)), Ours) << Line;
+                }
             }
 }
 

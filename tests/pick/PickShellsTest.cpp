@@ -106,7 +106,7 @@ void LoseFocus(TSorvelBox& Box)
     Other->setAttribute(Qt::WA_DeleteOnClose);
     Other->show();
     Other->activateWindow();
-    QTest::qWaitFor([&] { return !Box.Handle()->isActiveWindow(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Box.Handle()->isActiveWindow(); }, 2000)) << "the dialog kept the focus";
     QTest::qWait(50);
     Other->close();
 }
