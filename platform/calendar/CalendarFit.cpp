@@ -2,7 +2,6 @@
 // grown where even those or the day numbers would not fit.
 #include <QFontMetrics>
 #include <algorithm>
-#include <string>
 
 #include "sorvel/calendar/Calendar.h"
 #include "sorvel/calendar/CalendarView.h"
@@ -10,26 +9,6 @@
 #include "sorvel/forms/Strings.h"
 
 namespace Sorvel {
-
-TCalendarView::TDayNames TCalendarView::DistinctPrefixes(const TDayNames& Names)
-{
-    std::array<std::u32string, TCalendarGrid::ColCount> Points;
-    for (size_t i = 0; i < Names.size(); ++i) Points[i] = ToQ(Names[i]).toStdU32String();
-    TDayNames Out;
-    for (size_t i = 0; i < Names.size(); ++i) {
-        const std::u32string& Name = Points[i];
-        size_t Length = 1;
-        for (; Length < Name.size(); ++Length) {
-            const std::u32string Start = Name.substr(0, Length);
-            const bool Shared = std::any_of(Points.begin(), Points.end(), [&](const std::u32string& Other) {
-                return &Other != &Name && Other.compare(0, Length, Start) == 0;
-            });
-            if (!Shared) break;
-        }
-        Out[i] = FromQ(QString::fromStdU32String(Name.substr(0, Length)));
-    }
-    return Out;
-}
 
 TCalendarView::TDayNames TCalendarView::HeadingNames(int Room, const std::function<int(const String&)>& Advance) const
 {
@@ -40,14 +19,12 @@ TCalendarView::TDayNames TCalendarView::HeadingNames(int Room, const std::functi
         Fit = Fit && Advance(Short[size_t(Col)]) <= Room;
     }
     if (Fit) return Short;
-    // The grid's own English names have no narrow form of their own: their first letters.
+    // A locale's narrow names are already never two alike; the grid's own English names have no
+    // narrow form: their first letters, made distinct the same way.
     for (int Col = 0; Col < TCalendarGrid::ColCount; ++Col)
         Narrow[size_t(Col)] =
             FLocale.Empty() ? FromQ(ToQ(Short[size_t(Col)]).left(1)) : CellText(Col, 0, TDayNameForm::Narrow);
-    TDayNames Sorted = Narrow;
-    std::sort(Sorted.begin(), Sorted.end());
-    if (std::adjacent_find(Sorted.begin(), Sorted.end()) == Sorted.end()) return Narrow;
-    return DistinctPrefixes(Short);
+    return FLocale.Empty() ? DistinctDayNames(Narrow, Short, Short) : Narrow;
 }
 
 namespace {

@@ -29,11 +29,8 @@ public:
     String CellText(int Col, int Row, TDayNameForm Form) const;
     using TDayNames = std::array<String, TCalendarGrid::ColCount>;
     // The weekday row's names, for cells Room pixels wide (Advance measures a text): the short
-    // names where all fit, else the narrow ones where no two are alike, else the shortest
-    // beginnings of the short names that tell them apart.
+    // names where all fit, else the narrow ones, never two alike (DistinctDayNames).
     TDayNames HeadingNames(int Room, const std::function<int(const String&)>& Advance) const;
-    // For each name, its shortest beginning that begins no other (the whole name when none does).
-    static TDayNames DistinctPrefixes(const TDayNames& Names);
     // The cell size at which every day number and the shortest heading names show whole in the
     // view's font (a style sheet's among them).
     QSize CellFit() const;

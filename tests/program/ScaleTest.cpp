@@ -209,7 +209,11 @@ TEST(WholeWords, WeekdayNamesNeverTwoAlike)
         // A name that begins another stays whole.
         {{"a", "ab", "b", "c", "d", "e", "f"}, {"a", "ab", "b", "c", "d", "e", "f"}},
     };
-    for (const auto& [Short, Expected] : Cases) EXPECT_EQ(TCalendarView::DistinctPrefixes(Short), Expected);
+    for (const auto& [Short, Expected] : Cases) {
+        TNames First;  // narrow names that repeat: the first letters
+        for (size_t i = 0; i < Short.size(); ++i) First[i] = QString::fromStdString(Short[i]).left(1).toStdString();
+        EXPECT_EQ(DistinctDayNames(First, Short, Short), Expected);
+    }
 }
 
 // The test bed's menu bar takes a style sheet's taller font out of the window's height; the
