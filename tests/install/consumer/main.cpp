@@ -3,6 +3,7 @@
 // Execute driven with the mouse and keys from inside its modal loop. Exit code 0 when every check holds.
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -148,6 +149,17 @@ void Run()
         Check(Grid.color(QPalette::Base) == Host.color(QPalette::Base), "the grid has the host's field colour");
         Check(Grid.color(QPalette::Text).lightnessF() > Grid.color(QPalette::Base).lightnessF(),
               "the grid's text is light on its dark field");
+        // The host's 15 pt font is larger than the one the dialog was designed at: the dialog
+        // grows with it, and every caption stays whole.
+        Check(Box.ClientWidth() > 207 && Box.ClientHeight() > 217, "the dialog grew with the host's font, not " +
+                                                                       std::to_string(Box.ClientWidth()) + " x " +
+                                                                       std::to_string(Box.ClientHeight()));
+        for (TButton* Button : {Box.PrevMo, Box.NextMo, Box.PrevYr, Box.NextYr, Box.Today}) {
+            const QWidget* Widget = Button->Handle();
+            const QString Text = QString::fromStdString(Button->Caption()).remove(QLatin1Char('&'));
+            Check(Widget->fontMetrics().horizontalAdvance(Text) <= Widget->width() - 4,
+                  "\"" + Button->Caption() + "\" is whole in its button");
+        }
         Press(Qt::Key_Left);
         Press(Qt::Key_Return);
     });
